@@ -75,6 +75,13 @@ public:
 
     void setReadLimits(const CFelDelimTextReader::SLimits& limits) { m_limits = limits; }
     const CFelDelimTextReader::SLimits& readLimits() const { return m_limits; }
+    // Bytes read and decoded in one step (at least 1). The default is large
+    // enough that the cost per block vanishes and small enough that the raw
+    // file is never held in memory beside its rows; tests read in tiny
+    // blocks to put every character and line end on a block boundary.
+    static constexpr int DefaultReadBlockSize = 1 << 20;
+    void setReadBlockSize(int nBytes) { m_nReadBlockSize = qMax(1, nBytes); }
+    int readBlockSize() const { return m_nReadBlockSize; }
 
 private:
     static bool isTextRole(int role);
@@ -89,6 +96,7 @@ private:
     bool m_bHeader = false;
 
     CFelDelimTextReader::SLimits m_limits;
+    int m_nReadBlockSize = DefaultReadBlockSize;
     QString m_strError;
 };
 

@@ -146,6 +146,7 @@ private slots:
     void refusedFiles();
     void oddButSoundFilesImport_data();
     void oddButSoundFilesImport();
+    void utf8FileWithMarkOverOneBlockImportsEveryRowOnce();
     void timestampParsing_data();
     void timestampParsing();
 
@@ -569,6 +570,40 @@ void tst_DBImportData::oddButSoundFilesImport()
     QVERIFY(importFileBytes(bytes));
     QVERIFY2(m_Messenger.isEmpty(), qPrintable(m_Messenger.m_Warnings.join('|')));
     QCOMPARE(column(QStringLiteral("SELECT OPH FROM ValueLogs ORDER BY LogTimestamp;")), oph);
+}
+
+// Spreadsheets save "CSV UTF-8" with a byte-order mark; a file longer than
+// the reader's block must come in whole, each row once, with no row cut or
+// repeated where one block ends and the next begins.
+void tst_DBImportData::utf8FileWithMarkOverOneBlockImportsEveryRowOnce()
+{
+    const QString strOm = QString::fromUtf8("Sto\xC3\x9Fl\xC3\xBC""ften \xE2\x82\xAC");
+    QByteArray bytes = "\xEF\xBB\xBF\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\";OM\n";
+    int nRows = 0;
+    for (; bytes.size() <= CFelDelimTextModel::DefaultReadBlockSize * 5 / 4; ++nRows)
+        bytes += localTime(T1407 + 60 * qint64(nRows)).toUtf8() + ";4711;21.5;" + QByteArray::number(nRows) + ';'
+            + strOm.toUtf8() + '\n';
+
+    QVERIFY(importFileBytes(bytes));
+    QVERIFY2(m_Messenger.isEmpty(), qPrintable(m_Messenger.m_Warnings.join('|')));
+    QSqlQuery query(db());
+    query.prepare(QStringLiteral("SELECT count(*), count(DISTINCT OPH), min(OPH), max(OPH), "
+                                 "sum(LogTimestamp % 60 <> 0), max(LogTimestamp) - min(LogTimestamp), "
+                                 "sum(OM <> :om), min(SNR), max(SNR) FROM ValueLogs;"));
+    query.bindValue(QStringLiteral(":om"), strOm);
+    QVERIFY(query.exec());
+    QVERIFY(query.next());
+    // Every row once: as many rows and distinct numbers as written, no time
+    // stamp moved aside for a repeated one, every text decoded whole.
+    QCOMPARE(query.value(0).toInt(), nRows);
+    QCOMPARE(query.value(1).toInt(), nRows);
+    QCOMPARE(query.value(2).toInt(), 0);
+    QCOMPARE(query.value(3).toInt(), nRows - 1);
+    QCOMPARE(query.value(4).toInt(), 0);
+    QCOMPARE(query.value(5).toLongLong(), 60 * qint64(nRows - 1));
+    QCOMPARE(query.value(6).toInt(), 0);
+    QCOMPARE(query.value(7).toInt(), Unit);
+    QCOMPARE(query.value(8).toInt(), Unit);
 }
 
 void tst_DBImportData::timestampParsing_data()
