@@ -47,6 +47,8 @@ public:
     bool setCell(int row, int column, const QVariant& value);
     // The field's text; a null string when the row has no such field.
     QString cell(int row, int column) const;
+    // A data row as stored, for readers of many cells (0 <= row < rowCount()).
+    const CFelDelimTextRow& textRow(int row) const { return m_rows.at(row); }
     // Appends a data row; the column count grows to fit it. The fast way to
     // fill a large model (one block per row instead of one edit per cell).
     void appendRow(const QStringList& fields);

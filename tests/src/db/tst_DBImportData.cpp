@@ -1,4 +1,5 @@
 #include "RecordingDBMessenger.h"
+#include "DataDict.h"
 #include "FelDelimTextModel.h"
 #include "db/DBExport.h"
 #include "db/DBImportData.h"
@@ -355,6 +356,8 @@ void tst_DBImportData::cellConversions_data()
     QTest::newRow("text in an int column stays text") << "OPH" << "abc" << "abc" << "text";
     QTest::newRow("empty number cell is no value") << "OPH" << "" << "" << "null";
     QTest::newRow("empty text cell stays text") << "OM" << "" << "" << "text";
+    QTest::newRow("Latin-1 text beyond ASCII") << "OM" << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0")
+                                               << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0") << "text";
     QTest::newRow("hours beyond any duration stay text")
         << "OM" << "99999999999999999999:00" << "99999999999999999999:00" << "text";
 }
@@ -370,13 +373,34 @@ void tst_DBImportData::cellConversions()
         + ";5\n05.03.2016 14:08;1;5\n05.03.2016 14:09;1;5\n";
     QVERIFY(importText(text));
     const QString strColumn = header == QLatin1String("TEX") ? QStringLiteral("TET") : header;
-    QSqlQuery query(db());
-    QVERIFY(query.exec(QStringLiteral("SELECT %1, typeof(%1) FROM ValueLogs WHERE LogTimestamp=%2;")
-                           .arg(strColumn)
-                           .arg(T1407)));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), stored);
-    QCOMPARE(query.value(1).toString(), storageClass);
+
+    // bindImportValue, the one-value binding on a QSqlQuery, keeps the same
+    // rules as the import's own binding of whole rows.
+    int nField = 0;
+    while (nField < CDataDict::FieldCount && CDataDict::instance()->text(nField, CDataDict::TextColumn) != strColumn)
+        ++nField;
+    QVERIFY(nField < CDataDict::FieldCount);
+    QSqlQuery insert(db());
+    QVERIFY(insert.prepare(
+        QStringLiteral("INSERT INTO ValueLogs (LogTimestamp, SNR, %1) VALUES (:LogTimestamp, :SNR, :%1);").arg(strColumn)));
+    CDBImportData import(&m_Messenger, &m_Answer);
+    QVariant time = T1407 + 3600;
+    QVariant serial = 5;
+    QVariant value = cell;
+    import.bindImportValue(insert, DDF_LogTimestamp, time);
+    import.bindImportValue(insert, DDF_SerialNumber, serial);
+    import.bindImportValue(insert, nField, value);
+    QVERIFY(insert.exec());
+
+    for (const qint64 nTime : { T1407, T1407 + 3600 }) {
+        QSqlQuery query(db());
+        QVERIFY(query.exec(QStringLiteral("SELECT %1, typeof(%1) FROM ValueLogs WHERE LogTimestamp=%2;")
+                               .arg(strColumn)
+                               .arg(nTime)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), stored);
+        QCOMPARE(query.value(1).toString(), storageClass);
+    }
 }
 
 void tst_DBImportData::oldHeadersAreRenamed_data()
