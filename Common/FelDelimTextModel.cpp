@@ -1,5 +1,6 @@
 #include "FelDelimTextModel.h"
 
+#include "FelDelimTextDecoder.h"
 #include "FelDelimTextWriter.h"
 
 #include <QDebug>
@@ -7,15 +8,6 @@
 #include <QTextCodec>
 
 #include <climits>
-#include <memory>
-
-namespace {
-
-// Bytes read and decoded in one step: large enough that the per-block cost
-// vanishes, small enough that the raw file is never held twice in memory.
-constexpr qint64 kReadBlock = 1 << 20;
-
-} // namespace
 
 CFelDelimTextModel::CFelDelimTextModel(QObject* pParent)
     : QAbstractTableModel(pParent)
@@ -223,25 +215,21 @@ bool CFelDelimTextModel::readRows(QIODevice* device, const char* codec, QChar se
         return fail("readDelimited", tr("Unknown code page '%1'.").arg(QLatin1String(codec)));
 
     CFelDelimTextReader reader(separator, quote, m_limits);
-    std::unique_ptr<QTextDecoder> pDecoder;
-    QByteArray block(int(kReadBlock), Qt::Uninitialized);
-    QString text;   // reused, so the decoded text costs no fresh memory per block
+    CFelDelimTextDecoder decoder(pCodec);
+    QByteArray block(m_nReadBlockSize, Qt::Uninitialized);
+    QString text;
     for (;;) {
-        const qint64 n = device->read(block.data(), kReadBlock);
+        const qint64 n = device->read(block.data(), m_nReadBlockSize);
         if (n < 0)
             return fail("readDelimited", tr("Error reading the file: %1").arg(device->errorString()));
         if (n == 0)
             break;
-        if (!pDecoder) {
-            // Like a text stream: a byte-order mark at the start overrides the code page.
-            pCodec = QTextCodec::codecForUtfText(QByteArray::fromRawData(block.constData(), int(n)), pCodec);
-            pDecoder.reset(pCodec->makeDecoder());
-        }
-        pDecoder->toUnicode(&text, block.constData(), int(n));
+        decoder.decode(block.constData(), int(n), text);
         if (!reader.feed(text.constData(), text.size(), rows))
             return fail("readDelimited", readerErrorText(reader, codec));
     }
-    if (!reader.finish(rows))
+    decoder.finish(text);
+    if (!reader.feed(text.constData(), text.size(), rows) || !reader.finish(rows))
         return fail("readDelimited", readerErrorText(reader, codec));
     return true;
 }

@@ -47,6 +47,8 @@ public:
     bool setCell(int row, int column, const QVariant& value);
     // The field's text; a null string when the row has no such field.
     QString cell(int row, int column) const;
+    // A data row as stored, for readers of many cells (0 <= row < rowCount()).
+    const CFelDelimTextRow& textRow(int row) const { return m_rows.at(row); }
     // Appends a data row; the column count grows to fit it. The fast way to
     // fill a large model (one block per row instead of one edit per cell).
     void appendRow(const QStringList& fields);
@@ -75,6 +77,13 @@ public:
 
     void setReadLimits(const CFelDelimTextReader::SLimits& limits) { m_limits = limits; }
     const CFelDelimTextReader::SLimits& readLimits() const { return m_limits; }
+    // Bytes read and decoded in one step (at least 1). The default is large
+    // enough that the cost per block vanishes and small enough that the raw
+    // file is never held in memory beside its rows; tests read in tiny
+    // blocks to put every character and line end on a block boundary.
+    static constexpr int DefaultReadBlockSize = 1 << 20;
+    void setReadBlockSize(int nBytes) { m_nReadBlockSize = qMax(1, nBytes); }
+    int readBlockSize() const { return m_nReadBlockSize; }
 
 private:
     static bool isTextRole(int role);
@@ -89,6 +98,7 @@ private:
     bool m_bHeader = false;
 
     CFelDelimTextReader::SLimits m_limits;
+    int m_nReadBlockSize = DefaultReadBlockSize;
     QString m_strError;
 };
 

@@ -85,28 +85,38 @@ const QChar* CFelDelimTextReader::startOfField(const QChar* p, QVector<CFelDelim
     return p + 1;
 }
 
+// Unquoted fields one after the other are the bulk of every file (a log
+// export quotes only its header), so they are scanned here in one loop
+// instead of returning to the state dispatch after each separator.
 const QChar* CFelDelimTextReader::unquoted(const QChar* p, const QChar* pEnd, QVector<CFelDelimTextRow>& rows)
 {
-    const QChar* q = p;
-    while (q < pEnd) {
+    for (;;) {
+        const QChar* q = p;
+        while (q < pEnd && !endsUnquoted(q->unicode()))
+            ++q;
+        if (!addChars(p, int(q - p)) || q == pEnd)
+            return q;
         const ushort c = q->unicode();
-        if (c == kLineFeed || c == kCarriageReturn || c == kNul || *q == m_separator)
-            break;
-        ++q;
-    }
-    if (!addChars(p, int(q - p)) || q == pEnd)
-        return q;
-    const ushort c = q->unicode();
-    if (c == kNul) {
-        fail(ERR_NulCharacter, m_nLine);
-    } else if (endField()) {
-        m_state = ST_StartOfField;
+        if (c == kNul) {
+            fail(ERR_NulCharacter, m_nLine);
+            return q + 1;
+        }
+        if (!endField())
+            return q + 1;
         if (c == kCarriageReturn || c == kLineFeed) {
+            m_state = ST_StartOfField;
             endRow(rows);
             lineEnd(c == kCarriageReturn);
+            return q + 1;
+        }
+        // After a separator: what the start of a field would do with any
+        // other character is what this loop does.
+        p = q + 1;
+        if (p == pEnd || *p == m_quote || endsUnquoted(p->unicode())) {
+            m_state = ST_StartOfField;
+            return p;
         }
     }
-    return q + 1;
 }
 
 const QChar* CFelDelimTextReader::quoted(const QChar* p, const QChar* pEnd)

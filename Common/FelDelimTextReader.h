@@ -71,6 +71,11 @@ private:
     const QChar* quoted(const QChar* p, const QChar* pEnd);
     const QChar* quoteSeen(const QChar* p, QVector<CFelDelimTextRow>& rows);
 
+    // Line feed, carriage return, NUL and the separator end an unquoted field.
+    bool endsUnquoted(ushort c) const
+    {
+        return c == '\n' || c == '\r' || c == 0 || c == m_separator.unicode();
+    }
     bool addChars(const QChar* p, int n);
     bool endField();
     void endRow(QVector<CFelDelimTextRow>& rows);

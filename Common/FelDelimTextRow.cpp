@@ -14,12 +14,13 @@ constexpr int kOffsetsPos = 5;
 constexpr uchar kFlagWideText = 0x01;
 constexpr uchar kFlagWideOffsets = 0x02;
 
+// No early exit: a loop the compiler can run over many characters at once.
 bool fitsLatin1(const QChar* p, int n)
 {
+    ushort bits = 0;
     for (int i = 0; i < n; ++i)
-        if (p[i].unicode() > 0xFF)
-            return false;
-    return true;
+        bits |= p[i].unicode();
+    return bits <= 0xFF;
 }
 
 } // namespace
@@ -43,12 +44,12 @@ public:
     void add(const QChar* pText, int n)
     {
         uchar* out = textAt(m_nChars);
-        for (int i = 0; i < n; ++i) {
-            const ushort c = pText[i].unicode();
-            if (m_bWide)
-                LE::put16(out + 2 * i, c);
-            else
-                out[i] = uchar(c);
+        if (m_bWide) {
+            for (int i = 0; i < n; ++i)
+                LE::put16(out + 2 * i, pText[i].unicode());
+        } else {
+            for (int i = 0; i < n; ++i)
+                out[i] = uchar(pText[i].unicode());
         }
         endField(n);
     }
@@ -208,12 +209,31 @@ QStringList CFelDelimTextRow::fields() const
     return list;
 }
 
+// Read once per cell of an import, so the block's header is decoded here in
+// one pass instead of through the general accessors.
 QLatin1String CFelDelimTextRow::latin1Field(int i) const
 {
-    if (i < 0 || i >= size() || isWide())
+    if (m_data.isEmpty())
         return QLatin1String();
-    const int start = fieldStart(i);
-    return QLatin1String(reinterpret_cast<const char*>(textBytes() + start), fieldEnd(i) - start);
+    const uchar* p = base();
+    const uchar flags = p[kFlagsPos];
+    const int n = int(LE::get32(p + kCountPos));
+    if (i < 0 || i >= n || (flags & kFlagWideText))
+        return QLatin1String();
+    const uchar* offsets = p + kOffsetsPos;
+    int start = 0;
+    int end = 0;
+    const uchar* text = nullptr;
+    if (flags & kFlagWideOffsets) {
+        start = i == 0 ? 0 : int(LE::get32(offsets + 4 * (i - 1)));
+        end = int(LE::get32(offsets + 4 * i));
+        text = offsets + 4 * n;
+    } else {
+        start = i == 0 ? 0 : LE::get16(offsets + 2 * (i - 1));
+        end = LE::get16(offsets + 2 * i);
+        text = offsets + 2 * n;
+    }
+    return QLatin1String(reinterpret_cast<const char*>(text + start), end - start);
 }
 
 void CFelDelimTextRow::setField(int i, const QString& text)

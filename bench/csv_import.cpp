@@ -2,8 +2,8 @@
 // trip: export with the export core, import into an empty database with
 // CDBImportData (reading the file included), and the same file imported by
 // the sqlite3 command-line tool's .import into a table of the same columns
-// (same key, same journal mode), each the best of three runs. Last line: import_vs_sqlite3_ratio (goal 2
-// or less).
+// (same key, same journal mode), each the best of three runs. Last line:
+// import_vs_sqlite3_ratio (goal 1.5 or less).
 
 #include "DataDict.h"
 #include "FelDelimTextModel.h"

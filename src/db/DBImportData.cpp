@@ -5,6 +5,7 @@
 #include "TranslationInstaller.h"
 #include "db/DBMessageBoxMessenger.h"
 #include "db/DBMessenger.h"
+#include "db/DBSqliteStatement.h"
 #include "db/ImportProgress.h"
 #include "db/ImportProgressDialog.h"
 #include "db/SerialNrQuestion.h"
@@ -52,52 +53,93 @@ QString shortened(const QString& strText)
     return strText.size() <= MaxShown ? strText : strText.left(MaxShown) + QStringLiteral("...");
 }
 
+// Cell texts are read where they are stored: as Latin-1 bytes (QLatin1String)
+// or, in a row with wider characters, as a QString. Both give at() and size().
+
 // "[0-9]*:[0-9]{2,2}" as h*3600 + m*60. Hour digits beyond what fits a
 // duration are no duration: the text is kept as it is.
-bool durationSeconds(const QString& strText, qint64& nSeconds)
+template <typename Text>
+bool durationSeconds(const Text& text, qint64& nSeconds)
 {
-    const int nLength = strText.size();
+    const int nLength = text.size();
     const int MaxHourDigits = 12;
-    if (nLength < 3 || nLength > MaxHourDigits + 3 || strText.at(nLength - 3) != QLatin1Char(':'))
+    if (nLength < 3 || nLength > MaxHourDigits + 3 || text.at(nLength - 3).unicode() != ':')
         return false;
     qint64 nHours = 0;
     for (int i = 0; i < nLength - 3; ++i) {
-        const ushort c = strText.at(i).unicode();
+        const ushort c = text.at(i).unicode();
         if (c < '0' || c > '9')
             return false;
         nHours = nHours * 10 + (c - '0');
     }
-    const ushort m1 = strText.at(nLength - 2).unicode();
-    const ushort m2 = strText.at(nLength - 1).unicode();
+    const ushort m1 = text.at(nLength - 2).unicode();
+    const ushort m2 = text.at(nLength - 1).unicode();
     if (m1 < '0' || m1 > '9' || m2 < '0' || m2 > '9')
         return false;
     nSeconds = nHours * 3600 + ((m1 - '0') * 10 + (m2 - '0')) * 60;
     return true;
 }
 
-// In a number column: an empty cell is no value, as it was exported, and a
-// whole number is bound as a number. SQLite would turn the text into that
-// same number; binding it spares the text conversion of most cells.
-void numericValue(const QString& strText, QVariant& value)
+// A whole number of at most 18 digits (so it fits), with an optional minus.
+template <typename Text>
+bool wholeNumber(const Text& text, qint64& nNumber)
 {
-    const int nLength = strText.size();
-    if (nLength == 0) {
-        value = QVariant();
-        return;
-    }
+    const int nLength = text.size();
     const int MaxDigits = 18;
-    const bool bNegative = strText.at(0) == QLatin1Char('-');
+    const bool bNegative = nLength > 0 && text.at(0).unicode() == '-';
     const int nFirst = bNegative ? 1 : 0;
     if (nLength == nFirst || nLength - nFirst > MaxDigits)
-        return;
-    qint64 nNumber = 0;
+        return false;
+    nNumber = 0;
     for (int i = nFirst; i < nLength; ++i) {
-        const ushort c = strText.at(i).unicode();
+        const ushort c = text.at(i).unicode();
         if (c < '0' || c > '9')
-            return;
+            return false;
         nNumber = nNumber * 10 + (c - '0');
     }
-    value = bNegative ? -nNumber : nNumber;
+    if (bNegative)
+        nNumber = -nNumber;
+    return true;
+}
+
+// What a cell is stored as. "-" is 0 and h:mm is seconds in every column. In
+// a number column an empty cell is no value, as it was exported, and a whole
+// number is bound as a number: SQLite would turn the text into that same
+// number, binding it spares the conversion of most cells. Everything else is
+// bound as text, and the column's type converts what is numeric.
+struct SCellValue
+{
+    enum EKind { Text, Integer, Null };
+    EKind kind = Text;
+    qint64 nInteger = 0;
+};
+
+template <typename Text>
+SCellValue cellValue(const Text& text, bool bNumericColumn)
+{
+    SCellValue value;
+    if (text.size() == 1 && text.at(0).unicode() == '-') {
+        value.kind = SCellValue::Integer;
+    } else if (durationSeconds(text, value.nInteger)) {
+        value.kind = SCellValue::Integer;
+    } else if (bNumericColumn) {
+        if (text.size() == 0)
+            value.kind = SCellValue::Null;
+        else if (wholeNumber(text, value.nInteger))
+            value.kind = SCellValue::Integer;
+    }
+    return value;
+}
+
+template <typename Text>
+void bindCellText(CDBSqliteStatement& statement, int nParameter, const Text& text, bool bNumericColumn)
+{
+    const SCellValue value = cellValue(text, bNumericColumn);
+    switch (value.kind) {
+    case SCellValue::Integer: statement.bindInt64(nParameter, value.nInteger); break;
+    case SCellValue::Null:    statement.bindNull(nParameter); break;
+    case SCellValue::Text:    statement.bindText(nParameter, text); break;
+    }
 }
 
 // Local "dd.MM.yyyy HH:mm" to Unix time. Converting a local time is costly,
@@ -105,15 +147,15 @@ void numericValue(const QString& strText, QVariant& value)
 class CTimestampParser
 {
 public:
-    bool parse(const QString& strText, qint64& nUnixTime)
+    template <typename Text>
+    bool parse(const Text& text, qint64& nUnixTime)
     {
-        if (strText.size() != 16)
+        if (text.size() != 16)
             return false;
-        const QChar* p = strText.constData();
         int nDay, nMonth, nYear, nHour, nMinute;
-        if (!digits(p, 0, 2, nDay) || p[2] != QLatin1Char('.') || !digits(p, 3, 2, nMonth) || p[5] != QLatin1Char('.')
-            || !digits(p, 6, 4, nYear) || p[10] != QLatin1Char(' ') || !digits(p, 11, 2, nHour)
-            || p[13] != QLatin1Char(':') || !digits(p, 14, 2, nMinute))
+        if (!digits(text, 0, 2, nDay) || text.at(2).unicode() != '.' || !digits(text, 3, 2, nMonth)
+            || text.at(5).unicode() != '.' || !digits(text, 6, 4, nYear) || text.at(10).unicode() != ' '
+            || !digits(text, 11, 2, nHour) || text.at(13).unicode() != ':' || !digits(text, 14, 2, nMinute))
             return false;
         const QDate date(nYear, nMonth, nDay);
         if (!date.isValid() || nHour > 23 || nMinute > 59)
@@ -132,11 +174,12 @@ public:
     }
 
 private:
-    static bool digits(const QChar* p, int nPos, int nCount, int& nValue)
+    template <typename Text>
+    static bool digits(const Text& text, int nPos, int nCount, int& nValue)
     {
         nValue = 0;
         for (int i = nPos; i < nPos + nCount; ++i) {
-            const ushort c = p[i].unicode();
+            const ushort c = text.at(i).unicode();
             if (c < '0' || c > '9')
                 return false;
             nValue = nValue * 10 + (c - '0');
@@ -154,7 +197,19 @@ private:
 // The locals of one import.
 struct CDBImportData::SPlan
 {
+    // One bound value of every row: the field, its file column (-1: the
+    // serial number asked for) and the statement's parameter.
+    struct SBinding
+    {
+        int nField;
+        int nColumn;
+        int nParameter;
+        bool bNumeric;
+    };
+
     QMap<int, int> fieldToColumn;
+    QVector<SBinding> bindings;     // in ascending field index
+    int nSpanParameter = 0;
     QStringList columns;
     QStringList placeholders;
     QString strTable;
@@ -221,18 +276,16 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
     }
     bool bOk = false;
     {
-        QSqlQuery query(db);
+        CDBSqliteStatement statement(db);
         const QString strStatement = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
                                          .arg(plan.strTable, plan.columns.join(QLatin1Char(',')),
                                               plan.placeholders.join(QLatin1Char(',')));
-        if (!query.prepare(strStatement)) {
-            qDebug() << "CDBImportData::importData:" << strStatement << query.lastError().text();
-            warn(tr("Error on preparing the SQL statement: '%1'").arg(query.lastError().text()));
+        if (!statement.prepare(strStatement) || !findParameters(statement, plan)) {
+            qDebug() << "CDBImportData::importData:" << strStatement << statement.lastError();
+            warn(tr("Error on preparing the SQL statement: '%1'").arg(statement.lastError()));
         } else {
-            bOk = writeRows(model, query, plan, pProgress);
+            bOk = writeRows(model, statement, plan, pProgress);
         }
-        // An unfinished statement would keep the rollback from ending the transaction.
-        query.finish();
     }
     if (!bOk) {
         db.rollback();
@@ -373,18 +426,33 @@ void CDBImportData::chooseTable(const CFelDelimTextModel& model, SPlan& plan) co
         plan.nSpan = 2;
 }
 
-bool CDBImportData::writeRows(CFelDelimTextModel& model, QSqlQuery& query, SPlan& plan, CImportProgress* pProgress)
+// Every placeholder of the plan is in the statement: a missing one would
+// leave its column NULL in every row without a word.
+bool CDBImportData::findParameters(const CDBSqliteStatement& statement, SPlan& plan) const
+{
+    plan.bindings.clear();
+    for (auto it = plan.fieldToColumn.cbegin(); it != plan.fieldToColumn.cend(); ++it) {
+        const int nParameter = statement.parameterIndex(m_placeholders.at(it.key()));
+        if (nParameter == 0)
+            return false;
+        plan.bindings.append({ it.key(), it.value(), nParameter, m_numeric.at(it.key()) });
+    }
+    plan.nSpanParameter = plan.nSpan >= 0 ? statement.parameterIndex(m_placeholders.at(DDF_LogEntryTimeSpan)) : 0;
+    return plan.nSpan < 0 || plan.nSpanParameter > 0;
+}
+
+bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan,
+                              CImportProgress* pProgress)
 {
     const int nRows = model.rowCount();
-    const QString strSpanPlaceholder = m_placeholders.at(DDF_LogEntryTimeSpan);
     for (int nRow = 0; nRow < nRows; ++nRow) {
-        if (!bindRow(model, nRow, query, plan))
+        if (!bindRow(model.textRow(nRow), nRow, statement, plan))
             return false;
         if (plan.nSpan != -1)
-            query.bindValue(strSpanPlaceholder, plan.nSpan);
-        if (!query.exec()) {
-            qDebug() << "CDBImportData::importData: row" << nRow << query.lastError().text();
-            warn(tr("Error on inserting an SQL record: '%1'").arg(query.lastError().text()));
+            statement.bindInt64(plan.nSpanParameter, plan.nSpan);
+        if (!statement.execute()) {
+            qDebug() << "CDBImportData::importData: row" << nRow << statement.lastError();
+            warn(tr("Error on inserting an SQL record: '%1'").arg(statement.lastError()));
             return false;
         }
         if (pProgress) {
@@ -396,40 +464,51 @@ bool CDBImportData::writeRows(CFelDelimTextModel& model, QSqlQuery& query, SPlan
     return true;
 }
 
-bool CDBImportData::bindRow(CFelDelimTextModel& model, int nRow, QSqlQuery& query, SPlan& plan)
+bool CDBImportData::bindRow(const CFelDelimTextRow& row, int nRow, CDBSqliteStatement& statement, SPlan& plan)
 {
-    for (auto it = plan.fieldToColumn.cbegin(); it != plan.fieldToColumn.cend(); ++it) {
-        QVariant value;
-        if (it.value() < 0) {
+    for (const SPlan::SBinding& binding : qAsConst(plan.bindings)) {
+        if (binding.nColumn < 0) {
             plan.nSerialNr = askSerialNr(plan.nSerialNr);
             if (plan.nSerialNr < 0)
                 return false;
-            value = plan.nSerialNr;
-        } else {
-            value = model.cell(nRow, it.value());
-        }
-        if (it.key() == DDF_LogTimestamp) {
-            const QString strText = value.toString();
-            qint64 nTime = 0;
-            if (!plan.parser.parse(strText, nTime)) {
-                warn(tr("Row %1 of the file was refused: its time stamp '%2' is not a date and time of the form "
-                        "dd.MM.yyyy HH:mm. Nothing was imported.")
-                         .arg(nRow + 1)
-                         .arg(shortened(strText)));
+            statement.bindInt64(binding.nParameter, plan.nSerialNr);
+        } else if (binding.nField == DDF_LogTimestamp) {
+            if (!bindTimestamp(row, nRow, binding.nColumn, binding.nParameter, statement, plan))
                 return false;
-            }
-            // Rows that share a time stamp are kept one second apart instead
-            // of replacing each other.
-            const qint64 nParsed = nTime;
-            if (plan.bHavePrevious && nParsed == plan.nPreviousParsed)
-                nTime = plan.nPreviousStored + 1;
-            plan.bHavePrevious = true;
-            plan.nPreviousParsed = nParsed;
-            plan.nPreviousStored = nTime;
-            value = nTime;
+        } else if (binding.nColumn >= row.size()) {
+            // A short row: no value, as when the cell was exported empty.
+            statement.bindNull(binding.nParameter);
+        } else if (row.isLatin1()) {
+            bindCellText(statement, binding.nParameter, row.latin1Field(binding.nColumn), binding.bNumeric);
+        } else {
+            bindCellText(statement, binding.nParameter, row.field(binding.nColumn), binding.bNumeric);
         }
-        bindImportValue(query, it.key(), value);
     }
+    return true;
+}
+
+bool CDBImportData::bindTimestamp(const CFelDelimTextRow& row, int nRow, int nColumn, int nParameter,
+                                  CDBSqliteStatement& statement, SPlan& plan)
+{
+    qint64 nTime = 0;
+    const bool bParsed = row.isLatin1() ? plan.parser.parse(row.latin1Field(nColumn), nTime)
+                                        : plan.parser.parse(row.field(nColumn), nTime);
+    if (!bParsed) {
+        warn(tr("Row %1 of the file was refused: its time stamp '%2' is not a date and time of the form "
+                "dd.MM.yyyy HH:mm. Nothing was imported.")
+                 .arg(nRow + 1)
+                 .arg(shortened(row.field(nColumn))));
+        return false;
+    }
+    // Rows that share a time stamp are kept one second apart instead of
+    // replacing each other.
+    const qint64 nParsed = nTime;
+    if (plan.bHavePrevious && nParsed == plan.nPreviousParsed)
+        nTime = plan.nPreviousStored + 1;
+    plan.bHavePrevious = true;
+    plan.nPreviousParsed = nParsed;
+    plan.nPreviousStored = nTime;
+    statement.bindInt64(nParameter, nTime);
     return true;
 }
 
@@ -438,14 +517,11 @@ void CDBImportData::bindImportValue(QSqlQuery& query, int nDataDictField, QVaria
     if (nDataDictField < 0 || nDataDictField >= m_placeholders.size())
         return;
     if (value.type() == QVariant::String) {
-        const QString strText = value.toString();
-        qint64 nSeconds = 0;
-        if (strText == QLatin1String("-"))
-            value = 0;
-        else if (durationSeconds(strText, nSeconds))
-            value = nSeconds;
-        else if (m_numeric.at(nDataDictField))
-            numericValue(strText, value);
+        const SCellValue cell = cellValue(value.toString(), m_numeric.at(nDataDictField));
+        if (cell.kind == SCellValue::Integer)
+            value = cell.nInteger;
+        else if (cell.kind == SCellValue::Null)
+            value = QVariant();
     }
     query.bindValue(m_placeholders.at(nDataDictField), value, QSql::In);
 }

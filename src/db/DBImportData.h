@@ -13,7 +13,9 @@
 #include <QVector>
 
 class CDBMessenger;
+class CDBSqliteStatement;
 class CFelDelimTextModel;
+class CFelDelimTextRow;
 class CImportProgress;
 class CSerialNrQuestion;
 class QProgressDialog;
@@ -72,8 +74,12 @@ private:
     static bool fieldNames(const QString& strFirstHeader, QTranslator& english, QTranslator& german,
                            QHash<QString, int>& fieldOfName);
     void chooseTable(const CFelDelimTextModel& model, SPlan& plan) const;
-    bool writeRows(CFelDelimTextModel& model, QSqlQuery& query, SPlan& plan, CImportProgress* pProgress);
-    bool bindRow(CFelDelimTextModel& model, int nRow, QSqlQuery& query, SPlan& plan);
+    bool findParameters(const CDBSqliteStatement& statement, SPlan& plan) const;
+    bool writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan,
+                   CImportProgress* pProgress);
+    bool bindRow(const CFelDelimTextRow& row, int nRow, CDBSqliteStatement& statement, SPlan& plan);
+    bool bindTimestamp(const CFelDelimTextRow& row, int nRow, int nColumn, int nParameter,
+                       CDBSqliteStatement& statement, SPlan& plan);
     bool fail(QSqlDatabase& db, const QString& strText);
     void warn(const QString& strText);
 

@@ -49,6 +49,54 @@ QByteArray writeText(CFelDelimTextModel& model, bool bHeader = false)
     return text;
 }
 
+bool readBytes(CFelDelimTextModel& model, QByteArray bytes, const QByteArray& codec)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return model.readDelimited(&buffer, false, ';', '"', codec.constData());
+}
+
+// The encodings a file reaches us in: what a spreadsheet saves, with or
+// without byte-order mark, and the code page the reader is given for it.
+struct SEncoding
+{
+    const char* name;
+    const char* codec;
+    QByteArray mark;
+    enum { Latin1, Utf8, Utf16LE, Utf16BE } kind;
+};
+
+QByteArray encoded(const QString& text, const SEncoding& encoding)
+{
+    QByteArray bytes = encoding.mark;
+    switch (encoding.kind) {
+    case SEncoding::Latin1:
+        bytes += text.toLatin1();
+        break;
+    case SEncoding::Utf8:
+        bytes += text.toUtf8();
+        break;
+    case SEncoding::Utf16LE:
+    case SEncoding::Utf16BE:
+        for (const QChar c : text) {
+            const char low = char(c.unicode() & 0xFF);
+            const char high = char(c.unicode() >> 8);
+            bytes += encoding.kind == SEncoding::Utf16LE ? QByteArray{ 1, low } + high : QByteArray{ 1, high } + low;
+        }
+        break;
+    }
+    return bytes;
+}
+
+bool isLatin1(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
 // Fills a model the way the export does: columns, rows, then cell by cell.
 void fill(CFelDelimTextModel& model, int nColumns, const Rows& rows)
 {
@@ -71,6 +119,8 @@ private slots:
     void readAndWriteBack();
     void readSplitAtEveryOffset_data();
     void readSplitAtEveryOffset();
+    void readInBlocks_data();
+    void readInBlocks();
     void write_data();
     void write();
 
@@ -193,6 +243,86 @@ void tst_FelDelimTextModel::readSplitAtEveryOffset()
         for (const CFelDelimTextRow& r : parsed)
             got << r.fields();
         QVERIFY2(got == rows, qPrintable(QString("split at %1").arg(split)));
+    }
+}
+
+void tst_FelDelimTextModel::readInBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<Rows>("rows");
+
+    // The program's own code page, UTF-8 as given or announced by a mark
+    // (which overrides the code page, as spreadsheets' "CSV UTF-8" needs),
+    // and UTF-16 with a mark in either byte order or given without one.
+    const QVector<SEncoding> encodings = {
+        { "ISO 8859-1", "ISO 8859-1", QByteArray(), SEncoding::Latin1 },
+        { "UTF-8", "UTF-8", QByteArray(), SEncoding::Utf8 },
+        { "UTF-8 with mark", "ISO 8859-1", QByteArray("\xEF\xBB\xBF"), SEncoding::Utf8 },
+        { "UTF-16LE with mark", "ISO 8859-1", QByteArray("\xFF\xFE"), SEncoding::Utf16LE },
+        { "UTF-16BE with mark", "ISO 8859-1", QByteArray("\xFE\xFF"), SEncoding::Utf16BE },
+        { "UTF-16LE", "UTF-16LE", QByteArray(), SEncoding::Utf16LE },
+    };
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");   // U+1D11E: four UTF-8 bytes, a surrogate pair
+    const struct {
+        const char* name;
+        QString text;
+        Rows rows;
+    } cases[] = {
+        { "CRLF line ends", "ab;c\r\nde;f\r\n", Rows{ { "ab", "c" }, { "de", "f" } } },
+        { "CR, CRLF and an empty CRLF line", "a\rb\r\n\r\nc", Rows{ { "a" }, { "b" }, { "" }, { "c" } } },
+        { "doubled quotes", "\"d\"\"e\";\"\"\"\"\n", Rows{ { "d\"e", "\"" } } },
+        { "quoted separator", "a;\"b;c\";d\n", Rows{ { "a", "b;c", "d" } } },
+        { "quoted line breaks", "\"T\n[x]\";\"a\r\nb\"\n", Rows{ { "T\n[x]", "a\nb" } } },
+        { "two-byte characters", QString::fromUtf8("\xC2\xB0""C;\xC3\xA4;\xC3\xBF\n"),
+          Rows{ { QString::fromUtf8("\xC2\xB0""C"), QString::fromUtf8("\xC3\xA4"), QString::fromUtf8("\xC3\xBF") } } },
+        { "three-byte characters", QString::fromUtf8("5 \xE2\x82\xAC;\xE2\x82\xAC\xE2\x82\xAC\n"),
+          Rows{ { QString::fromUtf8("5 \xE2\x82\xAC"), QString::fromUtf8("\xE2\x82\xAC\xE2\x82\xAC") } } },
+        { "four-byte characters", clef + ";a" + clef + "b\n", Rows{ { clef, "a" + clef + "b" } } },
+        { "an export in short",
+          QString::fromUtf8("\"TIM\n\";\"TEX\n[\xC2\xB0""C]\"\n05.03.2016 14:07;21,5\n05.03.2016 14:08;-\n"),
+          Rows{ { "TIM\n", QString::fromUtf8("TEX\n[\xC2\xB0""C]") }, { "05.03.2016 14:07", "21,5" },
+                { "05.03.2016 14:08", "-" } } },
+        { "last line without line end", "x;\"y\"", Rows{ { "x", "y" } } },
+        { "nothing but the mark", "", Rows{} },
+    };
+    for (const auto& c : cases) {
+        for (const SEncoding& encoding : encodings) {
+            if (encoding.kind == SEncoding::Latin1 && !isLatin1(c.text))
+                continue;
+            QTest::addRow("%s, %s", c.name, encoding.name) << encoded(c.text, encoding) << QByteArray(encoding.codec)
+                                                           << c.rows;
+        }
+    }
+    // Broken UTF-8 reads as U+FFFD wherever the blocks end, also a character
+    // cut off by the end of the file.
+    const QString replacement(QChar::ReplacementCharacter);
+    QTest::newRow("invalid UTF-8 byte") << QByteArray("a\xFF;b\n") << QByteArray("UTF-8")
+                                        << Rows{ { "a" + replacement, "b" } };
+    QTest::newRow("UTF-8 character cut off by the end") << QByteArray("\xEF\xBB\xBF""a;\xE2\x82")
+                                                        << QByteArray("ISO 8859-1") << Rows{ { "a", replacement } };
+}
+
+// Reading in blocks of every size gives the rows of reading the whole file at
+// once: no block boundary may split a line end, a quote, a character or the
+// byte-order mark in a way that shows.
+void tst_FelDelimTextModel::readInBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, codec);
+    QFETCH(Rows, rows);
+
+    QVERIFY(readBytes(*m_pModel, bytes, codec));
+    QCOMPARE(modelRows(*m_pModel), rows);
+    for (int nBlock = 1; nBlock <= bytes.size(); ++nBlock) {
+        CFelDelimTextModel model;
+        model.setReadBlockSize(nBlock);
+        QVERIFY2(readBytes(model, bytes, codec), qPrintable(model.errorString()));
+        const Rows got = modelRows(model);
+        QVERIFY2(got == rows, qPrintable(QStringLiteral("blocks of %1 bytes: %2 rows, first %3")
+                                             .arg(nBlock)
+                                             .arg(got.size())
+                                             .arg(got.value(0).join(QLatin1Char('|')))));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "RecordingDBMessenger.h"
+#include "DataDict.h"
 #include "FelDelimTextModel.h"
 #include "db/DBExport.h"
 #include "db/DBImportData.h"
@@ -146,6 +147,7 @@ private slots:
     void refusedFiles();
     void oddButSoundFilesImport_data();
     void oddButSoundFilesImport();
+    void utf8FileWithMarkOverOneBlockImportsEveryRowOnce();
     void timestampParsing_data();
     void timestampParsing();
 
@@ -354,6 +356,8 @@ void tst_DBImportData::cellConversions_data()
     QTest::newRow("text in an int column stays text") << "OPH" << "abc" << "abc" << "text";
     QTest::newRow("empty number cell is no value") << "OPH" << "" << "" << "null";
     QTest::newRow("empty text cell stays text") << "OM" << "" << "" << "text";
+    QTest::newRow("Latin-1 text beyond ASCII") << "OM" << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0")
+                                               << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0") << "text";
     QTest::newRow("hours beyond any duration stay text")
         << "OM" << "99999999999999999999:00" << "99999999999999999999:00" << "text";
 }
@@ -369,13 +373,34 @@ void tst_DBImportData::cellConversions()
         + ";5\n05.03.2016 14:08;1;5\n05.03.2016 14:09;1;5\n";
     QVERIFY(importText(text));
     const QString strColumn = header == QLatin1String("TEX") ? QStringLiteral("TET") : header;
-    QSqlQuery query(db());
-    QVERIFY(query.exec(QStringLiteral("SELECT %1, typeof(%1) FROM ValueLogs WHERE LogTimestamp=%2;")
-                           .arg(strColumn)
-                           .arg(T1407)));
-    QVERIFY(query.next());
-    QCOMPARE(query.value(0).toString(), stored);
-    QCOMPARE(query.value(1).toString(), storageClass);
+
+    // bindImportValue, the one-value binding on a QSqlQuery, keeps the same
+    // rules as the import's own binding of whole rows.
+    int nField = 0;
+    while (nField < CDataDict::FieldCount && CDataDict::instance()->text(nField, CDataDict::TextColumn) != strColumn)
+        ++nField;
+    QVERIFY(nField < CDataDict::FieldCount);
+    QSqlQuery insert(db());
+    QVERIFY(insert.prepare(
+        QStringLiteral("INSERT INTO ValueLogs (LogTimestamp, SNR, %1) VALUES (:LogTimestamp, :SNR, :%1);").arg(strColumn)));
+    CDBImportData import(&m_Messenger, &m_Answer);
+    QVariant time = T1407 + 3600;
+    QVariant serial = 5;
+    QVariant value = cell;
+    import.bindImportValue(insert, DDF_LogTimestamp, time);
+    import.bindImportValue(insert, DDF_SerialNumber, serial);
+    import.bindImportValue(insert, nField, value);
+    QVERIFY(insert.exec());
+
+    for (const qint64 nTime : { T1407, T1407 + 3600 }) {
+        QSqlQuery query(db());
+        QVERIFY(query.exec(QStringLiteral("SELECT %1, typeof(%1) FROM ValueLogs WHERE LogTimestamp=%2;")
+                               .arg(strColumn)
+                               .arg(nTime)));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), stored);
+        QCOMPARE(query.value(1).toString(), storageClass);
+    }
 }
 
 void tst_DBImportData::oldHeadersAreRenamed_data()
@@ -569,6 +594,40 @@ void tst_DBImportData::oddButSoundFilesImport()
     QVERIFY(importFileBytes(bytes));
     QVERIFY2(m_Messenger.isEmpty(), qPrintable(m_Messenger.m_Warnings.join('|')));
     QCOMPARE(column(QStringLiteral("SELECT OPH FROM ValueLogs ORDER BY LogTimestamp;")), oph);
+}
+
+// Spreadsheets save "CSV UTF-8" with a byte-order mark; a file longer than
+// the reader's block must come in whole, each row once, with no row cut or
+// repeated where one block ends and the next begins.
+void tst_DBImportData::utf8FileWithMarkOverOneBlockImportsEveryRowOnce()
+{
+    const QString strOm = QString::fromUtf8("Sto\xC3\x9Fl\xC3\xBC""ften \xE2\x82\xAC");
+    QByteArray bytes = "\xEF\xBB\xBF\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\";OM\n";
+    int nRows = 0;
+    for (; bytes.size() <= CFelDelimTextModel::DefaultReadBlockSize * 5 / 4; ++nRows)
+        bytes += localTime(T1407 + 60 * qint64(nRows)).toUtf8() + ";4711;21.5;" + QByteArray::number(nRows) + ';'
+            + strOm.toUtf8() + '\n';
+
+    QVERIFY(importFileBytes(bytes));
+    QVERIFY2(m_Messenger.isEmpty(), qPrintable(m_Messenger.m_Warnings.join('|')));
+    QSqlQuery query(db());
+    query.prepare(QStringLiteral("SELECT count(*), count(DISTINCT OPH), min(OPH), max(OPH), "
+                                 "sum(LogTimestamp % 60 <> 0), max(LogTimestamp) - min(LogTimestamp), "
+                                 "sum(OM <> :om), min(SNR), max(SNR) FROM ValueLogs;"));
+    query.bindValue(QStringLiteral(":om"), strOm);
+    QVERIFY(query.exec());
+    QVERIFY(query.next());
+    // Every row once: as many rows and distinct numbers as written, no time
+    // stamp moved aside for a repeated one, every text decoded whole.
+    QCOMPARE(query.value(0).toInt(), nRows);
+    QCOMPARE(query.value(1).toInt(), nRows);
+    QCOMPARE(query.value(2).toInt(), 0);
+    QCOMPARE(query.value(3).toInt(), nRows - 1);
+    QCOMPARE(query.value(4).toInt(), 0);
+    QCOMPARE(query.value(5).toLongLong(), 60 * qint64(nRows - 1));
+    QCOMPARE(query.value(6).toInt(), 0);
+    QCOMPARE(query.value(7).toInt(), Unit);
+    QCOMPARE(query.value(8).toInt(), Unit);
 }
 
 void tst_DBImportData::timestampParsing_data()
