@@ -19,7 +19,6 @@ CLogTabBase::CLogTabBase(QWidget* parent)
     pHorizontal->setObjectName(QStringLiteral("horizontal"));
     // Rows all have one line, so their height need not be measured row by row.
     pVertical->setSectionResizeMode(QHeaderView::Fixed);
-    pHorizontal->setResizeContentsPrecision(WidthSampleRows);
 }
 
 CLogTabBase::~CLogTabBase() = default;
@@ -50,6 +49,8 @@ void CLogTabBase::adjustColumnWidths()
         return;
     QTableView* pView = ui->m_pTableView;
     QHeaderView* pHeader = pView->horizontalHeader();
+    const int nRowsInView = pView->viewport()->height() / qMax(1, pView->verticalHeader()->defaultSectionSize()) + 1;
+    pHeader->setResizeContentsPrecision(nRowsInView + WidthSampleMargin);
     pView->resizeColumnsToContents();
 
     QVector<int> visibleColumns;

@@ -27,10 +27,10 @@ public:
     QTableView* tableView() const;
     void scrollToBottom();
 
-    // How many rows (around the visible ones) decide a column's width: a day
-    // of minute rows repeats the same widths, and reading every row on every
-    // resize would make the page slow.
-    static constexpr int WidthSampleRows = 200;
+    // The rows that decide a column's width: those in view and this many
+    // around them. A day of minute rows repeats the same widths, and measuring
+    // every row on every resize would make the page slow.
+    static constexpr int WidthSampleMargin = 16;
 
 protected:
     QLabel* hintLabel() const;

@@ -93,6 +93,11 @@ void CMinuteLogTab::afterRowWritten()
 
 void CMinuteLogTab::reload()
 {
+    reloadDay(false);
+}
+
+void CMinuteLogTab::reloadDay(bool bToBottom)
+{
     CWaitCursor waitCursor;
     disconnect(m_dayConnection);
     const int nSerialNr = m_pSelectedUnit ? m_pSelectedUnit->currentSerialNr() : -1;
@@ -118,15 +123,16 @@ void CMinuteLogTab::reload()
         m_model->clear();
     while (m_model->canFetchMore())
         m_model->fetchMore();
-    // Hidden before the widths are handed out, so no room goes to it.
     hideColumnIfAllDashes(DashColumn);
-    adjustColumnWidths();
     // New rows keep the last row in view; otherwise the rows the user
     // scrolled to stay in view instead of jumping to the first one.
-    if (bAtEnd)
+    if (bAtEnd || bToBottom)
         scrollToBottom();
     else
         restoreScrollPosition(nPosition);
+    // Last: the widths follow the rows now in view, and no room goes to a
+    // hidden column.
+    adjustColumnWidths();
 }
 
 void CMinuteLogTab::onSelectedDayChanged(QDate day)
@@ -138,6 +144,5 @@ void CMinuteLogTab::onSelectedDayChanged(QDate day)
         return;
     }
     m_day = day;
-    reload();
-    scrollToBottom();
+    reloadDay(true);
 }

@@ -58,6 +58,8 @@ public slots:
     void reload() override;
 
 private:
+    // Rereads the page; bToBottom: the last row in view afterwards.
+    void reloadDay(bool bToBottom);
     void afterRowWritten();
     QString connectionName() const;
 
