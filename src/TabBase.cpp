@@ -8,9 +8,11 @@ bool CTabBase::setupExportModel(QSqlQueryModel& /*model*/, int /*nSerialNr*/)
 QString CTabBase::styleSheet(int /*nWidth*/, int nHeight)
 {
     // The sizes were laid out for a page 952 pixels high (28 px font, 2 px
-    // borders); integer steps keep a 476 px page at an 11 px font and 1 px borders.
+    // borders); integer steps keep a 476 px page at an 11 px font and 1 px
+    // borders. Below 177 px the formula would ask for fonts of no size, which
+    // Qt refuses with a warning on every resize.
     const int h = nHeight;
-    const int nFont = (35 * h + 476) / 952 - 7;
+    const int nFont = qMax(1, (35 * h + 476) / 952 - 7);
     const int nBorder = (h + 238) / 476;
     const int nRadius = (h + 119) / 238;
     const int nMargin = (18 * h + 476) / 952;

@@ -50,5 +50,7 @@ void CFelLedWidget::paintEvent(QPaintEvent* /*event*/)
     gradient.setColorAt(0.8, c);
     gradient.setColorAt(1.0, c.darker(150));
     painter.setBrush(gradient);
-    painter.drawEllipse(QRectF(QPointF(1, 1), QPointF(98, 98)));
+    // The pixels (1, 1) to (98, 98) inclusive: a circle 98 units across,
+    // centred on the gradient's centre (50, 50).
+    painter.drawEllipse(QRectF(1, 1, 98, 98));
 }

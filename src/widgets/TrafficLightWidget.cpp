@@ -24,6 +24,11 @@ CTrafficLightWidget::CTrafficLightWidget(QWidget* parent)
     connect(m_pTimer, &QTimer::timeout, this, &CTrafficLightWidget::onTimer);
 }
 
+const CFelLedWidget* CTrafficLightWidget::led(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < LED_COUNT ? m_pLeds[nIndex] : nullptr;
+}
+
 void CTrafficLightWidget::setActiveLed(ELed led, bool bBlink)
 {
     if (bBlink == isBlinking() && led == m_nActiveLed)

@@ -15,6 +15,7 @@ class CTrafficLightWidget : public QFrame
 
 public:
     enum ELed { LED_NONE = -1, LED_GREEN = 0, LED_YELLOW = 1, LED_ORANGE = 2, LED_RED = 3 };
+    Q_ENUM(ELed)
     static constexpr int LED_COUNT = 4;
     static constexpr int LIT_MS = 150;
     static constexpr int DARK_MS = 850;
@@ -23,7 +24,8 @@ public:
 
     int activeLed() const { return m_nActiveLed; }
     bool isBlinking() const { return m_nBlinkPhase != PHASE_STEADY; }
-    const CFelLedWidget* led(int nIndex) const { return m_pLeds[nIndex]; }
+    // Lamp nIndex (0..3, left to right); nullptr outside.
+    const CFelLedWidget* led(int nIndex) const;
 
 public slots:
     void setActiveLed(CTrafficLightWidget::ELed led, bool bBlink);
