@@ -1,7 +1,5 @@
 #include "OverviewLampRules.h"
 
-#include <iterator>
-
 namespace {
 
 // Fan speeds (rpm) with a clean and with a clogged filter, per commanded flow (m3/h).

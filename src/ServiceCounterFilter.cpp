@@ -1,7 +1,5 @@
 #include "ServiceCounterFilter.h"
 
-#include <iterator>
-
 namespace {
 
 // Positions in the delivered list, highest first, so that removing one
