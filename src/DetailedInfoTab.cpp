@@ -1,0 +1,96 @@
+#include "DetailedInfoTab.h"
+
+#include "DataDict.h"
+#include "PC/FanValues.h"
+#include "TextCatalogue.h"
+#include "ui_DetailedInfoTab.h"
+
+namespace {
+
+// Catalogue entry of the reduction reason "outside temperature below -22 °C".
+constexpr int kTextMinTOut = 9;
+
+const char* const kDeicingTitleStyle = "QGroupBox::title { background-color: rgb(  183, 183, 0); }";
+
+} // namespace
+
+CDetailedInfoTab::CDetailedInfoTab(QWidget* parent)
+    : CDetailedInfoTabBase(parent)
+{
+    m_pUi->RadioMinTOut->setText(catalogueString(kTextMinTOut));
+}
+
+QString CDetailedInfoTab::roomAreaText(int nRoomArea, QString* pUnit)
+{
+    if (nRoomArea <= 9) {
+        int nFlow = nRoomArea;
+        if (nRoomArea == 1)
+            nFlow = 40;
+        else if (nRoomArea == 2)
+            nFlow = 60;
+        if (pUnit)
+            *pUnit = QStringLiteral("m³/h");
+        return QStringLiteral("(%1)").arg(nFlow);
+    }
+    if (pUnit)
+        *pUnit = QStringLiteral("m²");
+    return QString::number(nRoomArea);
+}
+
+QString CDetailedInfoTab::secondRoomExtractText(int nMax2ndRoomExtract)
+{
+    return QString::number(nMax2ndRoomExtract == 90 ? 100 : nMax2ndRoomExtract);
+}
+
+QString CDetailedInfoTab::serialNumberText(int nSerialNr)
+{
+    return nSerialNr < 0 ? QString() : QString::number(nSerialNr);
+}
+
+void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr, const QString& strHWVer,
+                                        const QString& strSWVer, int nOperatingHours, int nFilterHours,
+                                        bool bDeicing)
+{
+    Ui::CDetailedInfoTab& ui = *m_pUi;
+    ui.EditOperationMode->setText(values.operationModeText());
+    ui.EditComfortLevel->setText(QString::number(values.comfortLevel()));
+
+    QString strUnit;
+    ui.EditRoomArea->setText(roomAreaText(values.roomArea(), &strUnit));
+    ui.LabelRoomArea_Unit->setText(strUnit);
+
+    ui.EditMax2ndRoomExtract->setText(secondRoomExtractText(values.max2ndRoomExtract()));
+    ui.CheckBoxDeicing->setChecked(values.deicing());
+    ui.EditSerialNumber->setText(serialNumberText(nSerialNr));
+    ui.EditBoardVersion->setText(strHWVer);
+    ui.EditSoftwareVersion->setText(strSWVer);
+    ui.EditFanExtractRPM->setText(QString::number(values.fanExtractRPM()));
+    ui.EditFanSupplyRPM->setText(QString::number(values.fanSupplyRPM()));
+    ui.EditOperationHours->setText(QString::number(nOperatingHours));
+    ui.EditFilterHours->setText(QString::number(nFilterHours));
+
+    const int nProgram = values.programField();
+    const struct {
+        QRadioButton* pButton;
+        int nField;
+    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
+                    {ui.RadioRelDry, DDF_RelDry},
+                    {ui.RadioAbsDry, DDF_AbsDry},
+                    {ui.RadioCool, DDF_Cool},
+                    {ui.RadioVenCO2, DDF_VenCO2}};
+    for (const auto& program : programs)
+        setRadioChecked(program.pButton, program.nField == nProgram);
+
+    // With de-icing configured the unit heats the outer wall instead of
+    // reducing the flow at low temperatures; the group title says so in colour.
+    ui.GroupBoxReduction->setStyleSheet(bDeicing ? QString::fromLatin1(kDeicingTitleStyle) : QString());
+    showField(ui.RadioMinTOut, ui.LabelMinTOut_Abbr, bDeicing ? DDF_MinTOutDeicing : DDF_MinTOut);
+
+    ui.EditMinimumVentilation->setText(values.minVentilationText());
+
+    const int nReason = values.reductionReasonField();
+    setRadioChecked(ui.RadioDefrostBypass, nReason == DDF_DefrostBypass || nReason == DDF_DefrostSupply);
+    setRadioChecked(ui.RadioHumInput, nReason == DDF_HumInput);
+    setRadioChecked(ui.RadioSupplyCondensing, nReason == DDF_SupplyCondensing);
+    setRadioChecked(ui.RadioMinTOut, nReason == DDF_MinTOut);
+}

@@ -1,0 +1,60 @@
+#include "DetailedInfoTab70.h"
+
+#include "DataDictField.h"
+#include "DetailedInfoTab.h"
+#include "PC/FanValues70.h"
+#include "ui_DetailedInfoTab.h"
+
+CDetailedInfoTab70::CDetailedInfoTab70(QWidget* parent)
+    : CDetailedInfoTabBase(parent)
+{
+    Ui::CDetailedInfoTab& ui = *m_pUi;
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+             ui.LabelFanSupplyRPM, ui.LabelFanSupplyRPM_Abbr, ui.EditFanSupplyRPM, ui.LabelFanSupplyRPM_Unit,
+             ui.LabelDeicing, ui.LabelDeicing_Abbr, ui.CheckBoxDeicing,
+             ui.LabelMax2ndRoomExtract, ui.LabelMax2ndRoomExtract_Abbr, ui.EditMax2ndRoomExtract,
+             ui.LabelMax2ndRoomExtract_Unit,
+             ui.LabelMinimumVentilation, ui.LabelMinimumVentilation_Abbr, ui.EditMinimumVentilation,
+             ui.LabelMinimumVentilation_Unit,
+             ui.LabelFilterHours, ui.LabelFilterHours_Abbr, ui.EditFilterHours,
+             ui.RadioDefrostBypass, ui.LabelDefrostBypass_Abbr, ui.RadioSupplyCondensing,
+             ui.LabelSupplyCondensing_Abbr})
+        pWidget->hide();
+
+    // With the colon every other row's label has.
+    ui.LabelFanExtractRPM->setText(tr("Fan Speed") + QLatin1Char(':'));
+    ui.LabelFanExtractRPM_Abbr->setText(tr("(FS)"));
+    ui.RadioMinTOut->setText(tr("CO2 Input"));
+    ui.LabelMinTOut_Abbr->setText(tr("(CO2in)"));
+    ui.RadioMinTOut->setAutoExclusive(false);
+    ui.RadioHumInput->setAutoExclusive(false);
+}
+
+void CDetailedInfoTab70::setCurrentValues(const CFanValues70& values, int nSerialNr, const QString& strHWVer,
+                                          const QString& strSWVer, int nOperatingHours, int /*nFilterHours*/,
+                                          bool /*bDeicing*/)
+{
+    Ui::CDetailedInfoTab& ui = *m_pUi;
+    ui.EditOperationMode->setText(values.operationModeText());
+    ui.EditComfortLevel->setText(QString::number(values.comfortLevel()));
+    ui.EditRoomArea->setText(QString::number(values.roomArea()));
+    ui.EditSerialNumber->setText(CDetailedInfoTab::serialNumberText(nSerialNr));
+    ui.EditBoardVersion->setText(strHWVer);
+    ui.EditSoftwareVersion->setText(strSWVer);
+    ui.EditFanExtractRPM->setText(QString::number(values.fanRPM()));
+    ui.EditOperationHours->setText(QString::number(nOperatingHours));
+
+    const int nProgram = values.programField();
+    const struct {
+        QRadioButton* pButton;
+        int nField;
+    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
+                    {ui.RadioRelDry, DDF_RelDry},
+                    {ui.RadioAbsDry, DDF_AbsDry},
+                    {ui.RadioCool, DDF_Cool},
+                    {ui.RadioVenCO2, DDF_VenCO2}};
+    for (const auto& program : programs)
+        setRadioChecked(program.pButton, program.nField == nProgram);
+    setRadioChecked(ui.RadioMinTOut, nProgram == DDF_CO2Inp || nProgram == DDF_HumUndCO2Inp);
+    setRadioChecked(ui.RadioHumInput, nProgram == DDF_HumUndCO2Inp || nProgram == DDF_HumInp);
+}

@@ -1,0 +1,105 @@
+#include "OverviewScene70.h"
+
+#include "DataDictField.h"
+#include "PC/FanValues70.h"
+#include "TrafficLightWidget.h"
+
+#include <QLabel>
+
+namespace {
+
+enum EBoxText { BT_Text, BT_Number, BT_Unit, BT_Abbreviation };
+
+struct SBox
+{
+    EBoxText kind;
+    const char* text;
+    int field;
+    int x, y, w, style;
+};
+
+const SBox kBoxes[COverviewSceneState70::BOX_Count] = {
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Preferred Room (Bedroom)"), 0, 900, 195, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Outdoor Air Room (Floor)"), 0, 250, 735, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Extract"), 0, 1120, 300, 125, 7},
+    {BT_Number, "20.0", 0, 1050, 360, 100, 5},
+    {BT_Unit, nullptr, DDF_ExtractTemp, 1160, 360, 125, 0},
+    {BT_Abbreviation, nullptr, DDF_ExtractTemp, 1245, 360, 125, 1},
+    {BT_Number, "55", 0, 1050, 420, 100, 5},
+    {BT_Unit, nullptr, DDF_ExtractHum, 1160, 420, 125, 0},
+    {BT_Abbreviation, nullptr, DDF_ExtractHum, 1245, 420, 125, 1},
+    {BT_Number, "8.09", 0, 1050, 480, 100, 5},
+    {BT_Unit, nullptr, DDF_ExtractHumAbs, 1160, 480, 125, 0},
+    {BT_Number, "500", 0, 1050, 540, 100, 5},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC"), 0, 1160, 540, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(AQE)"), 0, 1245, 540, 125, 1},
+    {BT_Number, "30", 0, 1050, 600, 100, 5},
+    {BT_Unit, nullptr, DDF_ExtractAirFlow, 1160, 600, 125, 0},
+    {BT_Abbreviation, nullptr, DDF_ExtractAirFlow, 1245, 600, 125, 1},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Humidity"), 0, 1540, 420, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC Difference"), 0, 1540, 540, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Supply"), 0, 170, 300, 125, 7},
+    {BT_Number, "21.0", 0, 115, 360, 100, 6},
+    {BT_Unit, nullptr, DDF_SupplyTemp70, 225, 360, 125, 0},
+    {BT_Abbreviation, nullptr, DDF_SupplyTemp70, 310, 360, 125, 1},
+    {BT_Number, "50", 0, 115, 420, 100, 6},
+    {BT_Unit, nullptr, DDF_OutdoorHum, 225, 420, 125, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(HSU)"), 0, 310, 420, 125, 1},
+    {BT_Number, "7.85", 0, 115, 480, 100, 6},
+    {BT_Unit, nullptr, DDF_OutdoorHumAbs, 225, 480, 125, 0},
+    {BT_Number, "900", 0, 115, 540, 100, 6},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC"), 0, 225, 540, 120, 0},
+    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(AQS)"), 0, 310, 540, 125, 1},
+};
+
+// Bars in the order of COverviewSceneState70::EBar, with their rows.
+const int kBarY[COverviewSceneState70::BAR_Count] = {420, 540};
+
+} // namespace
+
+COverviewScene70::COverviewScene70(QObject* parent)
+    : COverviewSceneBase(parent)
+{
+    for (CTrafficLightWidget*& pBar : m_pBars)
+        pBar = new CTrafficLightWidget();
+
+    setupPicture(QStringLiteral(":/Pixmaps/Resources/Zyventplus.png"), 600);
+
+    for (const SBox& box : kBoxes) {
+        QString strText;
+        switch (box.kind) {
+        case BT_Text: strText = tr(box.text); break;
+        case BT_Number: strText = QString::fromLatin1(box.text); break;
+        case BT_Unit: strText = unitText(box.field); break;
+        case BT_Abbreviation: strText = abbreviationText(box.field); break;
+        }
+        addBox(strText, box.x, box.y, box.w, box.style);
+    }
+
+    for (int i = 0; i < COverviewSceneState70::BAR_Count; ++i) {
+        addBar(m_pBars[i], kBarY[i]);
+        m_pBars[i]->setActiveLed(CTrafficLightWidget::LED_NONE, false);
+    }
+}
+
+void COverviewScene70::setCurrentValues(const CFanValues70& values, int /*nSerialNr*/, int /*iRSSI*/)
+{
+    m_State.update(values);
+    for (auto it = m_State.texts().cbegin(); it != m_State.texts().cend(); ++it)
+        m_labels.at(it.key())->setText(it.value());
+    applyLamps();
+}
+
+void COverviewScene70::applyLamps()
+{
+    for (int i = 0; i < COverviewSceneState70::BAR_Count; ++i) {
+        const SLampState lamp = m_State.lamp(COverviewSceneState70::EBar(i));
+        m_pBars[i]->setActiveLed(CTrafficLightWidget::ELed(lamp.nLed), lamp.bBlink);
+    }
+}
+
+void COverviewScene70::onComPortChanged(QString /*strComPort*/)
+{
+    m_State.resetForNewPort();
+    applyLamps();
+}

@@ -1,0 +1,139 @@
+#include "OverviewSceneBase.h"
+
+#include "DataDict.h"
+#include "PC/FanValues.h"
+#include "PC/FanValues70.h"
+#include "TrafficLightWidget.h"
+
+#include <QDebug>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsProxyWidget>
+#include <QLabel>
+#include <QLinearGradient>
+
+namespace {
+
+const char* const kFrameTemplate =
+    "background-color: %1;font-size       : 30px;font-weight     : bold;color           : rgb(16, 16, 16);"
+    "padding-top     : 0px;padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
+    "border-style    : solid;border-color    : white;";
+
+} // namespace
+
+COverviewSceneBase::COverviewSceneBase(QObject* parent)
+    : QGraphicsScene(parent)
+{
+}
+
+void COverviewSceneBase::setCurrentValues(const CFanValues& /*values*/, int /*nSerialNr*/, int /*iRSSI*/)
+{
+    qDebug() << "COverviewSceneBase::setCurrentValues: values of the 100 family ignored by" << metaObject()->className();
+}
+
+void COverviewSceneBase::setCurrentValues(const CFanValues70& /*values*/, int /*nSerialNr*/, int /*iRSSI*/)
+{
+    qDebug() << "COverviewSceneBase::setCurrentValues: values of the 70 family ignored by" << metaObject()->className();
+}
+
+QString COverviewSceneBase::title()
+{
+    return tr("Overview");
+}
+
+void COverviewSceneBase::onSizeChanged(QSize /*size*/) const
+{
+    qDebug() << "on Size Changed base!";
+}
+
+QString COverviewSceneBase::boxStyle(int nStyle)
+{
+    switch (nStyle) {
+    case 0:
+        return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 30px;           "
+                              "color           : rgb(16, 16, 16);");
+    case 1:
+        return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 18px;           "
+                              "color           : rgb(16, 16, 16);text-align      : bottom;");
+    case 2:
+        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 112, 192, 112, 50%)"));
+    case 3:
+        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 196, 160,  96, 60%)"));
+    case 4:
+        return QStringLiteral("background-color: rgba( 249, 169, 49, 70% );font-size       : 30px;"
+                              "font-weight     : bold;color           : rgb(16, 16, 16);padding-top     : 0px;"
+                              "padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
+                              "border-style    : solid;border-color    : rgb(16, 16, 16);");
+    case 5:
+        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 205, 205,  96, 70%)"));
+    case 6:
+        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 224, 160, 160, 70%)"));
+    case 7:
+        return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 30px;           "
+                              "font-weight     : 600;            color           : rgb(16, 16, 16);");
+    case 8:
+        return QStringLiteral("background-color: rgba( 74, 183, 238, 100%);font-size       : 30px;"
+                              "font-weight     : bold;color           : rgb(16, 16, 16);padding-top     : 0px;"
+                              "padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
+                              "border-style    : solid;border-color    : rgb(16, 16, 16);");
+    case 9:
+        return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 25px;           "
+                              "color           : rgb(16, 16, 16);");
+    default:
+        return QString();
+    }
+}
+
+void COverviewSceneBase::setupPicture(const QString& strImage, int nImageHeight)
+{
+    setSceneRect(0, 0, SceneWidth, SceneHeight);
+    QLinearGradient gradient(100, 100, 1700, 900);
+    gradient.setColorAt(0, QColor(1, 119, 190));
+    gradient.setColorAt(1, QColor(74, 183, 238));
+    setBackgroundBrush(gradient);
+
+    const QPixmap image(strImage);
+    if (image.isNull()) {
+        qDebug() << "COverviewSceneBase::setupPicture: no image" << strImage;
+        return;
+    }
+    const double s = double(nImageHeight) / image.height();
+    QGraphicsPixmapItem* pItem = addPixmap(image);
+    pItem->setTransformationMode(Qt::SmoothTransformation);
+    pItem->setScale(s);
+    pItem->setPos((SceneWidth - image.width() * s) * 0.5 - 250, (SceneHeight - image.height() * s) * 0.5);
+}
+
+QLabel* COverviewSceneBase::addBox(const QString& strText, int x, int y, int nWidth, int nStyle)
+{
+    auto* pLabel = new QLabel(strText);
+    pLabel->setStyleSheet(boxStyle(nStyle));
+    // Framed boxes hold one number each: centred, it reads as the box's value.
+    switch (nStyle) {
+    case 2: case 3: case 4: case 5: case 6: case 8:
+        pLabel->setAlignment(Qt::AlignCenter);
+        break;
+    default:
+        pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    }
+    m_labels.append(pLabel);
+    QGraphicsProxyWidget* pProxy = addWidget(pLabel);
+    pProxy->setGeometry(QRectF(x, y, nWidth, BoxHeight));
+    return pLabel;
+}
+
+void COverviewSceneBase::addBar(CTrafficLightWidget* pBar, int y)
+{
+    QGraphicsProxyWidget* pProxy = addWidget(pBar);
+    pProxy->setGeometry(QRectF(BarX, y, BarWidth, BoxHeight));
+}
+
+QString COverviewSceneBase::unitText(int nDataDictField)
+{
+    return CDataDict::instance()->text(nDataDictField, CDataDict::TextUnit);
+}
+
+QString COverviewSceneBase::abbreviationText(int nDataDictField)
+{
+    return CDataDict::instance()->text(nDataDictField, CDataDict::TextAbbreviation, true);
+}

@@ -1,0 +1,62 @@
+#ifndef OVERVIEWSCENEBASE_H
+#define OVERVIEWSCENEBASE_H
+
+#include "TabBase.h"
+
+#include <QGraphicsScene>
+#include <QSize>
+#include <QVector>
+
+class CFanValues;
+class CFanValues70;
+class CTrafficLightWidget;
+class QLabel;
+
+// The overview page: a picture of the unit on a blue gradient, 1800 x 1000
+// scene units, with the current values in text boxes around it and
+// traffic-light bars. One subclass per device family; the main window
+// replaces the scene when the family changes.
+class COverviewSceneBase : public QGraphicsScene, public CTabBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SceneWidth = 1800;
+    static constexpr int SceneHeight = 1000;
+    static constexpr int BoxHeight = 50;
+    static constexpr int BarX = 1380;
+    static constexpr int BarWidth = 147;
+
+    explicit COverviewSceneBase(QObject* parent = nullptr);
+
+    // One polled value set. A scene shows only its own family's values; the
+    // main window hands it no other, and a set of the other family is ignored.
+    virtual void setCurrentValues(const CFanValues& values, int nSerialNr, int iRSSI);
+    virtual void setCurrentValues(const CFanValues70& values, int nSerialNr, int iRSSI);
+    QString title() override;
+
+    // The text boxes in index order.
+    int labelCount() const { return m_labels.size(); }
+    QLabel* label(int nIndex) const { return m_labels.value(nIndex); }
+
+    // The style sheet of box style 0 to 9; empty for any other number.
+    static QString boxStyle(int nStyle);
+
+public slots:
+    void onSizeChanged(QSize size) const;
+
+protected:
+    // Background gradient and product image, scaled to nImageHeight scene units.
+    void setupPicture(const QString& strImage, int nImageHeight);
+    // A text box: a label placed into the scene at (x, y), nWidth wide and
+    // BoxHeight high (it grows when its text needs more room).
+    QLabel* addBox(const QString& strText, int x, int y, int nWidth, int nStyle);
+    void addBar(CTrafficLightWidget* pBar, int y);
+
+    static QString unitText(int nDataDictField);
+    static QString abbreviationText(int nDataDictField);
+
+    QVector<QLabel*> m_labels;
+};
+
+#endif // OVERVIEWSCENEBASE_H

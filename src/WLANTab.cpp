@@ -1,0 +1,323 @@
+#include "WLANTab.h"
+
+#include "PagePromptBoxes.h"
+#include "TextCatalogue.h"
+#include "WLANSettings.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Catalogue entry of the controller address's caption.
+constexpr int kTextKestranoAddress = 199;
+
+const char* const kHelpAddress = "https://www.orvelle.com/zyvent/wifi-setup";
+const char* const kAppAddress = "https://www.orvelle.com/zyvent";
+
+// The address sent with the last transfer: read by the supervisor's thread
+// when the queued call runs, so it must outlive any page.
+quint8 s_ipBytes[4] = {0, 0, 0, 0};
+
+// In the page's navy: the default link blue hardly shows on the blue page.
+QString linkText(const char* pszAddress)
+{
+    return QStringLiteral("<a href=\"%1\"><span style=\"color: rgb(0, 0, 64);\">%1</span></a>")
+        .arg(QLatin1String(pszAddress));
+}
+
+QLabel* linkLabel(const char* pszAddress, QWidget* parent)
+{
+    auto* pLabel = new QLabel(linkText(pszAddress), parent);
+    pLabel->setTextFormat(Qt::RichText);
+    pLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    pLabel->setOpenExternalLinks(true);
+    return pLabel;
+}
+
+} // namespace
+
+CWLANTab::CWLANTab(QWidget* parent, const SWLANTabSeams& seams)
+    : QWidget(parent)
+    , m_pPrompt(seams.pPrompt ? seams.pPrompt : CPagePromptBoxes::instance())
+    , m_pOwnSettings(seams.pSettings ? nullptr : new QSettings)
+    , m_pSettings(seams.pSettings ? seams.pSettings : m_pOwnSettings.get())
+    , m_pWifiPolled(seams.pWifiPolled ? seams.pWifiPolled : &wifiDataPolled)
+{
+    buildForm();
+    m_pLESerialNr->setEnabled(false);
+    m_pPBUpdate->setEnabled(false);
+    m_pDeleteCred->setEnabled(false);
+    loadSettings();
+
+    for (QLineEdit* pEdit : {m_pLEWLANName, m_pLEWLANPassword, m_pLEZyventPassword, m_pLEZyventName.get(),
+                             m_pLEEmail1.get(), m_pLEEmail2.get()})
+        connect(pEdit, &QLineEdit::textChanged, this, &CWLANTab::onGUIChanged);
+    connect(m_pPBUpdate, &QPushButton::clicked, this, &CWLANTab::onUpdateCredentials);
+    connect(m_pDeleteCred, &QPushButton::clicked, this, &CWLANTab::onDeleteCredentials);
+    setStyleSheet(CTabBase::styleSheet(width(), height()));
+}
+
+CWLANTab::~CWLANTab() = default;
+
+void CWLANTab::buildForm()
+{
+    auto newEdit = [this](const char* pszName, QWidget* parent) {
+        auto* pEdit = new QLineEdit(parent);
+        pEdit->setObjectName(QLatin1String(pszName));
+        return pEdit;
+    };
+
+    auto* pWiFiGroup = new QGroupBox(tr("WiFi"), this);
+    auto* pWiFiGrid = new QGridLayout(pWiFiGroup);
+    m_pLEWLANName = newEdit("m_pLEWLANName", pWiFiGroup);
+    m_pLEWLANPassword = newEdit("m_pLEWLANPassword", pWiFiGroup);
+    pWiFiGrid->addWidget(new QLabel(tr("WiFi(WLAN) Name: "), pWiFiGroup), 0, 0);
+    pWiFiGrid->addWidget(m_pLEWLANName, 0, 1);
+    pWiFiGrid->addWidget(new QLabel(tr("WiFi(WLAN) Password: "), pWiFiGroup), 1, 0);
+    pWiFiGrid->addWidget(m_pLEWLANPassword, 1, 1);
+    pWiFiGrid->addWidget(new QLabel(tr("Activates WiFi transmitter"), pWiFiGroup), 2, 0, 1, 2);
+
+    auto* pZyventGroup = new QGroupBox(tr("Zyvent"), this);
+    auto* pZyventGrid = new QGridLayout(pZyventGroup);
+    m_pLESerialNr = newEdit("m_pLESerialNr", pZyventGroup);
+    m_pLESerialNr->setText(QStringLiteral("--"));
+    m_pLEZyventPassword = newEdit("m_pLEZyventPassword", pZyventGroup);
+    pZyventGrid->addWidget(new QLabel(tr("Zyvent Serial Number:"), pZyventGroup), 0, 0);
+    pZyventGrid->addWidget(m_pLESerialNr, 0, 1);
+    pZyventGrid->addWidget(new QLabel(tr("Zyvent Password:"), pZyventGroup), 1, 0);
+    pZyventGrid->addWidget(m_pLEZyventPassword, 1, 1);
+
+    m_pLEZyventName.reset(newEdit("m_pLEZyventName", nullptr));
+    m_pLEEmail1.reset(newEdit("m_pLEEmail1", nullptr));
+    m_pLEEmail2.reset(newEdit("m_pLEEmail2", nullptr));
+
+    m_pPBUpdate = new QPushButton(tr("Update Data"), this);
+    m_pPBUpdate->setObjectName(QStringLiteral("m_pPBUpdate"));
+    auto* pUpdateRow = new QHBoxLayout;
+    pUpdateRow->addStretch();
+    pUpdateRow->addWidget(m_pPBUpdate);
+    pUpdateRow->addStretch();
+
+    auto* pLeft = new QVBoxLayout;
+    pLeft->addWidget(pWiFiGroup);
+    pLeft->addWidget(pZyventGroup);
+    pLeft->addLayout(pUpdateRow);
+
+    auto* pKestranoGroup = new QGroupBox(tr("Kestrano"), this);
+    pKestranoGroup->setMaximumWidth(630);
+    auto* pKestranoGrid = new QGridLayout(pKestranoGroup);
+    auto* pIPRow = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        m_pLEIPBytes[i] = newEdit(QStringLiteral("m_pLEIPByte%1").arg(i).toLatin1().constData(), pKestranoGroup);
+        m_pLEIPBytes[i]->setAlignment(Qt::AlignRight);
+        if (i > 0)
+            pIPRow->addWidget(new QLabel(QStringLiteral("."), pKestranoGroup));
+        pIPRow->addWidget(m_pLEIPBytes[i]);
+    }
+    pKestranoGrid->addWidget(new QLabel(tr("IP-Address: "), pKestranoGroup), 0, 0);
+    pKestranoGrid->addLayout(pIPRow, 0, 1);
+    auto* pAddressNote = new QLabel(catalogueString(kTextKestranoAddress), pKestranoGroup);
+    pAddressNote->setWordWrap(true);
+    pKestranoGrid->addWidget(pAddressNote, 2, 0, 1, 2);
+
+    m_pDeleteCred = new QPushButton(tr("Delete WLAN-Data"), this);
+    m_pDeleteCred->setObjectName(QStringLiteral("m_pDeleteCred"));
+    auto* pDeleteRow = new QHBoxLayout;
+    pDeleteRow->addStretch();
+    pDeleteRow->addWidget(m_pDeleteCred);
+    pDeleteRow->addStretch();
+
+    auto* pRight = new QVBoxLayout;
+    pRight->addWidget(pKestranoGroup);
+    pRight->addLayout(pDeleteRow);
+    pRight->addStretch();
+
+    auto* pColumns = new QHBoxLayout;
+    pColumns->addLayout(pLeft, 1);
+    pColumns->addLayout(pRight, 1);
+
+    m_pHelpLink = linkLabel(kHelpAddress, this);
+    m_pAppLink = linkLabel(kAppAddress, this);
+    auto* pLinks = new QHBoxLayout;
+    pLinks->addWidget(new QLabel(tr("Help:"), this));
+    pLinks->addWidget(m_pHelpLink);
+    pLinks->addSpacing(40);
+    pLinks->addWidget(new QLabel(tr("App:"), this));
+    pLinks->addWidget(m_pAppLink);
+    pLinks->addStretch();
+
+    auto* pPage = new QVBoxLayout(this);
+    pPage->addLayout(pColumns);
+    pPage->addLayout(pLinks);
+    pPage->addStretch();
+}
+
+void CWLANTab::loadSettings()
+{
+    const SWLANEntries stored = CWLANSettings::load(*m_pSettings);
+    m_pLEWLANName->setText(stored.strWLANName);
+    m_pLEWLANPassword->setText(stored.strWLANPassword);
+    m_pLEZyventPassword->setText(stored.strKey);
+    m_pLEZyventName->setText(stored.strZyventName);
+    m_pLEEmail1->setText(stored.strEmail1);
+    m_pLEEmail2->setText(stored.strEmail2);
+    for (int i = 0; i < 4; ++i)
+        m_pLEIPBytes[i]->setText(stored.strIPBytes[size_t(i)]);
+}
+
+SWLANEntries CWLANTab::entries() const
+{
+    SWLANEntries e;
+    e.strWLANName = m_pLEWLANName->text();
+    e.strWLANPassword = m_pLEWLANPassword->text();
+    e.strKey = m_pLEZyventPassword->text();
+    e.strZyventName = m_pLEZyventName->text();
+    e.strEmail1 = m_pLEEmail1->text();
+    e.strEmail2 = m_pLEEmail2->text();
+    for (int i = 0; i < 4; ++i)
+        e.strIPBytes[size_t(i)] = m_pLEIPBytes[i]->text();
+    return e;
+}
+
+QString CWLANTab::title()
+{
+    return tr("WiFi Setup");
+}
+
+void CWLANTab::connectSupervisor(CMainObject* pSupervisor)
+{
+    connect(this, &CWLANTab::setNetworkCredentials, pSupervisor, &CMainObject::setNetworkCredentials);
+    connect(pSupervisor, &CMainObject::signalConnectionState, this, &CWLANTab::onConnectionStateChanged);
+    connect(pSupervisor, &CMainObject::signalUpdateWlanTabAndOKMsg, this, &CWLANTab::slotUpdateWlanTabAndOKMsg);
+    connect(pSupervisor, &CMainObject::signalNOKMsg, this, &CWLANTab::slotNOKMsg);
+    connect(pSupervisor, &CMainObject::signalDelNOKMsg, this, &CWLANTab::slotDelNOKMsg);
+    connect(pSupervisor, &CMainObject::signalDelOKMsg, this, &CWLANTab::slotDelOKMsg);
+    connect(pSupervisor, &CMainObject::signalEnableButtons, this, &CWLANTab::onEnableButtons);
+}
+
+const quint8* CWLANTab::sentIPBytes()
+{
+    return s_ipBytes;
+}
+
+void CWLANTab::onConnectionStateChanged(CMainObject::EConnectionState eState, int iSerNr, bool bDravik70)
+{
+    if (eState == CMainObject::CS_Ok) {
+        // A 70-family unit has no WiFi module, also right after a 100-family one.
+        m_bConnected100 = !bDravik70;
+        m_pLESerialNr->setText(QString::number(iSerNr));
+    } else {
+        m_bConnected100 = false;
+        m_pLESerialNr->setText(QStringLiteral("--"));
+    }
+    onGUIChanged();
+}
+
+void CWLANTab::onGUIChanged()
+{
+    // Before the supervisor has polled the unit's WiFi data once, nothing is
+    // known about the module: the buttons stay as they are.
+    if (!m_pWifiPolled->load())
+        return;
+    m_pPBUpdate->setEnabled(m_bButtonsAllowed && m_bConnected100 && !m_pLEZyventPassword->text().isEmpty());
+    m_pDeleteCred->setEnabled(m_bButtonsAllowed && m_bConnected100);
+}
+
+void CWLANTab::onEnableButtons()
+{
+    m_bButtonsAllowed = true;
+    onGUIChanged();
+}
+
+void CWLANTab::onUpdateCredentials()
+{
+    m_nPendingOperation = CWLANEntryCheck::OP_Update;
+    transfer();
+}
+
+void CWLANTab::onDeleteCredentials()
+{
+    m_nPendingOperation = CWLANEntryCheck::OP_Delete;
+    transfer();
+}
+
+void CWLANTab::transfer()
+{
+    const SWLANEntries e = entries();
+    const auto operation = CWLANEntryCheck::EOperation(m_nPendingOperation);
+    const bool bUpdate = operation == CWLANEntryCheck::OP_Update;
+
+    IPBytes ip{};
+    const CWLANEntryCheck::EFailure failure = CWLANEntryCheck::check(e, operation, &ip);
+    if (failure != CWLANEntryCheck::EF_None) {
+        m_pPrompt->message(CPagePrompt::PI_Critical, CWLANEntryCheck::title(failure), CWLANEntryCheck::text(failure));
+        return;
+    }
+
+    // A delete switches WiFi off: it sends no network.
+    const QString strName = bUpdate ? e.strWLANName : QString();
+    const QString strPassword = bUpdate ? e.strWLANPassword : QString();
+    if (!strName.isEmpty()
+        && !m_pPrompt->confirm(tr("Activate WiFi?"),
+                               tr("If you activate the WiFi function now you must inform residents that the WiFi "
+                                  "data could be used to conclude to their presence or absence.")))
+        return;
+
+    std::copy(ip.cbegin(), ip.cend(), s_ipBytes);
+    emit setNetworkCredentials(strName, strPassword, e.strKey, e.strEmail1, e.strEmail2, e.strZyventName,
+                               quint8(m_nPendingOperation), s_ipBytes);
+    // The settings keep what was entered, also the network of a delete.
+    CWLANSettings::save(*m_pSettings, e, ip);
+
+    m_bResultHandled = false;
+    m_bButtonsAllowed = false;
+    onGUIChanged();
+}
+
+void CWLANTab::handleResult(const QString& strTitle, const QString& strText)
+{
+    // The unit repeats its status at every poll; only the first report after
+    // a transfer is its result.
+    if (!m_bResultHandled) {
+        m_bButtonsAllowed = true;
+        m_bResultHandled = true;
+        onGUIChanged();
+        m_pPrompt->message(CPagePrompt::PI_Information, strTitle, strText);
+    }
+    m_nPendingOperation = CWLANEntryCheck::OP_None;
+}
+
+void CWLANTab::slotUpdateWlanTabAndOKMsg()
+{
+    handleResult(tr("Success"), tr("The data has been transferred successfully."));
+}
+
+void CWLANTab::slotNOKMsg()
+{
+    handleResult(tr("Error"), tr("There was an error when transferring the data."));
+}
+
+void CWLANTab::slotDelNOKMsg()
+{
+    handleResult(tr("Error"), tr("There was an error when deleting the WiFi-data."));
+}
+
+void CWLANTab::slotDelOKMsg()
+{
+    handleResult(tr("Success"), tr("WiFi-data has been successfully deleted."));
+}
+
+void CWLANTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    setStyleSheet(CTabBase::styleSheet(width(), height()));
+}

@@ -1,0 +1,104 @@
+#ifndef WLANTAB_H
+#define WLANTAB_H
+
+#include "MainObject.h"
+#include "TabBase.h"
+#include "WLANEntryCheck.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+
+class CPagePrompt;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+
+// Where the WiFi page asks and stores; null members take the program's own:
+// message boxes, the application's settings, the supervisor's flag that the
+// unit's WiFi data has been polled once.
+struct SWLANTabSeams
+{
+    CPagePrompt* pPrompt = nullptr;
+    QSettings* pSettings = nullptr;
+    const std::atomic<bool>* pWifiPolled = nullptr;
+};
+
+// The "WiFi Setup" page: network name and password, the unit's own password
+// and the home controller's address. Checks the entries, asks for consent
+// before WiFi is switched on, sends them through the supervisor to a
+// 100-family unit and keeps them in the settings. The unit's answer arrives
+// later with its WiFi status; until then both buttons stay disabled.
+class CWLANTab : public QWidget, public CTabBase
+{
+    Q_OBJECT
+
+public:
+    explicit CWLANTab(QWidget* parent = nullptr, const SWLANTabSeams& seams = SWLANTabSeams());
+    ~CWLANTab() override;
+
+    QString title() override;
+
+    // Makes the page's connections with the supervisor (queued when it lives
+    // in the worker thread): credentials out, connection states and the
+    // unit's WiFi status in.
+    void connectSupervisor(CMainObject* pSupervisor);
+
+    // The address handed out with the last transfer. The supervisor reads it
+    // in its own thread when the queued call arrives, so it lives as long as
+    // the process and changes only when the next transfer is sent.
+    static const quint8* sentIPBytes();
+
+signals:
+    void setNetworkCredentials(QString strName, QString strPassword, QString strKey, QString strEmail1,
+                               QString strEmail2, QString strZyventName, quint8 uCredType, quint8* uIP = nullptr);
+
+public slots:
+    void onConnectionStateChanged(CMainObject::EConnectionState eState, int iSerNr, bool bDravik70);
+    void onUpdateCredentials();
+    void onDeleteCredentials();
+    void slotUpdateWlanTabAndOKMsg();
+    void slotNOKMsg();
+    void slotDelNOKMsg();
+    void slotDelOKMsg();
+    void onEnableButtons();
+    void onGUIChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildForm();
+    void loadSettings();
+    SWLANEntries entries() const;
+    void transfer();
+    void handleResult(const QString& strTitle, const QString& strText);
+
+    bool m_bConnected100 = false;
+    QLineEdit* m_pLEWLANName;
+    QLineEdit* m_pLEWLANPassword;
+    QLineEdit* m_pLEZyventPassword;
+    QLineEdit* m_pLESerialNr;
+    // Kept and sent, but not shown: filled from the settings only.
+    std::unique_ptr<QLineEdit> m_pLEZyventName;
+    std::unique_ptr<QLineEdit> m_pLEEmail1;
+    std::unique_ptr<QLineEdit> m_pLEEmail2;
+    QLineEdit* m_pLEIPBytes[4];
+    QPushButton* m_pPBUpdate;
+    QPushButton* m_pDeleteCred;
+    QLabel* m_pHelpLink;
+    QLabel* m_pAppLink;
+
+    int m_nPendingOperation = CWLANEntryCheck::OP_None;
+    bool m_bButtonsAllowed = true;  // false from a transfer until its result
+    bool m_bResultHandled = true;   // false while a transfer waits for its result
+
+    CPagePrompt* m_pPrompt;
+    std::unique_ptr<QSettings> m_pOwnSettings;
+    QSettings* m_pSettings;
+    const std::atomic<bool>* m_pWifiPolled;
+};
+
+#endif // WLANTAB_H

@@ -1,0 +1,29 @@
+#include "GraphicsSvgButton.h"
+
+#include <QCursor>
+#include <QDebug>
+
+GraphicsSvgButton::GraphicsSvgButton(const QString& fileName, QGraphicsItem* parent)
+    : QGraphicsSvgItem(fileName, parent)
+{
+    setAcceptHoverEvents(true);
+}
+
+void GraphicsSvgButton::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    qDebug() << "enter";
+    setCursor(Qt::PointingHandCursor);
+    QGraphicsSvgItem::hoverEnterEvent(event);
+}
+
+void GraphicsSvgButton::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    setCursor(Qt::ArrowCursor);
+    QGraphicsSvgItem::hoverLeaveEvent(event);
+}
+
+void GraphicsSvgButton::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    emit clicked();
+    QGraphicsSvgItem::mousePressEvent(event);
+}
