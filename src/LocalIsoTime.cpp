@@ -5,6 +5,8 @@
 #include <QTime>
 
 namespace {
+const qint64 HourMs = 3600 * qint64(1000);
+
 // The value of nCount decimal digits at pText; -1 if one is no digit.
 int digits(const QChar* pText, int nCount)
 {
@@ -16,6 +18,13 @@ int digits(const QChar* pText, int nCount)
         nValue = nValue * 10 + (c - '0');
     }
     return nValue;
+}
+
+// Whether the instant nMsecs reads as date and time on the local clock.
+bool showsLocal(qint64 nMsecs, const QDate& date, const QTime& time)
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(nMsecs, Qt::LocalTime);
+    return local.date() == date && local.time() == time;
 }
 }
 
@@ -38,36 +47,51 @@ bool CLocalIsoTime::toMsecs(const QString& strText, qint64* pnMsecs)
         return false;
 
     if (nYear != m_nYear || nMonth != m_nMonth || nDay != m_nDay || nHour != m_nHour) {
-        if (!hourStart(nYear, nMonth, nDay, nHour, &m_nHourStart)) {
+        if (!startHour(nYear, nMonth, nDay, nHour)) {
             m_nYear = -1;
             return false;
         }
-        m_nYear = nYear;
-        m_nMonth = nMonth;
-        m_nDay = nDay;
-        m_nHour = nHour;
     }
+    qint64 nMsecs = 0;
+    const qint64 nIntoHour = (nMinute * 60 + nSecond) * qint64(1000);
     if (m_bUniform) {
-        *pnMsecs = m_nHourStart + (nMinute * 60 + nSecond) * qint64(1000);
-        return true;
+        nMsecs = m_nEarlyStart + nIntoHour;
+        if (m_nLateStart != m_nEarlyStart && m_bHavePrevious && m_nPrevious > nMsecs)
+            nMsecs = m_nLateStart + nIntoHour;
+    } else {
+        const QDateTime time(QDate(nYear, nMonth, nDay), QTime(nHour, nMinute, nSecond), Qt::LocalTime);
+        if (!time.isValid())
+            return false;
+        nMsecs = time.toMSecsSinceEpoch();
     }
-    const QDateTime time(QDate(nYear, nMonth, nDay), QTime(nHour, nMinute, nSecond), Qt::LocalTime);
-    if (!time.isValid())
-        return false;
-    *pnMsecs = time.toMSecsSinceEpoch();
+    m_nPrevious = nMsecs;
+    m_bHavePrevious = true;
+    *pnMsecs = nMsecs;
     return true;
 }
 
-bool CLocalIsoTime::hourStart(int nYear, int nMonth, int nDay, int nHour, qint64* pnMsecs)
+bool CLocalIsoTime::startHour(int nYear, int nMonth, int nDay, int nHour)
 {
     const QDate date(nYear, nMonth, nDay);
     if (!date.isValid())
         return false;
-    const QDateTime start(date, QTime(nHour, 0, 0), Qt::LocalTime);
-    const QDateTime last(date, QTime(nHour, 59, 59), Qt::LocalTime);
-    m_bUniform = start.isValid() && last.isValid()
-        && last.toMSecsSinceEpoch() - start.toMSecsSinceEpoch() == 3599 * qint64(1000)
-        && start.time() == QTime(nHour, 0, 0) && last.time() == QTime(nHour, 59, 59);
-    *pnMsecs = start.toMSecsSinceEpoch();
+    m_nYear = nYear;
+    m_nMonth = nMonth;
+    m_nDay = nDay;
+    m_nHour = nHour;
+
+    const QTime start(nHour, 0, 0);
+    const QTime last(nHour, 59, 59);
+    const qint64 nStart = QDateTime(date, start, Qt::LocalTime).toMSecsSinceEpoch();
+    m_nEarlyStart = nStart;
+    m_nLateStart = nStart;
+    // The hour before a switch back to standard time occurs twice, an hour apart.
+    if (showsLocal(nStart - HourMs, date, start))
+        m_nEarlyStart = nStart - HourMs;
+    else if (showsLocal(nStart + HourMs, date, start))
+        m_nLateStart = nStart + HourMs;
+    const qint64 nToLast = 3599 * qint64(1000);
+    m_bUniform = showsLocal(m_nEarlyStart, date, start) && showsLocal(m_nEarlyStart + nToLast, date, last)
+        && showsLocal(m_nLateStart + nToLast, date, last);
     return true;
 }

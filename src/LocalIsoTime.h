@@ -8,9 +8,12 @@
 // QDateTime does the same, but its local-time conversion per row costs more
 // than reading the row; within one local hour the offset to UTC is the same,
 // so only the first row of each hour asks QDateTime. Hours in which the
-// offset changes (daylight-saving switches, odd historic zones) are converted
-// row by row. The result always equals
-// QDateTime::fromString(text, Qt::ISODate) in local time.
+// offset changes inside the hour (odd historic zones) are converted row by row.
+//
+// Rows come in time order. When daylight saving ends, the local hour before
+// the switch occurs twice; such a time stamp takes its earlier meaning unless
+// the row before was already later, so the repeated hour is drawn once after
+// the other instead of on top of it with a hole before it.
 class CLocalIsoTime
 {
 public:
@@ -18,16 +21,21 @@ public:
     bool toMsecs(const QString& strText, qint64* pnMsecs);
 
 private:
-    bool hourStart(int nYear, int nMonth, int nDay, int nHour, qint64* pnMsecs);
+    bool startHour(int nYear, int nMonth, int nDay, int nHour);
 
     // The hour last converted: its fields, and its start in UTC milliseconds
-    // (m_bUniform false: the hour has no single offset).
+    // in its earlier and its later meaning (the same unless it occurs twice).
+    // m_bUniform false: no single offset inside the hour.
     int m_nYear = -1;
     int m_nMonth = -1;
     int m_nDay = -1;
     int m_nHour = -1;
     bool m_bUniform = false;
-    qint64 m_nHourStart = 0;
+    qint64 m_nEarlyStart = 0;
+    qint64 m_nLateStart = 0;
+    // The row before.
+    bool m_bHavePrevious = false;
+    qint64 m_nPrevious = 0;
 };
 
 #endif // LOCALISOTIME_H

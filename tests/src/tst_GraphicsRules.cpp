@@ -43,7 +43,7 @@ private slots:
     void localTimeEqualsQDateTime();
     void localTimeRejects_data();
     void localTimeRejects();
-    void everyMinuteOfAYearEqualsQDateTime();
+    void everyMinuteOfAYearIsItsInstant();
 
     void pieces_data();
     void pieces();
@@ -110,10 +110,10 @@ void tst_GraphicsRules::localTimeRejects()
     QVERIFY(!time.toMsecs(text, &nMsecs));
 }
 
-// Every minute of a year with both daylight-saving switches, in the order the
-// database returns them (the repeated autumn hour maps to one of its two
-// meanings, as QDateTime's does).
-void tst_GraphicsRules::everyMinuteOfAYearEqualsQDateTime()
+// Every minute of a year with both daylight-saving switches, in the order
+// the database returns them: the twice-occurring autumn hour too comes out
+// as the instant it was stored as.
+void tst_GraphicsRules::everyMinuteOfAYearIsItsInstant()
 {
     CLocalIsoTime time;
     const QDateTime start(QDate(2016, 1, 1), QTime(0, 0), Qt::LocalTime);
@@ -122,12 +122,8 @@ void tst_GraphicsRules::everyMinuteOfAYearEqualsQDateTime()
         const QString strText = QDateTime::fromSecsSinceEpoch(nSecs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         qint64 nMsecs = 0;
         QVERIFY(time.toMsecs(strText, &nMsecs));
-        const qint64 nExpected = QDateTime::fromString(strText, Qt::ISODate).toMSecsSinceEpoch();
-        if (nMsecs != nExpected) {
-            // Only the repeated hour may differ, and only by the hour.
-            QVERIFY2(qAbs(nMsecs - nExpected) == 3600000 && strText.startsWith(QLatin1String("2016-10-30 02:")),
-                     qPrintable(strText));
-        }
+        if (nMsecs != nSecs * 1000)
+            QFAIL(qPrintable(strText));
         ++nChecked;
     }
     QCOMPARE(nChecked, 366 * 1440);
