@@ -188,16 +188,6 @@ void tst_EnvelopeSeriesData::pictureEqualsAllPoints()
         }
     }
     const double dShare = double(nDiffering) / (plain.width() * plain.height());
-    if (qEnvironmentVariableIsSet("ENVELOPE_DIFF_DIR")) {
-        QImage diff = plain.copy();
-        for (int y = 0; y < plain.height(); ++y)
-            for (int x = 0; x < plain.width(); ++x)
-                if (decimated.pixel(x, y) != plain.pixel(x, y))
-                    diff.setPixel(x, y, decimated.pixel(x, y) == qRgb(128, 0, 0) ? qRgb(0, 200, 0) : qRgb(0, 0, 255));
-        const QString strDir = qEnvironmentVariable("ENVELOPE_DIFF_DIR");
-        diff.save(strDir + QStringLiteral("/diff_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-        diff.copy(380, 200, 120, 80).scaled(720, 480).save(strDir + QStringLiteral("/crop_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
-    }
     qInfo("%lld of %d pixels differ (%.4f %%), %lld curve pixels", nDiffering, plain.width() * plain.height(),
           100.0 * dShare, nCurve);
     QVERIFY(nCurve > 1000);
