@@ -46,23 +46,29 @@ bool CLocalIsoTime::toMsecs(const QString& strText, qint64* pnMsecs)
         || nSecond < 0 || nSecond > 59)
         return false;
 
-    if (nYear != m_nYear || nMonth != m_nMonth || nDay != m_nDay || nHour != m_nHour) {
-        if (!startHour(nYear, nMonth, nDay, nHour)) {
+    if (nYear != m_nYear || nMonth != m_nMonth || nDay != m_nDay) {
+        if (!startDay(nYear, nMonth, nDay)) {
             m_nYear = -1;
             return false;
         }
     }
     qint64 nMsecs = 0;
-    const qint64 nIntoHour = (nMinute * 60 + nSecond) * qint64(1000);
-    if (m_bUniform) {
-        nMsecs = m_nEarlyStart + nIntoHour;
-        if (m_nLateStart != m_nEarlyStart && m_bHavePrevious && m_nPrevious > nMsecs)
-            nMsecs = m_nLateStart + nIntoHour;
+    if (m_bDayUniform) {
+        nMsecs = m_nDayStart + ((nHour * 60 + nMinute) * 60 + nSecond) * qint64(1000);
     } else {
-        const QDateTime time(QDate(nYear, nMonth, nDay), QTime(nHour, nMinute, nSecond), Qt::LocalTime);
-        if (!time.isValid())
-            return false;
-        nMsecs = time.toMSecsSinceEpoch();
+        if (nHour != m_nHour)
+            startHour(nHour);
+        const qint64 nIntoHour = (nMinute * 60 + nSecond) * qint64(1000);
+        if (m_bUniform) {
+            nMsecs = m_nEarlyStart + nIntoHour;
+            if (m_nLateStart != m_nEarlyStart && m_bHavePrevious && m_nPrevious > nMsecs)
+                nMsecs = m_nLateStart + nIntoHour;
+        } else {
+            const QDateTime time(QDate(nYear, nMonth, nDay), QTime(nHour, nMinute, nSecond), Qt::LocalTime);
+            if (!time.isValid())
+                return false;
+            nMsecs = time.toMSecsSinceEpoch();
+        }
     }
     m_nPrevious = nMsecs;
     m_bHavePrevious = true;
@@ -70,7 +76,7 @@ bool CLocalIsoTime::toMsecs(const QString& strText, qint64* pnMsecs)
     return true;
 }
 
-bool CLocalIsoTime::startHour(int nYear, int nMonth, int nDay, int nHour)
+bool CLocalIsoTime::startDay(int nYear, int nMonth, int nDay)
 {
     const QDate date(nYear, nMonth, nDay);
     if (!date.isValid())
@@ -78,8 +84,19 @@ bool CLocalIsoTime::startHour(int nYear, int nMonth, int nDay, int nHour)
     m_nYear = nYear;
     m_nMonth = nMonth;
     m_nDay = nDay;
-    m_nHour = nHour;
+    m_nHour = -1;
+    // A day that shows 23:59:59 exactly 86 399 s after its midnight has one offset.
+    const QTime midnight(0, 0, 0);
+    m_nDayStart = QDateTime(date, midnight, Qt::LocalTime).toMSecsSinceEpoch();
+    m_bDayUniform = showsLocal(m_nDayStart, date, midnight)
+        && showsLocal(m_nDayStart + 86399 * qint64(1000), date, QTime(23, 59, 59));
+    return true;
+}
 
+void CLocalIsoTime::startHour(int nHour)
+{
+    const QDate date(m_nYear, m_nMonth, m_nDay);
+    m_nHour = nHour;
     const QTime start(nHour, 0, 0);
     const QTime last(nHour, 59, 59);
     const qint64 nStart = QDateTime(date, start, Qt::LocalTime).toMSecsSinceEpoch();
@@ -93,5 +110,4 @@ bool CLocalIsoTime::startHour(int nYear, int nMonth, int nDay, int nHour)
     const qint64 nToLast = 3599 * qint64(1000);
     m_bUniform = showsLocal(m_nEarlyStart, date, start) && showsLocal(m_nEarlyStart + nToLast, date, last)
         && showsLocal(m_nLateStart + nToLast, date, last);
-    return true;
 }

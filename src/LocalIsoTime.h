@@ -5,10 +5,11 @@
 
 // Turns the diagram data source's local time stamps ("2016-03-05 14:07:00")
 // into milliseconds since the epoch (UTC), the x value of a Qwt date axis.
-// QDateTime does the same, but its local-time conversion per row costs more
-// than reading the row; within one local hour the offset to UTC is the same,
-// so only the first row of each hour asks QDateTime. Hours in which the
-// offset changes inside the hour (odd historic zones) are converted row by row.
+// QDateTime does the same, but its local-time conversion costs more than
+// reading a row. Most days have one offset to UTC: QDateTime is asked once
+// for such a day. On a day with a switch each hour is asked once, and hours
+// in which the offset changes inside the hour (odd historic zones) are
+// converted row by row.
 //
 // Rows come in time order. When daylight saving ends, the local hour before
 // the switch occurs twice; such a time stamp takes its earlier meaning unless
@@ -21,14 +22,19 @@ public:
     bool toMsecs(const QString& strText, qint64* pnMsecs);
 
 private:
-    bool startHour(int nYear, int nMonth, int nDay, int nHour);
+    bool startDay(int nYear, int nMonth, int nDay);
+    void startHour(int nHour);
 
-    // The hour last converted: its fields, and its start in UTC milliseconds
-    // in its earlier and its later meaning (the same unless it occurs twice).
-    // m_bUniform false: no single offset inside the hour.
+    // The day last converted, and its start in UTC milliseconds when it has
+    // a single offset (m_bDayUniform).
     int m_nYear = -1;
     int m_nMonth = -1;
     int m_nDay = -1;
+    bool m_bDayUniform = false;
+    qint64 m_nDayStart = 0;
+    // On other days the hour last converted, and its start in UTC
+    // milliseconds in its earlier and its later meaning (the same unless it
+    // occurs twice). m_bUniform false: no single offset inside the hour.
     int m_nHour = -1;
     bool m_bUniform = false;
     qint64 m_nEarlyStart = 0;
