@@ -218,9 +218,8 @@ void CDBBase::setupQueryModel70(QSqlQueryModel& model, int nSerialNr, QString fi
     buildQueryModel(model, nSerialNr, filter, true);
 }
 
-void CDBBase::buildQueryModel(QSqlQueryModel& model, int nSerialNr, const QString& filter, bool bRules70)
+QString CDBBase::selectStatement(int nSerialNr, const QString& filter, bool bRules70)
 {
-    model.clear();
     const CDBColumnExpressions expressions(m_nTableId, m_bIsoTimestamps, bRules70);
     const CDataDict* pDict = CDataDict::instance();
     QStringList selectList;
@@ -237,6 +236,13 @@ void CDBBase::buildQueryModel(QSqlQueryModel& model, int nSerialNr, const QStrin
         strStatement += QStringLiteral(" FROM %1 ORDER BY %3 ;").arg(tableName()).arg(column(DDF_LogTimestamp));
     else
         strStatement += QStringLiteral(" FROM %1 WHERE %2 ORDER BY %3 ;").arg(tableName(), strCondition, column(DDF_LogTimestamp));
+    return strStatement;
+}
+
+void CDBBase::buildQueryModel(QSqlQueryModel& model, int nSerialNr, const QString& filter, bool bRules70)
+{
+    model.clear();
+    const QString strStatement = selectStatement(nSerialNr, filter, bRules70);
     model.setQuery(strStatement, m_db);
     if (model.lastError().isValid())
         qDebug() << "CDBBase: query model failed:" << strStatement << model.lastError().text();

@@ -70,6 +70,9 @@ public:
 protected:
     // Runs one statement; on failure shows "Unable to run sql statement".
     bool execStatement(QSqlQuery& query, const QString& strStatement);
+    // The SELECT statement behind setupQueryModel (bRules70 false) and
+    // setupQueryModel70 (true), for callers that read the rows once, forward only.
+    QString selectStatement(int nSerialNr, const QString& filter, bool bRules70);
     void reportStatementError(const QString& strStatement, const QString& strError);
 
     QSqlDatabase m_db;

@@ -27,6 +27,10 @@ public:
     // tables give the rows of one span (0 quarter hour, 1 day, 2 month). Any
     // other id leaves the model as it was. nSerialNr negative: all units.
     void setupModel(QSqlQueryModel& model, int nSerialNr, int nTableId, int span);
+    // The same rows as setupModel, run on a forward-only query: a diagram reads
+    // each row once, and a model would keep every row of a year in memory.
+    // False (and the query inactive) for another table id or a failing statement.
+    bool setupQuery(QSqlQuery& query, int nSerialNr, int nTableId, int span);
 
 private:
     QSet<int> m_fields;

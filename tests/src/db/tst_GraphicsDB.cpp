@@ -6,6 +6,7 @@
 #include "db/SecLogDB70.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +46,8 @@ private slots:
     void removedFieldIsNoLongerSelected();
     void family70Tables_data();
     void family70Tables();
+    void forwardQueryGivesTheModelsRows_data();
+    void forwardQueryGivesTheModelsRows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -160,6 +163,52 @@ void tst_GraphicsDB::family70Tables()
     QCOMPARE(column(model, 1), values);
     if (!values.isEmpty())
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("2016-03-05 14:07:00"));
+}
+
+void tst_GraphicsDB::forwardQueryGivesTheModelsRows_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("span");
+    QTest::newRow("TET, day rows of 42") << int(DDF_ExtractTemp) << 42 << int(CDataDict::TM_SecLogs) << 1;
+    QTest::newRow("TET, quarter hours of all") << int(DDF_ExtractTemp) << -1 << int(CDataDict::TM_SecLogs) << 0;
+    QTest::newRow("TSC, minute rows") << int(DDF_SupplyTempVirt) << 42 << int(CDataDict::TM_ValueLogs) << 0;
+    QTest::newRow("TSC, not in SecLogs") << int(DDF_SupplyTempVirt) << 42 << int(CDataDict::TM_SecLogs) << 1;
+    QTest::newRow("AQE, month rows, 70 family") << int(DDF_ExtractCO270) << 42 << int(CDataDict::TM_SecLogs70) << 2;
+}
+
+void tst_GraphicsDB::forwardQueryGivesTheModelsRows()
+{
+    QFETCH(int, field);
+    QFETCH(int, unit);
+    QFETCH(int, table);
+    QFETCH(int, span);
+    m_pGraphics->addField(field);
+    QSqlQueryModel model;
+    m_pGraphics->setupModel(model, unit, table, span);
+    QSqlQuery query;
+    QVERIFY(m_pGraphics->setupQuery(query, unit, table, span));
+    QVERIFY(query.isForwardOnly());
+    QCOMPARE(query.lastQuery(), model.query().lastQuery());
+    QStringList rows;
+    while (query.next()) {
+        QStringList row;
+        for (int c = 0; c < query.record().count(); ++c)
+            row << query.value(c).toString();
+        rows << row.join('|');
+    }
+    QStringList modelRows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < model.columnCount(); ++c)
+            row << model.data(model.index(r, c)).toString();
+        modelRows << row.join('|');
+    }
+    QCOMPARE(rows, modelRows);
+    QVERIFY(!rows.isEmpty());
+    QVERIFY(!m_pGraphics->setupQuery(query, unit, 0, span));
+    QVERIFY(m_Messenger.isEmpty());
 }
 
 int main(int argc, char* argv[])

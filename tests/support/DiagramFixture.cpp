@@ -1,0 +1,68 @@
+#include "DiagramFixture.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace DiagramFixture {
+
+bool insertMinuteRows(QSqlDatabase db, int nUnit, qint64 nStartSecs, int nMinutes)
+{
+    const QString strStatement = QStringLiteral(
+        "INSERT INTO ValueLogs (LogTimestamp, SNR, TET, CO2, NOCO2) "
+        "WITH RECURSIVE m(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM m WHERE i < %1) "
+        "SELECT %2 + 60 * i, %3, "
+        "round(19.5 + 2.5 * abs((i % 1440) - 720) / 720.0 + 2.0 * abs((i % 525600) - 262800) / 262800.0 "
+        "+ ((i * 7919) % 11) / 20.0, 1), "
+        "400 + CASE WHEN (i % 1440) < 420 THEN (i % 1440) * 1.6 ELSE max(0, 672 - ((i % 1440) - 420) * 4) END "
+        "+ (i * 104729) % 37, 0 FROM m;")
+        .arg(nMinutes - 1).arg(nStartSecs).arg(nUnit);
+    QSqlQuery query(db);
+    if (query.exec(strStatement))
+        return true;
+    qDebug() << "insertMinuteRows:" << query.lastError().text();
+    return false;
+}
+
+QString pageStyleSheet()
+{
+    return QStringLiteral(
+        "* { font-size: 12pt; }\n"
+        "QTabWidget QWidget#page { background: qlineargradient(x1:0.1, y1:0.1, x2:0.9, y2:0.9, "
+        "stop:0 rgb(1, 119, 190), stop:1.0 rgb(74, 183, 238)); }\n"
+        "QWidget#page * { color: rgb(0, 0, 0); }\n"
+        "QTableView, QHeaderView, QSplitter, QSplitter > QWidget { background: transparent; }\n"
+        "QFrame#m_pHLine1, QFrame#m_pHLine2, QFrame#m_pVLine1, QFrame#m_pVLine2 "
+        "{ border: 1px solid rgba(255, 255, 255, 30%); }\n"
+        "QHeaderView::section { background: rgb(74, 183, 238); color: rgb(0, 0, 64); }\n"
+        "QTableWidget::item:selected { background: rgb(1, 85, 135); }\n"
+        "QwtPlot { background: transparent; }\n"
+        "QwtPlotCanvas { background: rgba(255, 255, 255, 55%); }\n"
+        "QGroupBox { border: none; padding-top: 25px; padding-bottom: 10px; }\n");
+}
+
+QTabWidget* tabWindow(QWidget* pPage, const QString& strTitle)
+{
+    QTabWidget* pWindow = new QTabWidget;
+    pWindow->setStyleSheet(pageStyleSheet());
+    QWidget* pTab = new QWidget;
+    pTab->setObjectName(QStringLiteral("page"));
+    QVBoxLayout* pLayout = new QVBoxLayout(pTab);
+    pLayout->addWidget(pPage);
+    pWindow->addTab(pTab, strTitle);
+    pWindow->resize(1280, 860);
+    return pWindow;
+}
+
+QString screenshotPath(const QString& strName)
+{
+    const QString strDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../screenshots"));
+    QDir().mkpath(strDir);
+    return QDir(strDir).filePath(strName);
+}
+
+} // namespace DiagramFixture
