@@ -114,6 +114,7 @@ private slots:
     void currentValueReport_data();
     void currentValueReport();
     void unplugAndReplug();
+    void restartRuleNotCarriedToTheNextUnit();
     void placedForAutoProgram();
 };
 
@@ -418,6 +419,22 @@ void tst_MainDialogNew::unplugAndReplug()
     QCOMPARE(rig.controller()->statusText(), kReady);
     QVERIFY(rig.waitForState(1));
     QCOMPARE(rig.controller()->serialNumber(), 60000u);
+}
+
+// A unit with application 2.01 leaves without an update; the next one has
+// another application and must not inherit the restart in the middle.
+void tst_MainDialogNew::restartRuleNotCarriedToTheNextUnit()
+{
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.01", 60000));
+    QVERIFY(rig.start());
+    rig.openDialog(SUpdateOptions());
+    QCOMPARE(dueLetters(rig.controller()), QStringLiteral("BAWR"));
+    rig.sim().unplug();
+    QVERIFY(rig.waitForState(0));
+    rig.sim().withState([](CSimUnitState& st) { st.identity().appMinor = 10; });
+    QVERIFY(rig.sim().plugIn());
+    QVERIFY(rig.waitForState(1));
+    QCOMPARE(dueLetters(rig.controller()), QStringLiteral("BAW"));
 }
 
 void tst_MainDialogNew::placedForAutoProgram()

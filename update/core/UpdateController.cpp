@@ -270,9 +270,10 @@ bool CUpdateController::evaluateDevice()
     }
     m_bUpdateApplication = plan.updateApplication;
     m_bUpdateWifi = plan.updateWifi;
-    // Kept over identifications: the restart in the middle of the sequence
-    // identifies the unit again with its new application.
-    m_bRebootAfterApplication = m_bRebootAfterApplication || plan.rebootAfterApplication;
+    // Kept while the sequence waits for the restart it asked for: the unit
+    // then comes back with its new application. Any other identification
+    // (another unit, a new start) decides afresh.
+    m_bRebootAfterApplication = (m_bAwaitingRestart && m_bRebootAfterApplication) || plan.rebootAfterApplication;
 
     if (plan.deIcingCapable) {
         m_bDeIcingCapable = true;
@@ -281,8 +282,14 @@ bool CUpdateController::evaluateDevice()
     return true;
 }
 
+// The counters are an application message; a boot loader would leave the
+// request unanswered and the box unchecked after a wasted second.
 void CUpdateController::readDeIcing()
 {
+    if (m_nRunningSystem != 3) {
+        setDeIcingChecked(false);
+        return;
+    }
     UINT32 nValue = 0;
     bool bRead;
     {
