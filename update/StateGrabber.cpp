@@ -3,8 +3,10 @@
 #include "MainDialogNew.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QLayout>
 #include <QPixmap>
+#include <QTimer>
 
 CStateGrabber::CStateGrabber(CMainDialogNew* pDialog, const QString& strDirectory)
     : QObject(pDialog)
@@ -13,6 +15,8 @@ CStateGrabber::CStateGrabber(CMainDialogNew* pDialog, const QString& strDirector
 {
     m_Directory.mkpath(QStringLiteral("."));
     CUpdateController* pController = pDialog->controller();
+    // What the window shows first, once it is on the screen and laid out.
+    pDialog->installEventFilter(this);
     connect(pController, &CUpdateController::signalStatus, this, [this, pController] {
         grab(QStringLiteral("update-state-%1.png").arg(pController->state()));
     });
@@ -22,6 +26,16 @@ CStateGrabber::CStateGrabber(CMainDialogNew* pDialog, const QString& strDirector
             grab(QStringLiteral("update-state-3-progress.png"));
         }
     });
+}
+
+bool CStateGrabber::eventFilter(QObject* pWatched, QEvent* event)
+{
+    if (pWatched == m_pDialog && event->type() == QEvent::Show) {
+        QTimer::singleShot(100, this, [this] {
+            grab(QStringLiteral("update-state-%1.png").arg(m_pDialog->controller()->state()));
+        });
+    }
+    return QObject::eventFilter(pWatched, event);
 }
 
 void CStateGrabber::grab(const QString& strName)
