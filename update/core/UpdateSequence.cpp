@@ -380,8 +380,9 @@ void CUpdateController::switchDeIcing(bool bChecked)
 
 void CUpdateController::reportCurrentValues()
 {
-    // Never between the packets of another exchange.
-    if (m_bDeviceInUse || m_bSequenceRunning)
+    // Never between the packets of another exchange, nor while a device
+    // search (or one of its boxes) is on the stack.
+    if (m_bDeviceInUse || m_bSearching || m_bSequenceRunning)
         return;
     const qint64 nElapsed = qMax<qint64>(0, m_ReportStart.secsTo(QDateTime::currentDateTime()));
     QString strReport;
