@@ -18,8 +18,8 @@ constexpr int kGuardAttempts = 3;
 // bRenew: the semaphore failed (removed from outside); open it anew.
 QSystemSemaphore& guardFor(const QString& strKey, bool bRenew)
 {
-    static QHash<QString, QSystemSemaphore*> s_Guards;
-    QSystemSemaphore*& pGuard = s_Guards[strKey];
+    static auto* s_pGuards = new QHash<QString, QSystemSemaphore*>;
+    QSystemSemaphore*& pGuard = (*s_pGuards)[strKey];
     if (pGuard && bRenew) {
         delete pGuard;
         pGuard = nullptr;
