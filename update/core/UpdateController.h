@@ -99,7 +99,7 @@ public:
     // True while the update sequence runs and the window may not close: it
     // may close only while the sequence waits for the unit's restart.
     bool isUpdating() const { return m_bSequenceRunning && !m_bAwaitingRestart; }
-    bool isWaitingForRestart() const { return m_pWaitLoop != nullptr; }
+    bool isWaitingForRestart() const { return m_bAwaitingRestart; }
     // Auto-program mode before the update has started by itself.
     bool isAutoStartPending() const { return m_bAutoStart; }
 
