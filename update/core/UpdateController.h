@@ -131,8 +131,9 @@ public:
     bool uploadWifiBridge(bool bShowCompleted = true);
     bool uploadBootloader(bool bShowCompleted = true);
 
-    // After every upload: the partitions written report the image's version and
-    // a good CRC (the unit checks each partition after writing it).
+    // At the end of a sequence: every partition it wrote reports the image's
+    // version and a good CRC in the boot loader's table (the unit checks each
+    // partition after writing it). A partition that fails is due again.
     bool verifyWrittenPartitions();
 
     // The text a failed step left for the status line; empty after success.
