@@ -269,7 +269,8 @@ void tst_UpdateSequence::fullUpdate()
     QCOMPARE(rig.sim().receivedCount(11), 1);
     QCOMPARE(rig.sim().receivedCount(6), lastInto.contains(1) || lastInto.contains(2) ? 1 : 0);
     QCOMPARE(rig.sim().receivedCount(3), serial == 0 || opts.contains("ec=") ? 1 : 0);
-    QCOMPARE(rig.sim().receivedCount(17), opts.contains('m') ? 1 : 0);
+    // Command 17 expects no acknowledgement: the unit may read it a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.sim().receivedCount(17), opts.contains('m') ? 1 : 0, 5000);
     if (opts.contains('m'))
         QTRY_VERIFY_WITH_TIMEOUT(!rig.sim().restarting(), 5000);
     int running = 0;
