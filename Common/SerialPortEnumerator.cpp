@@ -1,5 +1,8 @@
 #include "SerialPortEnumerator.h"
 
+#include "CommandLine.h"
+
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QTimer>
 #include <algorithm>
@@ -37,9 +40,32 @@ CSerialPortEnumerator::CSerialPortEnumerator(PortSource source, int pollMs, QObj
     connect(m_pTimer, &QTimer::timeout, this, &CSerialPortEnumerator::checkPorts);
 }
 
+void CSerialPortEnumerator::setUnitPortPaths(const QStringList& paths)
+{
+    m_unitPaths = paths;
+    m_unitPaths.removeAll(QString());
+}
+
+QString CSerialPortEnumerator::readPortPathOption(CCommandLine& commandLine)
+{
+    bool bFound = false;
+    return commandLine.option(QLatin1String(PortPathOption), &bFound, true);
+}
+
+QString CSerialPortEnumerator::portPathUsage()
+{
+    return QStringLiteral("  -p PATH     treat PATH (e.g. a simulated unit's link) as the unit's USB port\n"
+                          "              for as long as it exists");
+}
+
 QList<SSerialPortInfo> CSerialPortEnumerator::getPorts() const
 {
     QList<SSerialPortInfo> ports = m_source();
+    for (const QString& path : m_unitPaths) {
+        // exists() follows the link: an unplugged simulator leaves none or a dangling one.
+        if (QFileInfo::exists(path))
+            ports.append(SSerialPortInfo{ path, UNIT_VENDOR_ID, UNIT_PRODUCT_ID });
+    }
     std::stable_sort(ports.begin(), ports.end(), [](const SSerialPortInfo& a, const SSerialPortInfo& b) {
         return portLessThan(a.portName, b.portName);
     });

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class CCommandLine;
 class QTimer;
 
 // One serial port as seen by discovery.
@@ -45,6 +46,18 @@ public:
 
     // The current ports, sorted (see portLessThan).
     QList<SSerialPortInfo> getPorts() const;
+
+    // Paths reported as ports with the unit's USB IDs for as long as they
+    // exist: a symbolic link to a simulated unit's terminal then arrives,
+    // leaves and comes back like a unit on USB. A dangling link is absent.
+    void setUnitPortPaths(const QStringList& paths);
+    QStringList unitPortPaths() const { return m_unitPaths; }
+
+    // The program option naming such a path ("-p PATH"), and its line for a
+    // usage text. readPortPathOption marks the option used.
+    static constexpr const char* PortPathOption = "p";
+    static QString readPortPathOption(CCommandLine& commandLine);
+    static QString portPathUsage();
     // Reports every port present now through deviceDiscovered, then starts
     // polling the list. Always succeeds here; false is kept for callers that
     // go on without hot-plug events.
@@ -69,6 +82,7 @@ private:
     static QList<SSerialPortInfo> systemPorts();
 
     PortSource m_source;
+    QStringList m_unitPaths;
     QTimer* m_pTimer;
     QList<SSerialPortInfo> m_known;
 };

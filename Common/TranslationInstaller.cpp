@@ -20,8 +20,13 @@ void CTranslationInstaller::registerResources()
 }
 
 CTranslationInstaller::CTranslationInstaller(const QStringList& baseNames, const QString& strDirectory)
+    : CTranslationInstaller(baseNames, QStringList{ strDirectory })
+{
+}
+
+CTranslationInstaller::CTranslationInstaller(const QStringList& baseNames, const QStringList& directories)
     : m_BaseNames(baseNames)
-    , m_strDirectory(strDirectory)
+    , m_Directories(directories)
 {
     registerResources();
     for (int i = 0; i < m_BaseNames.size(); ++i)
@@ -41,8 +46,16 @@ bool CTranslationInstaller::load(const QString& strLocaleName)
     bool bAll = true;
     for (int i = 0; i < m_BaseNames.size(); ++i) {
         const QString fileName = m_BaseNames.at(i) + strLocaleName;
-        if (!m_Translators.at(size_t(i))->load(fileName, m_strDirectory)) {
-            qDebug() << "CTranslationInstaller::load: no translation" << fileName << "in" << m_strDirectory;
+        QTranslator& translator = *m_Translators.at(size_t(i));
+        bool bLoaded = false;
+        for (const QString& directory : qAsConst(m_Directories)) {
+            if (translator.load(fileName, directory)) {
+                bLoaded = true;
+                break;
+            }
+        }
+        if (!bLoaded) {
+            qDebug() << "CTranslationInstaller::load: no translation" << fileName << "in" << m_Directories;
             bAll = false;
         }
     }

@@ -2,9 +2,10 @@
 #define TRANSLATIONINSTALLER_H
 
 // Owns one translator per base name ("Orvelle-connect_", "common_", ...) and installs
-// them in the application. Every file is looked up as base name + locale name in one
-// directory with QTranslator's default search, which drops the last "_" part of the
-// name until a file is found: de_DE tries "common_de_DE", then "common_de", then "common".
+// them in the application. Every file is looked up as base name + locale name with
+// QTranslator's default search, which drops the last "_" part of the name until a file
+// is found: de_DE tries "common_de_DE", then "common_de", then "common". With several
+// directories each is searched that way in turn and the first that has a file wins.
 //
 // Constructing one registers the shared translations "common_de.qm" and "common_en.qm"
 // under ":/", which a static library would otherwise leave out of the program.
@@ -26,6 +27,7 @@ public:
 
     explicit CTranslationInstaller(const QStringList& baseNames,
                                    const QString& strDirectory = QLatin1String(ResourceDirectory));
+    CTranslationInstaller(const QStringList& baseNames, const QStringList& directories);
     ~CTranslationInstaller();
     CTranslationInstaller(const CTranslationInstaller&) = delete;
     CTranslationInstaller& operator=(const CTranslationInstaller&) = delete;
@@ -45,7 +47,7 @@ public:
 
 private:
     QStringList m_BaseNames;
-    QString m_strDirectory;
+    QStringList m_Directories;
     std::vector<std::unique_ptr<QTranslator>> m_Translators;
     bool m_bInstalled = false;
 };

@@ -154,6 +154,9 @@ public:
 
 signals:
     void signalUserInfo(QString strInfo);
+    // The progress of a block upload, 0 to 100, as the progress bar shows it:
+    // for programs that show it elsewhere than in a QProgressBar.
+    void signalTransferProgress(int nPercent);
 
 public slots:
     void userInfo(QString strInfo);

@@ -170,8 +170,10 @@ bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UI
         nPos += nLen;
         if (bSlowMode)
             transferPause(m_TransferPauses.slowChunkMs);
+        const int nPercent = int(qint64(nPos) * 100 / nDataLen);
         if (pProgress)
-            pProgress->setValue(int(qint64(nPos) * 100 / nDataLen));
+            pProgress->setValue(nPercent);
+        emit signalTransferProgress(nPercent);
         if (m_EventPump)
             m_EventPump();
     }
@@ -189,6 +191,7 @@ bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen
         pProgress->setValue(0);
         pProgress->repaint();
     }
+    emit signalTransferProgress(0);
     // A length the start record cannot carry would be cut short on the unit.
     if (!plainLengthFits(type, nPlainLen) || (nDataLen > 0 && !pData)) {
         qDebug() << "CFanBase::uploadPartition: block does not fit the start record, plain length" << nPlainLen;

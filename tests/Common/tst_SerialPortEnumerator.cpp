@@ -1,5 +1,7 @@
 #include "SerialPortEnumerator.h"
 
+#include "CommandLine.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -49,6 +51,8 @@ private slots:
     void existingPortsReportedAtSetUp();
     void changesSignalled();
     void pollRunsByItself();
+    void unitPathFollowsTheLink();
+    void portPathOption();
 
 private:
     PortList m_ports;  // what the fed enumerator sees
@@ -150,6 +154,52 @@ void tst_SerialPortEnumerator::pollRunsByItself()
     m_ports = { Port("ttyACM0") };
     QVERIFY(discovered.wait(10000));
     QCOMPARE(SpiedNames(discovered), QStringList{ "ttyACM0" });
+}
+
+// A simulated unit behind a symbolic link: present with the unit's IDs while
+// the link points at something, gone while it dangles or is missing.
+void tst_SerialPortEnumerator::unitPathFollowsTheLink()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath("pts-1");
+    const QString link = dir.filePath("zyvent-unit");
+    m_ports = { Port("ttyACM3") };
+    CSerialPortEnumerator enumerator([this] { return m_ports; }, 1000);
+    enumerator.setUnitPortPaths({ link, QString() });
+    QCOMPARE(enumerator.unitPortPaths(), QStringList{ link });
+    enumerator.setUpNotifications();
+    QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &CSerialPortEnumerator::deviceRemoved);
+
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::link(target, link));
+    enumerator.checkPorts();
+    QCOMPARE(SpiedNames(discovered), QStringList{ link });
+    const SSerialPortInfo arrived = discovered.at(0).at(0).value<SSerialPortInfo>();
+    QCOMPARE(arrived.vendorID, CSerialPortEnumerator::UNIT_VENDOR_ID);
+    QCOMPARE(arrived.productID, CSerialPortEnumerator::UNIT_PRODUCT_ID);
+    // Sorted among the system's ports like any other name.
+    QCOMPARE(Names(enumerator.getPorts()), (QStringList{ link, "ttyACM3" }));
+
+    QVERIFY(QFile::remove(target));              // unplugged: the link dangles
+    enumerator.checkPorts();
+    QCOMPARE(SpiedNames(removed), QStringList{ link });
+
+    QVERIFY(file.open(QIODevice::WriteOnly));    // replugged behind the same link
+    file.close();
+    enumerator.checkPorts();
+    QCOMPARE(SpiedNames(discovered), (QStringList{ link, link }));
+}
+
+void tst_SerialPortEnumerator::portPathOption()
+{
+    CCommandLine commandLine({ "prog", "-d", "-P", "/tmp/unit", "-x" });
+    QCOMPARE(CSerialPortEnumerator::readPortPathOption(commandLine), QStringLiteral("/tmp/unit"));
+    QCOMPARE(commandLine.unusedArguments(), QStringLiteral("-d -x "));
+    QVERIFY(CSerialPortEnumerator::portPathUsage().contains("-p PATH"));
 }
 
 QTEST_GUILESS_MAIN(tst_SerialPortEnumerator)

@@ -72,6 +72,12 @@ QVector<SSimStoredBlock> CSimBootLoader::storedBlocks(int partType) const
     return partType >= 1 && partType <= 4 ? m_Stored[partType] : QVector<SSimStoredBlock>();
 }
 
+void CSimBootLoader::setFaultyFlash(int partType, bool bFaulty)
+{
+    if (entryOf(partType) >= 0)
+        m_bFaultyFlash[partType] = bFaulty;
+}
+
 void CSimBootLoader::violation(const QString& text)
 {
     qDebug().noquote() << "unit: boot loader:" << text;
@@ -113,8 +119,9 @@ void CSimBootLoader::onImageEnd(SSimIdentity& identity, const QByteArray&)
     CPartitionTable::SPartition& p = m_Table[e];
     p.m_MainVer = m_nImageMain;
     p.m_SubVer = m_nImageSub;
-    p.m_CrcFlags = m_bImageBad ? kBroken : kIntact;
-    if (m_bImageBad)
+    const bool bBad = m_bImageBad || m_bFaultyFlash[m_nImageType];
+    p.m_CrcFlags = bBad ? kBroken : kIntact;
+    if (bBad)
         return;
     if (m_nImageType == CPartitionTable::PT_APPLICATION) {
         identity.appMajor = m_nImageMain;

@@ -63,6 +63,11 @@ public:
     // The blocks of the last upload into the partition of this type (1 to 4).
     QVector<SSimStoredBlock> storedBlocks(int partType) const;
     QStringList violations() const { return m_Violations; }
+
+    // Fault: the flash of this partition type (1 to 4) is worn out. Every
+    // record is acknowledged and stored, but the unit's check after writing
+    // finds the image bad (CRC16KO), as a failing flash cell would.
+    void setFaultyFlash(int partType, bool bFaulty);
     void clearViolations() { m_Violations.clear(); }
 
 private:
@@ -87,6 +92,7 @@ private:
 
     QVector<CPartitionTable::SPartition> m_Table;
     QVector<SSimStoredBlock> m_Stored[5];          // index = partition type 1 to 4
+    bool m_bFaultyFlash[5] = {};                   // index = partition type 1 to 4
     QStringList m_Violations;
     int m_nActive = 1;
     quint8 m_nPacketFlags = 0;

@@ -224,6 +224,12 @@ QStringList CUnitSimulator::bootViolations() const
     return m_State.bootLoader().violations();
 }
 
+void CUnitSimulator::setFaultyFlash(int partType, bool bFaulty)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_State.bootLoader().setFaultyFlash(partType, bFaulty);
+}
+
 void CUnitSimulator::dropAcks(int afterCommands, int count)
 {
     QMutexLocker lock(&m_Mutex);

@@ -72,6 +72,8 @@ public:
     QVector<CPartitionTable::SPartition> partitionTable() const;
     QVector<SSimStoredBlock> storedBlocks(int partType) const;
     QStringList bootViolations() const;
+    // Fault: the check after writing fails for every image into this partition type.
+    void setFaultyFlash(int partType, bool bFaulty);
 
     // Scheduled faults: after `afterCommands` more command packets, drop the
     // acknowledgements of the next `count`; or pull the plug right after

@@ -1,0 +1,243 @@
+#include "UpdateRig.h"
+
+#include "Firmware/FlashImageList.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSystemSemaphore>
+#include <QtTest>
+
+// The real Update-Zyvent100, offscreen and unattended (message boxes go to
+// standard error): auto-program against a simulated unit ends with 100 and
+// the new images in the unit; a second instance ends with -1, also after a
+// first one was killed; unknown arguments and missing translations are
+// reported; the German texts are found beside the program and in the working
+// directory. Each test has its own TMPDIR, so its lock keys meet no other program.
+
+namespace {
+
+const QString kRunning = QStringLiteral("on_DeviceListChanged(): start");
+const QString kKey = QStringLiteral("Orvelle-prevent-multiple-instances");
+
+QString programPath()
+{
+    return QDir(QCoreApplication::applicationDirPath() + "/../update").absoluteFilePath("Update-Zyvent100");
+}
+
+} // namespace
+
+class tst_UpdaterProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void autoProgramUpdatesAndEndsWith100();
+    void secondInstanceEndsWithMinusOne();
+    void killedInstanceDoesNotBlock();
+    void unknownArgumentsListed();
+    void germanTexts_data();
+    void germanTexts();
+    void missingLocaleReported();
+    void usage();
+
+private:
+    QProcess* start(const QStringList& args, const QString& program = programPath(),
+                    const QString& workingDirectory = QString(), const QString& locale = QString());
+    bool waitForOutput(QProcess* p, const QString& text, int timeoutMs = 15000);
+    QString errorOutput(QProcess* p);
+
+    std::unique_ptr<QTemporaryDir> m_Tmp;
+    QList<QProcess*> m_Processes;
+    QHash<QProcess*, QString> m_Stderr;
+};
+
+void tst_UpdaterProgram::init()
+{
+    QVERIFY(QFile::exists(programPath()));
+    m_Tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Tmp->isValid());
+}
+
+// Programs end as with Ctrl+C, so that they release their lock; then the
+// test's guard semaphore goes too.
+void tst_UpdaterProgram::cleanup()
+{
+    for (QProcess* p : qAsConst(m_Processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        delete p;
+    }
+    m_Processes.clear();
+    m_Stderr.clear();
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
+    {
+        QSystemSemaphore guard(kKey + "-guard", 1, QSystemSemaphore::Create);
+    }
+    qputenv("TMPDIR", oldTmp);
+    m_Tmp.reset();
+}
+
+QProcess* tst_UpdaterProgram::start(const QStringList& args, const QString& program,
+                                    const QString& workingDirectory, const QString& locale)
+{
+    auto* p = new QProcess;
+    m_Processes << p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ZYVENT_UPDATE_UNATTENDED", "1");
+    env.insert("ZYVENT_UPDATE_PAUSES", "0,0,0");
+    env.insert("TMPDIR", m_Tmp->path());
+    env.insert("LC_ALL", locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(workingDirectory.isEmpty() ? m_Tmp->path() : workingDirectory);
+    connect(p, &QProcess::readyReadStandardError, this, [this, p] { m_Stderr[p] += QString::fromUtf8(p->readAllStandardError()); });
+    p->start(program, args);
+    return p;
+}
+
+bool tst_UpdaterProgram::waitForOutput(QProcess* p, const QString& text, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!m_Stderr.value(p).contains(text)) {
+        if (deadline.hasExpired() || p->state() == QProcess::NotRunning)
+            return m_Stderr.value(p).contains(text);
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString tst_UpdaterProgram::errorOutput(QProcess* p)
+{
+    QCoreApplication::processEvents();
+    m_Stderr[p] += QString::fromUtf8(p->readAllStandardError());
+    return m_Stderr.value(p);
+}
+
+void tst_UpdaterProgram::autoProgramUpdatesAndEndsWith100()
+{
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 60000));
+    QVERIFY(rig.start());
+    QProcess* p = start({ "-p", rig.linkPath(), "-ap" });
+    QVERIFY(p->waitForFinished(60000));
+    QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(errorOutput(p).right(2000)));
+    QCOMPARE(p->exitCode(), 100);
+
+    const CFlashImageList catalogue;
+    for (int type : { 2, 3, 4 }) {
+        const CFlashImage* image = catalogue.findImage(type, CFlashImage::SYS_ZYVENT100);
+        const QVector<SSimStoredBlock> stored = rig.sim().storedBlocks(type);
+        QCOMPARE(stored.size(), image->blocks().size());
+        for (int i = 0; i < stored.size(); ++i)
+            QVERIFY(stored[i].ok && stored[i].data == image->blocks().at(i).data);
+    }
+    int running = 0;
+    rig.sim().withState([&](CSimUnitState& st) { running = st.identity().runningSystem; });
+    QCOMPARE(running, 2);
+    QCOMPARE(rig.sim().bootViolations(), QStringList());
+}
+
+void tst_UpdaterProgram::secondInstanceEndsWithMinusOne()
+{
+    QProcess* first = start({ "-p", m_Tmp->filePath("no-unit") });
+    QVERIFY(waitForOutput(first, kRunning));
+    QProcess* second = start({});
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitCode(), 255);   // -1
+    QVERIFY2(errorOutput(second).contains("[warning] Orvelle Update: An instance of Update-Zyvent100 or Zyvent-Connect is "
+                                          "already running.\nIt is not possible to run more than one of those "
+                                          "applications at the same time."),
+             qPrintable(errorOutput(second)));
+    QVERIFY(!errorOutput(second).contains(kRunning));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // Ended like Ctrl+C: the lock goes with it, no segment is left behind.
+    first->terminate();
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitCode(), 0);
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
+    const bool bKeyLeft = QFile::exists(QSharedMemory(kKey).nativeKey());
+    qputenv("TMPDIR", oldTmp);
+    QVERIFY(!bKeyLeft);
+}
+
+void tst_UpdaterProgram::killedInstanceDoesNotBlock()
+{
+    QProcess* first = start({});
+    QVERIFY(waitForOutput(first, kRunning));
+    first->kill();
+    QVERIFY(first->waitForFinished(10000));
+    QProcess* next = start({});
+    QVERIFY2(waitForOutput(next, kRunning), qPrintable(errorOutput(next)));
+    QCOMPARE(next->state(), QProcess::Running);
+    QProcess* third = start({});
+    QVERIFY(third->waitForFinished(15000));
+    QCOMPARE(third->exitCode(), 255);
+}
+
+void tst_UpdaterProgram::unknownArgumentsListed()
+{
+    QProcess* p = start({ "-x", "-D", "foo", "/OWNER" });
+    QVERIFY(waitForOutput(p, kRunning));
+    QVERIFY2(errorOutput(p).contains("[warning] Orvelle Update: The command line to start this application contains "
+                                     "unrecognized parameters:\n-x foo \nThey are ignored."),
+             qPrintable(errorOutput(p)));
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
+void tst_UpdaterProgram::germanTexts_data()
+{
+    QTest::addColumn<bool>("inWorkingDirectory");
+    QTest::newRow("beside the program") << false;
+    QTest::newRow("in the working directory") << true;
+}
+
+void tst_UpdaterProgram::germanTexts()
+{
+    QFETCH(bool, inWorkingDirectory);
+    const QString buildUpdate = QFileInfo(programPath()).absolutePath();
+    QString program = programPath();
+    QString workingDirectory = m_Tmp->path();
+    if (inWorkingDirectory) {
+        // The program alone in a folder of its own, started in the folder of the translations.
+        program = m_Tmp->filePath("bin/Update-Zyvent100");
+        QVERIFY(QDir().mkpath(m_Tmp->filePath("bin")));
+        QVERIFY(QFile::copy(programPath(), program));
+        QVERIFY(!QFile::exists(m_Tmp->filePath("bin/Orvelle-update_de.qm")));
+        workingDirectory = buildUpdate;
+    }
+    QProcess* p = start({ "-x" }, program, workingDirectory, "de_DE.UTF-8");
+    QVERIFY(waitForOutput(p, kRunning));
+    QVERIFY2(errorOutput(p).contains(QString::fromUtf8(
+                 "Die Befehlszeile zum Start dieser Anwendung enthält unbekannte Parameter:\n-x \nSie werden ignoriert.")),
+             qPrintable(errorOutput(p)));
+}
+
+void tst_UpdaterProgram::missingLocaleReported()
+{
+    QProcess* p = start({ "-l", "xx" });
+    QVERIFY(waitForOutput(p, kRunning));
+    QVERIFY(errorOutput(p).contains("[warning] Orvelle Update: Unable to load translations for locale 'xx'."));
+}
+
+void tst_UpdaterProgram::usage()
+{
+    QProcess* p = start({ "--help" });
+    QVERIFY(p->waitForFinished(15000));
+    QCOMPARE(p->exitCode(), 0);
+    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+    for (const char* option : { "-d ", "-m ", "-fb ", "-fa ", "-fc ", "-owner ", "-ap ", "-l LOCALE", "-ec NUMBER",
+                                "-sn PORT", "-tv FILE", "-p PATH", "ZYVENT_UPDATE_UNATTENDED", "ZYVENT_UPDATE_PAUSES" })
+        QVERIFY2(out.contains(QLatin1String(option)), option);
+}
+
+QTEST_GUILESS_MAIN(tst_UpdaterProgram)
+#include "tst_UpdaterProgram.moc"

@@ -1,0 +1,403 @@
+#include "MainDialogNew.h"
+
+#include "MessageBoxMessenger.h"
+#include "UpdateRules.h"
+
+#include "TextCatalogue.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kInitialWidth = 470;
+constexpr int kInitialHeight = 400;
+constexpr int kScreenMargin = 50;
+constexpr int kLargestSerial = 999999;
+
+SUpdateOptions optionsOf(bool bInstallAndTest, bool bForceBootloader, bool bForceApplication, bool bForceC,
+                         bool bOwner, bool bAutoProgram, const QString& strSerialNumber,
+                         const QString& strIgnoredPort, bool bDebug, const QString& strTestValuesPath)
+{
+    SUpdateOptions options;
+    options.installAndTest = bInstallAndTest;
+    options.forceBootloader = bForceBootloader;
+    options.forceApplication = bForceApplication;
+    options.forceC = bForceC;
+    options.owner = bOwner;
+    options.autoProgram = bAutoProgram;
+    options.serialNumber = strSerialNumber;
+    options.ignoredPort = strIgnoredPort;
+    options.debug = bDebug;
+    options.testValuesPath = strTestValuesPath;
+    return options;
+}
+
+// Wide enough for "999999" and "2.25.AX" when the dialog takes its smallest size.
+void fitVersionText(QLineEdit* pEdit)
+{
+    pEdit->setMinimumWidth(pEdit->fontMetrics().horizontalAdvance(QStringLiteral("8888.88.AX")) + 12);
+}
+
+QLineEdit* displayEdit(const QString& strName)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(strName);
+    pEdit->setEnabled(false);
+    fitVersionText(pEdit);
+    return pEdit;
+}
+
+QLabel* catalogueLabel(int nIndex)
+{
+    return new QLabel(catalogueString(nIndex));
+}
+
+} // namespace
+
+CMainDialogNew::CMainDialogNew(bool bInstallAndTest, bool bForceBootloader, bool bForceApplication, bool bForceC,
+                               bool bOwner, bool bAutoProgram, QString strSerialNumber, QString strIgnoredPort,
+                               bool bDebug, QString strTestValuesPath, QWidget* parent)
+    : CMainDialogNew(optionsOf(bInstallAndTest, bForceBootloader, bForceApplication, bForceC, bOwner, bAutoProgram,
+                               strSerialNumber, strIgnoredPort, bDebug, strTestValuesPath),
+                     SSetup(), parent)
+{
+}
+
+CMainDialogNew::CMainDialogNew(const SUpdateOptions& options, const SSetup& setup, QWidget* parent)
+    : QDialog(parent)
+    , m_pBoxes(std::make_unique<CMessageBoxMessenger>(this))
+{
+    CUpdateMessenger* pMessenger = setup.pMessenger ? setup.pMessenger : m_pBoxes.get();
+    m_pController = new CUpdateController(options, setup.environment, pMessenger, this);
+    buildWidgets();
+
+    const QString strFamily = m_pController->familyName();
+    m_pTitle->setText(QStringLiteral("Orvelle\nUpdate-Zyvent") + tr("-%1").arg(QLatin1String(ProgramVersion)));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (!QCoreApplication::applicationName().isEmpty())
+        setWindowTitle(QCoreApplication::applicationName());
+    showStatus(m_pController->statusText());
+    connectController();
+    showState(m_pController->state());
+
+    connect(m_pBurn, &QPushButton::clicked, this, &CMainDialogNew::on_ButtonBurn_clicked);
+    connect(m_pClose, &QPushButton::clicked, this, &CMainDialogNew::on_ButtonClose_clicked);
+    connect(m_pDeIce, &QCheckBox::clicked, this, &CMainDialogNew::on_ButtonDeIce_clicked);
+
+    m_pTextArea->setVisible(options.installAndTest || options.debug);
+    m_pTestPanelArea->setVisible(options.debug);
+    if (options.debug)
+        m_pController->setDebugOutput(m_pTextArea);
+    else
+        resize(kInitialWidth, kInitialHeight);
+
+    m_pAvailableApplication->setText(CUpdateRules::versionText(m_pController->availableApplication().main,
+                                                               m_pController->availableApplication().sub));
+    m_pAvailableBootloader->setText(CUpdateRules::versionText(m_pController->availableBootloader().main,
+                                                              m_pController->availableBootloader().sub));
+
+    connect(m_pSerial, &QLineEdit::textEdited, this, &CMainDialogNew::on_TextEditedIdentData);
+    m_pController->start();
+
+    if (options.installAndTest)
+        m_pBurn->setText(CUpdateRules::text(155, strFamily));
+    m_pDeIceGroup->setVisible(options.owner);
+    m_pDeIce->setStyleSheet(QStringLiteral("QCheckBox:checked { background:yellow;}"));
+}
+
+CMainDialogNew::~CMainDialogNew()
+{
+    // The controller goes first: it may still hold the text area as its debug output.
+    delete m_pController;
+    m_pController = nullptr;
+}
+
+void CMainDialogNew::buildWidgets()
+{
+    auto* pMain = new QVBoxLayout(this);
+
+    m_pTitle = new QLabel;
+    m_pTitle->setObjectName(QStringLiteral("labelTitle"));
+    QFont titleFont = m_pTitle->font();
+    titleFont.setItalic(true);
+    titleFont.setPointSize(16);
+    titleFont.setWeight(QFont::Bold);
+    m_pTitle->setFont(titleFont);
+    pMain->addWidget(m_pTitle);
+
+    m_pStatus = new QLabel;
+    m_pStatus->setObjectName(QStringLiteral("labelStatus"));
+    m_pStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    pMain->addWidget(m_pStatus);
+
+    auto* pPanels = new QHBoxLayout;
+    m_pTextArea = new QTextEdit;
+    m_pTextArea->setObjectName(QStringLiteral("textEdit"));
+    m_pTextArea->setReadOnly(true);
+    pPanels->addWidget(m_pTextArea);
+    m_pTestPanelArea = new QWidget;
+    m_pTestPanelArea->setObjectName(QStringLiteral("testPanelArea"));
+    m_pTestPanelLayout = new QVBoxLayout(m_pTestPanelArea);
+    m_pTestPanelLayout->setContentsMargins(0, 0, 0, 0);
+    pPanels->addWidget(m_pTestPanelArea);
+    pMain->addLayout(pPanels);
+
+    m_pDeviceGroup = new QGroupBox(catalogueString(130));
+    m_pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
+    auto* pGrid = new QGridLayout(m_pDeviceGroup);
+    m_pSerial = new QLineEdit;
+    m_pSerial->setObjectName(QStringLiteral("lineEditSerial"));
+    m_pSerial->setValidator(new QIntValidator(0, kLargestSerial, m_pSerial));
+    fitVersionText(m_pSerial);
+    m_pBoard = displayEdit(QStringLiteral("lineEditBoard"));
+    m_pApplication = displayEdit(QStringLiteral("lineEditApplication"));
+    m_pBootloader = displayEdit(QStringLiteral("lineEditBootloader"));
+    pGrid->addWidget(catalogueLabel(119), 0, 0);
+    pGrid->addWidget(m_pSerial, 0, 1);
+    pGrid->addWidget(catalogueLabel(120), 0, 2);
+    pGrid->addWidget(m_pBoard, 0, 3);
+    pGrid->addWidget(catalogueLabel(122), 1, 0);
+    pGrid->addWidget(m_pApplication, 1, 1);
+    pGrid->addWidget(catalogueLabel(123), 1, 4);
+    pGrid->addWidget(m_pBootloader, 1, 5);
+    pMain->addWidget(m_pDeviceGroup);
+
+    m_pDeIceGroup = new QGroupBox(catalogueString(121));
+    m_pDeIceGroup->setObjectName(QStringLiteral("groupDeIce"));
+    auto* pDeIceLayout = new QVBoxLayout(m_pDeIceGroup);
+    pDeIceLayout->addSpacing(5);
+    auto* pDeIceRow = new QHBoxLayout;
+    m_pDeIce = new QCheckBox(catalogueString(177));
+    m_pDeIce->setObjectName(QStringLiteral("checkBoxDeIce"));
+    pDeIceRow->addStretch();
+    pDeIceRow->addWidget(m_pDeIce);
+    pDeIceRow->addStretch();
+    pDeIceLayout->addLayout(pDeIceRow);
+    pDeIceLayout->addSpacing(5);
+    pMain->addWidget(m_pDeIceGroup);
+
+    m_pAvailableGroup = new QGroupBox(catalogueString(129));
+    m_pAvailableGroup->setObjectName(QStringLiteral("groupAvailable"));
+    auto* pAvailable = new QHBoxLayout(m_pAvailableGroup);
+    m_pAvailableApplication = displayEdit(QStringLiteral("lineEditAvailableApplication"));
+    m_pAvailableBootloader = displayEdit(QStringLiteral("lineEditAvailableBootloader"));
+    pAvailable->addWidget(catalogueLabel(125));
+    pAvailable->addWidget(m_pAvailableApplication);
+    pAvailable->addWidget(catalogueLabel(126));
+    pAvailable->addWidget(m_pAvailableBootloader);
+    pMain->addWidget(m_pAvailableGroup);
+
+    m_pProgress = new QProgressBar;
+    m_pProgress->setObjectName(QStringLiteral("progressBar"));
+    m_pProgress->setRange(0, 100);
+    pMain->addWidget(m_pProgress);
+    m_pWarning = new QLabel;
+    m_pWarning->setObjectName(QStringLiteral("labelWarning"));
+    m_pWarning->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    pMain->addWidget(m_pWarning);
+
+    auto* pButtons = new QHBoxLayout;
+    m_pBurn = new QPushButton(catalogueString(128));
+    m_pBurn->setObjectName(QStringLiteral("ButtonBurn"));
+    m_pBurn->setAutoDefault(false);
+    m_pClose = new QPushButton(catalogueString(127));
+    m_pClose->setObjectName(QStringLiteral("ButtonClose"));
+    m_pClose->setAutoDefault(false);
+    pButtons->addWidget(m_pBurn);
+    pButtons->addWidget(m_pClose);
+    pMain->addLayout(pButtons);
+}
+
+void CMainDialogNew::connectController()
+{
+    CUpdateController* c = m_pController;
+    connect(c, &CUpdateController::signalState, this, &CMainDialogNew::showState);
+    connect(c, &CUpdateController::signalStatus, this, &CMainDialogNew::showStatus);
+    connect(c, &CUpdateController::signalVersions, this, &CMainDialogNew::showVersions);
+    connect(c, &CUpdateController::signalSerialEntry, m_pSerial, &QLineEdit::setText);
+    connect(c, &CUpdateController::signalUpdateAllowed, m_pBurn, &QPushButton::setEnabled);
+    connect(c, &CUpdateController::signalDeIcingChecked, m_pDeIce, &QCheckBox::setChecked);
+    connect(c, &CUpdateController::signalProgress, m_pProgress, &QProgressBar::setValue);
+    connect(c, &CUpdateController::signalReport, this, [this](const QString& strText) { appendDebugText(strText, true); });
+    connect(c, &CUpdateController::signalReportCleared, m_pTextArea, &QTextEdit::clear);
+    connect(c, &CUpdateController::signalUnitIdentified, this, &CMainDialogNew::replaceTestPanel);
+    connect(c, &CUpdateController::signalFinished, this, &CMainDialogNew::signalQuit);
+}
+
+// The widgets of a state; the status line arrives separately.
+void CMainDialogNew::showState(int nState)
+{
+    m_pProgress->setEnabled(false);
+    m_pProgress->setValue(0);
+    m_pWarning->clear();
+    m_pSerial->setReadOnly(true);
+    m_pSerial->setEnabled(false);
+    m_pBurn->setEnabled(false);
+    m_pClose->setEnabled(true);
+    switch (nState) {
+    case CUpdateRules::ST_Ready:
+        m_pBurn->setEnabled(true);
+        break;
+    case CUpdateRules::ST_Updating:
+        m_pProgress->setEnabled(true);
+        m_pWarning->setText(QStringLiteral("<h4><span style=\"color:#aa0000;\"><i>") + catalogueString(135)
+                            + QStringLiteral("</i></span></h4>"));
+        m_pClose->setEnabled(false);
+        break;
+    case CUpdateRules::ST_Completed:
+        m_pProgress->setEnabled(true);
+        m_pProgress->setValue(100);
+        break;
+    case CUpdateRules::ST_SerialNeeded:
+        m_pSerial->setReadOnly(false);
+        m_pSerial->setEnabled(true);
+        break;
+    case CUpdateRules::ST_Restart:
+        m_pClose->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    m_pDeIce->setEnabled(nState == CUpdateRules::ST_Ready || nState == CUpdateRules::ST_UpToDate
+                         || nState == CUpdateRules::ST_ApplicationRuns);
+}
+
+void CMainDialogNew::showStatus(const QString& strText)
+{
+    m_pStatus->setText(strText);
+    repaint();
+}
+
+void CMainDialogNew::showVersions(const QString& strBoard, const QString& strApplication,
+                                  const QString& strBootloader)
+{
+    m_pBoard->setText(strBoard);
+    m_pApplication->setText(strApplication);
+    m_pBootloader->setText(strBootloader);
+}
+
+void CMainDialogNew::replaceTestPanel(bool bFamily70, quint32 nSerial)
+{
+    delete m_pTestPanel;
+    m_pTestPanel = nullptr;
+    if (!m_TestPanelFactory)
+        return;
+    m_pTestPanel = m_TestPanelFactory(this, bFamily70, nSerial);
+    if (m_pTestPanel)
+        m_pTestPanelLayout->addWidget(m_pTestPanel);
+}
+
+void CMainDialogNew::appendDebugText(const QString& strText, bool bRepaint)
+{
+    m_pTextArea->append(strText);
+    if (bRepaint)
+        m_pTextArea->repaint();
+}
+
+void CMainDialogNew::on_ButtonClose_clicked()
+{
+    close();
+}
+
+void CMainDialogNew::on_ButtonBurn_clicked()
+{
+    m_pController->runUpdate();
+}
+
+void CMainDialogNew::on_DeviceListChanged()
+{
+    m_pController->deviceListChanged();
+}
+
+void CMainDialogNew::on_TextEditedIdentData()
+{
+    m_pController->serialEntryEdited(m_pSerial->text());
+}
+
+bool CMainDialogNew::on_ButtonAppl_clicked()
+{
+    return m_pController->uploadApplication();
+}
+
+bool CMainDialogNew::on_ButtonCC3200_clicked()
+{
+    return m_pController->uploadWifi();
+}
+
+bool CMainDialogNew::on_ButtonCC3200bridge_clicked()
+{
+    return m_pController->uploadWifiBridge();
+}
+
+bool CMainDialogNew::on_ButtonBootLdr_clicked()
+{
+    return m_pController->uploadBootloader();
+}
+
+// While images are written the window stays (the unit must not be left
+// half-written); while the sequence waits for the unit's restart, closing
+// ends the wait and the sequence.
+bool CMainDialogNew::mayClose()
+{
+    if (m_pController->isUpdating())
+        return false;
+    if (m_pController->isWaitingForRestart())
+        m_pController->cancelWaits();
+    return true;
+}
+
+void CMainDialogNew::reject()
+{
+    if (mayClose())
+        QDialog::reject();
+}
+
+void CMainDialogNew::closeEvent(QCloseEvent* event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void CMainDialogNew::onTimerCurrentInfo()
+{
+    m_pController->reportCurrentValues();
+}
+
+void CMainDialogNew::on_ButtonDeIce_clicked(bool bChecked)
+{
+    m_pController->switchDeIcing(bChecked);
+}
+
+void CMainDialogNew::showEvent(QShowEvent* event)
+{
+    // The smallest size the layout allows, then (auto-program) the top right
+    // corner of the screen, 50 pixels from its edges, out of the way.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (layout())
+        layout()->activate();
+    resize(10, 10);
+    if (m_pController->isAutoStartPending()) {
+        if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
+            const QRect available = pScreen->availableGeometry();
+            move(available.x() + available.width() - kScreenMargin - frameGeometry().width(),
+                 kScreenMargin);
+        }
+    }
+    QDialog::showEvent(event);
+}

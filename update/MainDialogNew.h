@@ -1,0 +1,118 @@
+#ifndef MAINDIALOGNEW_H
+#define MAINDIALOGNEW_H
+
+// The one window of Update-Zyvent100. It shows what its CUpdateController
+// finds and does (the state, the status line, the unit's versions, the
+// progress) and forwards the user's clicks and typing to it; the decisions
+// and the update sequence live in the controller.
+
+#include "UpdateController.h"
+#include "UpdateOptions.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class CMessageBoxMessenger;
+class CUpdateMessenger;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+class CMainDialogNew : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The program's version, shown in the title.
+    static constexpr const char* ProgramVersion = "2.25 ";
+
+    // How the dialog meets the world: the controller's environment (ports,
+    // images, time limits) and the boxes (null: modal message boxes).
+    struct SSetup {
+        CUpdateController::SEnvironment environment;
+        CUpdateMessenger* pMessenger = nullptr;   // not owned
+    };
+
+    // Makes the family test panel for an identified unit; the dialog owns it.
+    using TestPanelFactory = std::function<QWidget*(CMainDialogNew* pDialog, bool bFamily70, quint32 nSerial)>;
+
+    // The options in the order of the command line's m, fb, fa, fc, owner, ap,
+    // ec, sn and d, then the test-values file.
+    CMainDialogNew(bool bInstallAndTest, bool bForceBootloader, bool bForceApplication, bool bForceC, bool bOwner,
+                   bool bAutoProgram, QString strSerialNumber, QString strIgnoredPort, bool bDebug,
+                   QString strTestValuesPath, QWidget* parent = nullptr);
+    CMainDialogNew(const SUpdateOptions& options, const SSetup& setup, QWidget* parent = nullptr);
+    ~CMainDialogNew() override;
+
+    CUpdateController* controller() const { return m_pController; }
+    QString testValuesPath() const { return m_pController->options().testValuesPath; }
+    // Panels made from now on come from this factory (debug mode).
+    void setTestPanelFactory(TestPanelFactory factory) { m_TestPanelFactory = std::move(factory); }
+
+    // Appends a paragraph to the text area; the debug and test panels write here.
+    void appendDebugText(const QString& strText, bool bRepaint);
+
+public slots:
+    void on_ButtonClose_clicked();
+    void on_ButtonBurn_clicked();
+    void on_DeviceListChanged();
+    void on_TextEditedIdentData();
+    bool on_ButtonAppl_clicked();
+    bool on_ButtonCC3200_clicked();
+    bool on_ButtonCC3200bridge_clicked();
+    bool on_ButtonBootLdr_clicked();
+    void reject() override;
+    void onTimerCurrentInfo();
+    void on_ButtonDeIce_clicked(bool bChecked);
+
+signals:
+    // Auto-program mode: the update succeeded; the program ends with nExitCode
+    // once control is back in its event loop.
+    void signalQuit(int nExitCode);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWidgets();
+    void connectController();
+    void showState(int nState);
+    void showStatus(const QString& strText);
+    void showVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
+    void replaceTestPanel(bool bFamily70, quint32 nSerial);
+    bool mayClose();
+
+    std::unique_ptr<CMessageBoxMessenger> m_pBoxes;
+    CUpdateController* m_pController = nullptr;
+    TestPanelFactory m_TestPanelFactory;
+
+    QLabel* m_pTitle = nullptr;
+    QLabel* m_pStatus = nullptr;
+    QTextEdit* m_pTextArea = nullptr;
+    QWidget* m_pTestPanelArea = nullptr;
+    QVBoxLayout* m_pTestPanelLayout = nullptr;
+    QWidget* m_pTestPanel = nullptr;
+    QGroupBox* m_pDeviceGroup = nullptr;
+    QLineEdit* m_pSerial = nullptr;
+    QLineEdit* m_pBoard = nullptr;
+    QLineEdit* m_pApplication = nullptr;
+    QLineEdit* m_pBootloader = nullptr;
+    QGroupBox* m_pDeIceGroup = nullptr;
+    QCheckBox* m_pDeIce = nullptr;
+    QGroupBox* m_pAvailableGroup = nullptr;
+    QLineEdit* m_pAvailableApplication = nullptr;
+    QLineEdit* m_pAvailableBootloader = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+    QLabel* m_pWarning = nullptr;
+    QPushButton* m_pBurn = nullptr;
+    QPushButton* m_pClose = nullptr;
+};
+
+#endif // MAINDIALOGNEW_H

@@ -1,0 +1,247 @@
+#ifndef UPDATECONTROLLER_H
+#define UPDATECONTROLLER_H
+
+// The updater without its windows: it watches the serial ports for a unit,
+// identifies it, decides with CUpdateRules what is due, shows its progress as
+// one of the states 0 to 9 with a status line, and runs the update sequence
+// through the unit's boot loader. The update dialog owns one and only shows
+// what it signals; a program without windows can drive it the same way.
+//
+// Everything runs in the thread that owns it (the GUI thread). The uploads
+// process pending events between data packets and the restart wait runs an
+// event loop, so port notifications arrive in the middle of an update: a
+// device search that would touch the port while the device is in use is
+// postponed until the device is free again.
+
+#include "UpdateOptions.h"
+#include "UpdateRules.h"
+
+#include "Firmware/FlashImageList.h"
+#include "Firmware/PartitionTable.h"
+#include "LLProtocol.h"
+#include "PC/FanBase.h"
+#include "SerialPortEnumerator.h"
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class CUpdateMessenger;
+class QEventLoop;
+class QTextEdit;
+class QTimer;
+
+class CUpdateController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Where the controller finds units and images, and its time limits. The
+    // defaults are the program's; tests shorten the times and feed ports.
+    struct SEnvironment {
+        CSerialPortEnumerator::PortSource portSource;  // empty: the system's serial ports
+        int portPollMs = CSerialPortEnumerator::DEFAULT_POLL_MS;
+        QStringList unitPortPaths;                       // "-p PATH": reported as the unit's port
+        QVector<CFlashImageList::SSource> imageSources;  // versions for the decisions; empty: built in
+        int identTimeoutMs = CFanBase::DEFAULT_IDENT_TIMEOUT_MS;
+        UINT16 silencePolls = CLLProtocol::DEFAULT_SILENCE_POLLS;
+        CFanBase::STransferPauses transferPauses;
+        int reportIntervalMs = 10000;                    // current-value report of install-and-test mode
+    };
+
+    // pMessenger shows the boxes; not owned, must outlive the controller.
+    CUpdateController(const SUpdateOptions& options, const SEnvironment& environment,
+                      CUpdateMessenger* pMessenger, QObject* parent = nullptr);
+    ~CUpdateController() override;
+
+    // Starts watching the ports and runs the first device search. The ec
+    // serial number is in the serial entry before, so that a unit without a
+    // number can be updated (and auto-programmed) at once.
+    void start();
+
+    // ---- what the windows show ----
+    int state() const { return m_nState; }
+    QString statusText() const { return m_strStatus; }
+    QString serialEntry() const { return m_strSerialEntry; }
+    quint32 serialEntryValue() const;
+    bool deIcingChecked() const { return m_bDeIcingChecked; }
+    QString boardVersionText() const { return m_strBoard; }
+    QString applicationVersionText() const { return m_strApplication; }
+    QString bootloaderVersionText() const { return m_strBootloader; }
+    // The images offered, for the 100 family ("Available Software").
+    SImageVersion availableApplication() const { return m_AvailableApplication; }
+    SImageVersion availableBootloader() const { return m_AvailableBootloader; }
+    const SUpdateOptions& options() const { return m_Options; }
+
+    // ---- what the last identification found ----
+    int runningSystem() const { return m_nRunningSystem; }
+    quint32 serialNumber() const { return m_nSerialNumber; }
+    bool isFamily70() const { return m_bFamily70; }
+    bool updateBootloaderDue() const { return m_bUpdateBootloader; }
+    bool updateApplicationDue() const { return m_bUpdateApplication; }
+    bool updateWifiDue() const { return m_bUpdateWifi; }
+    bool isBootloaderGen1() const { return m_bBootloaderGen1; }
+    bool isUpdateImpossible() const { return m_bUpdateImpossible; }
+    bool isRebootAfterApplication() const { return m_bRebootAfterApplication; }
+    bool isDeIcingCapable() const { return m_bDeIcingCapable; }
+    QString familyName() const;
+
+    // The device object (replaced when a unit of the other family appears).
+    CFanBase* device() const { return m_pDevice.get(); }
+    CSerialPortEnumerator* enumerator() const { return m_pEnumerator; }
+
+    // The window's display for the unit's debug messages (debug mode).
+    void setDebugOutput(QTextEdit* pOutput);
+
+    // True while the update sequence runs and the window may not close: it
+    // may close only while the sequence waits for the unit's restart.
+    bool isUpdating() const { return m_bSequenceRunning && !m_bAwaitingRestart; }
+    bool isWaitingForRestart() const { return m_bAwaitingRestart; }
+    // Auto-program mode before the update has started by itself.
+    bool isAutoStartPending() const { return m_bAutoStart; }
+
+public slots:
+    // The device search: finds the unit's port, opens it and identifies the unit.
+    void deviceListChanged();
+    // The update sequence (the update button; auto-program invokes it queued).
+    void runUpdate();
+    // The serial number the user typed.
+    void serialEntryEdited(const QString& strText);
+    // The de-icing option; bChecked is what the check box shows now.
+    void switchDeIcing(bool bChecked);
+    // One current-value report (install-and-test mode).
+    void reportCurrentValues();
+    // The window closes: a restart wait ends, the sequence ends without success.
+    void cancelWaits();
+
+public:
+    // Identification, decisions, states.
+    bool evaluateDevice();
+    void decideState();
+    void setState(int nState);
+    bool writeSerialNumber();
+
+    // The upload steps. bShowCompleted: state 4 on success (a step run on its
+    // own); the sequence shows state 4 only when everything succeeded.
+    bool uploadApplication(bool bShowCompleted = true);
+    bool uploadWifi(bool bShowCompleted = true);
+    bool uploadWifiBridge(bool bShowCompleted = true);
+    bool uploadBootloader(bool bShowCompleted = true);
+
+    // At the end of a sequence: every partition it wrote reports the image's
+    // version and a good CRC in the boot loader's table (the unit checks each
+    // partition after writing it). A partition that fails is due again.
+    bool verifyWrittenPartitions();
+
+    // The text a failed step left for the status line; empty after success.
+    QString failureText() const { return m_strFailure; }
+
+signals:
+    void signalState(int nState);
+    void signalStatus(const QString& strText);
+    void signalVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
+    void signalSerialEntry(const QString& strText);
+    // The serial number typed in state 5 makes the update possible (or not).
+    void signalUpdateAllowed(bool bAllowed);
+    void signalDeIcingChecked(bool bChecked);
+    void signalProgress(int nPercent);
+    void signalReport(const QString& strText);
+    void signalReportCleared();
+    // A unit was identified (the family test panel is made for it).
+    void signalUnitIdentified(bool bFamily70, quint32 nSerialNumber);
+    // Auto-program mode: the update succeeded and the program is to end with nExitCode.
+    void signalFinished(int nExitCode);
+
+private:
+    // Marks an exchange with the unit on the stack: device searches wait.
+    class CDeviceUse
+    {
+    public:
+        explicit CDeviceUse(CUpdateController& controller)
+            : m_Controller(controller), m_bOuter(!controller.m_bDeviceInUse)
+        {
+            controller.m_bDeviceInUse = true;
+        }
+        ~CDeviceUse()
+        {
+            if (m_bOuter)
+                m_Controller.m_bDeviceInUse = false;
+        }
+        CDeviceUse(const CDeviceUse&) = delete;
+        CDeviceUse& operator=(const CDeviceUse&) = delete;
+
+    private:
+        CUpdateController& m_Controller;
+        bool m_bOuter;
+    };
+
+    void searchDevice();
+
+    bool runSequence();
+    bool failSequence();
+    void showFailure();
+    void noteWritten(CPartitionTable::EPartType type);
+    const CFlashImageList& builtInImages();
+    bool waitForRestart();
+    bool uploadStep(CPartitionTable::EPartType type, bool bSlowMode, bool bShowCompleted);
+    void fail(const QString& strText);
+    void setStatus(const QString& strText);
+    void setSerialEntry(const QString& strText);
+    void setDeIcingChecked(bool bChecked);
+    void setVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
+    void useFamily(bool bFamily70);
+    std::unique_ptr<CFanBase> makeDevice(bool bFamily70, std::shared_ptr<CPortBinding> binding);
+    void readDeIcing();
+    void runPendingSearch();
+    SImageVersion imageVersion(int nPartType) const;
+    CFlashImage::ESystem unitSystem() const;
+    QString catalogueText(int nIndex) const;
+
+    SUpdateOptions m_Options;
+    SEnvironment m_Env;
+    CUpdateMessenger* m_pMessenger;
+    CFlashImageList m_Images;
+    std::unique_ptr<CFlashImageList> m_pBuiltIn;   // what uploadImage sends, loaded on first use
+    std::unique_ptr<CFanBase> m_pDevice;
+    CSerialPortEnumerator* m_pEnumerator;
+    QTimer* m_pReportTimer;
+    QDateTime m_ReportStart;
+    QTextEdit* m_pDebugOutput = nullptr;
+
+    bool m_bAutoStart;           // cleared when the update was started by itself
+    bool m_bAutoEnd;             // stays: success ends the program
+    bool m_bFamily70 = false;
+    quint32 m_nSerialNumber = 0;
+    int m_nRunningSystem = 0;
+    bool m_bUpdateBootloader = false;
+    bool m_bUpdateApplication = false;
+    bool m_bUpdateWifi = false;
+    bool m_bBootloaderGen1 = false;
+    bool m_bUpdateImpossible = false;
+    bool m_bRebootAfterApplication = false;
+    bool m_bDeIcingCapable = false;
+
+    int m_nState = CUpdateRules::ST_NoUnit;
+    QString m_strStatus;
+    QString m_strSerialEntry;
+    bool m_bDeIcingChecked = false;
+    QString m_strBoard, m_strApplication, m_strBootloader;
+    SImageVersion m_AvailableApplication, m_AvailableBootloader;
+
+    bool m_bDeviceInUse = false;     // an exchange with the unit is on the stack
+    bool m_bSearching = false;
+    bool m_bSearchPending = false;
+    bool m_bSequenceRunning = false;
+    bool m_bAwaitingRestart = false; // the sequence waits for the unit: searches may run
+    bool m_bCancelled = false;
+    int m_nIdentifications = 0;      // successful identifications so far
+    QEventLoop* m_pWaitLoop = nullptr;
+    QString m_strFailure;
+    // Partition type -> the image version written into it by this sequence.
+    QMap<int, SImageVersion> m_Written;
+};
+
+#endif // UPDATECONTROLLER_H

@@ -1,0 +1,22 @@
+#include "UpdateMessenger.h"
+
+#include <QTextStream>
+
+QString CUpdateMessageLog::kindName(EKind kind)
+{
+    switch (kind) {
+    case MK_Information: return QStringLiteral("information");
+    case MK_Warning: return QStringLiteral("warning");
+    case MK_Critical: return QStringLiteral("critical");
+    case MK_Question: return QStringLiteral("question");
+    }
+    return QString();
+}
+
+bool CUpdateMessageLog::show(EKind kind, const QString& strTitle, const QString& strText, bool)
+{
+    QTextStream err(stderr);
+    err << '[' << kindName(kind) << "] " << strTitle << ": " << strText << '\n';
+    err.flush();
+    return kind != MK_Question;
+}

@@ -1,0 +1,106 @@
+#include "UpdateRules.h"
+
+#include "TextCatalogue.h"
+
+namespace {
+
+constexpr int kRebootApplication = 201;      // application 2.01: restart before the WiFi upload
+constexpr int kOldBootApplication = 103;     // application 1.03: its boot loader is always replaced
+constexpr int kDeIcingSince = 119;           // de-icing needs both versions above 1.19
+
+} // namespace
+
+SUpdatePlan CUpdateRules::plan(const SHLP_IdentData& ident, const SImageVersion& boot1, const SImageVersion& boot2,
+                               const SImageVersion& application, bool bForceBootloader, bool bForceApplication)
+{
+    SUpdatePlan plan;
+    if (boot1 != boot2) {
+        plan.bootImagesOutOfSync = true;
+        return plan;
+    }
+    const int nUnitBoot = versionNumber(ident.m_BootVersionMajor, ident.m_BootVersionMinor);
+    const int nUnitApp = versionNumber(ident.m_AppVersionMajor, ident.m_AppVersionMinor);
+
+    plan.updateBootloader = boot1.number() > nUnitBoot || bForceBootloader;
+    plan.bootloaderGen1 = ident.m_BootVersionMajor == 1;
+
+    if (!ident.m_Family70) {
+        const bool bTooOld = ident.m_BootVersionMajor <= 1;
+        const bool bTooLow = serialNumberTooLow(ident.m_SerialNr, false);
+        if (bTooOld || bTooLow) {
+            plan.updateImpossible = true;
+            plan.refusalText = bTooLow ? 142 : 139;
+        }
+    }
+
+    // Equal versions count for the application (and the WiFi firmware with
+    // it), while the boot loader needs a strictly newer image.
+    if (application.number() >= nUnitApp || bForceApplication)
+        plan.updateApplication = plan.updateWifi = true;
+
+    if (nUnitApp == kRebootApplication)
+        plan.rebootAfterApplication = true;
+    if (nUnitApp == kOldBootApplication)
+        plan.updateBootloader = true;
+
+    if (ident.m_VersionFlag != 0)
+        plan.updateBootloader = plan.updateApplication = plan.updateWifi = true;
+
+    plan.deIcingCapable = nUnitBoot > kDeIcingSince && nUnitApp > kDeIcingSince;
+    return plan;
+}
+
+bool CUpdateRules::serialNumberTooLow(quint32 nSerial, bool bFamily70)
+{
+    return !bFamily70 && nSerial >= 1 && nSerial < LowestUpdatableSerial;
+}
+
+int CUpdateRules::decideState(int nRunningSystem, bool bImpossible, quint32 nSerialEntry, bool bAnyUpdate)
+{
+    if (nRunningSystem == 0)
+        return ST_NoUnit;
+    if (bImpossible)
+        return ST_Impossible;
+    if (nRunningSystem == 3)
+        return ST_ApplicationRuns;
+    if (nSerialEntry == 0)
+        return ST_SerialNeeded;
+    return bAnyUpdate ? ST_Ready : ST_UpToDate;
+}
+
+QString CUpdateRules::text(int nCatalogueIndex, const QString& strFamilyName)
+{
+    return catalogueString(nCatalogueIndex).replace(QLatin1String("%1"), strFamilyName);
+}
+
+QString CUpdateRules::statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName)
+{
+    switch (nState) {
+    case ST_Ready: return text(bInstallAndTest ? 133 : 132, strFamilyName);
+    case ST_UpToDate: return text(138, strFamilyName);
+    case ST_Updating: return text(154, strFamilyName);
+    case ST_Completed: return text(136, strFamilyName);
+    case ST_SerialNeeded: return text(146, strFamilyName);
+    case ST_SerialWritten: return text(145, strFamilyName);
+    case ST_ApplicationRuns: return text(131, strFamilyName) + text(bFamily70 ? 164 : 165, strFamilyName);
+    case ST_Impossible: return text(137, strFamilyName);
+    case ST_Restart: return text(160, strFamilyName);
+    default: return QString();
+    }
+}
+
+QString CUpdateRules::versionText(int nMajor, int nMinor)
+{
+    return QStringLiteral("%1.%2").arg(nMajor).arg(nMinor, 2, 10, QLatin1Char('0'));
+}
+
+QString CUpdateRules::bootloaderVersionText(int nMajor, int nMinor, int nRunningSystem, int nVersionFlag)
+{
+    QString strSystem = QStringLiteral("-");
+    if (nRunningSystem >= 1 && nRunningSystem <= 3)
+        strSystem = QChar('A' + nRunningSystem - 1);
+    return QStringLiteral("%1.%2.%3%4")
+        .arg(nMajor)
+        .arg(nMinor, 2, 10, QLatin1Char('0'))
+        .arg(strSystem, nVersionFlag != 0 ? QStringLiteral("X") : QString());
+}

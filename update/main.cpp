@@ -1,0 +1,165 @@
+// Update-Zyvent100: options, translations, the single-instance lock, then
+// the update dialog until it is closed (or auto-program mode ends it).
+
+#include "MainDialogNew.h"
+#include "MessageBoxMessenger.h"
+#include "StateGrabber.h"
+#include "UpdaterUsage.h"
+
+#include "CommandLine.h"
+#include "SerialPortEnumerator.h"
+#include "SingleInstanceLock.h"
+#include "TerminationSignals.h"
+#include "TranslationInstaller.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace {
+
+const char* const kApplicationName = "Orvelle Update";
+const char* const kUnattended = "ZYVENT_UPDATE_UNATTENDED";
+const char* const kPauses = "ZYVENT_UPDATE_PAUSES";
+
+bool helpRequested(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString a = arguments.at(i).toLower();
+        if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-?")
+            || a == QLatin1String("/?"))
+            return true;
+    }
+    return false;
+}
+
+bool unattended()
+{
+    const QByteArray value = qgetenv(kUnattended);
+    return !value.isEmpty() && value != "0";
+}
+
+// "SETTLE,START,CHUNK" in ms; anything else keeps the unit's pauses.
+CFanBase::STransferPauses transferPauses()
+{
+    CFanBase::STransferPauses pauses;
+    const QByteArray value = qgetenv(kPauses);
+    if (value.isEmpty())
+        return pauses;
+    const QList<QByteArray> parts = value.split(',');
+    int numbers[3] = {};
+    bool bValid = parts.size() == 3;
+    for (int i = 0; bValid && i < 3; ++i)
+        numbers[i] = parts.at(i).trimmed().toInt(&bValid);
+    if (!bValid || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0) {
+        QTextStream(stderr) << kPauses << ": expected three pauses in ms such as 0,0,0; the defaults stay\n";
+        return pauses;
+    }
+    pauses.settleMs = numbers[0];
+    pauses.slowStartMs = numbers[1];
+    pauses.slowChunkMs = numbers[2];
+    return pauses;
+}
+
+QString defaultTestValuesPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Orvelle/Dravik70_TestValues.csv"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(kApplicationName));
+    QApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    // Ctrl+C and kill end the program as closing the window does.
+    CTerminationSignals terminationSignals;
+
+    if (helpRequested(QApplication::arguments())) {
+        QTextStream(stdout) << updaterUsage(QStringLiteral("Update-Zyvent100"));
+        return 0;
+    }
+
+    const QString strLocale = QLocale::system().name();
+    qDebug() << "strLocale: " << strLocale;
+    const QString strLang = strLocale.left(2);
+
+    // The working directory first, then beside the program; the shared texts
+    // are also built into the program.
+    CTranslationInstaller translations(
+        { QStringLiteral("Orvelle-update_"), QLatin1String(CTranslationInstaller::CommonBaseName) },
+        QStringList{ QString(), QApplication::applicationDirPath(),
+                     QLatin1String(CTranslationInstaller::ResourceDirectory) });
+    translations.load(strLang);
+    translations.install();
+
+    CMessageBoxMessenger boxes;
+    CUpdateMessageLog log;
+    CUpdateMessenger& messenger = unattended() ? static_cast<CUpdateMessenger&>(log) : boxes;
+    const QString strTitle = QLatin1String(kApplicationName);
+
+    CSingleInstanceLock instanceLock;
+    if (!instanceLock.acquire()) {
+        messenger.show(CUpdateMessenger::MK_Warning, strTitle,
+                       QApplication::translate("main", "An instance of Update-Zyvent100 or Zyvent-Connect is already "
+                                                       "running.\nIt is not possible to run more than one of those "
+                                                       "applications at the same time."),
+                       false);
+        return -1;
+    }
+
+    CCommandLine commandLine;
+    SUpdateOptions options;
+    bool bFound = false;
+    commandLine.option(QStringLiteral("d"), &options.debug, false);
+    commandLine.option(QStringLiteral("m"), &options.installAndTest, false);
+    commandLine.option(QStringLiteral("fb"), &options.forceBootloader, false);
+    commandLine.option(QStringLiteral("fa"), &options.forceApplication, false);
+    commandLine.option(QStringLiteral("fc"), &options.forceC, false);
+    commandLine.option(QStringLiteral("owner"), &options.owner, false);
+    commandLine.option(QStringLiteral("ap"), &options.autoProgram, false);
+    const QString strL = commandLine.option(QStringLiteral("l"), &bFound, true);
+    options.serialNumber = commandLine.option(QStringLiteral("ec"), &bFound, true);
+    options.ignoredPort = commandLine.option(QStringLiteral("sn"), &bFound, true);
+    const QString strPortPath = CSerialPortEnumerator::readPortPathOption(commandLine);
+    options.testValuesPath = commandLine.option(QStringLiteral("tv"), &bFound, true);
+    if (options.testValuesPath.isEmpty())
+        options.testValuesPath = defaultTestValuesPath();
+
+    const QString strUnused = commandLine.unusedArguments();
+    if (!strUnused.isEmpty()) {
+        messenger.show(CUpdateMessenger::MK_Warning, strTitle,
+                       QApplication::translate("main", "The command line to start this application contains "
+                                                       "unrecognized parameters:\n%1\nThey are ignored.")
+                           .arg(strUnused),
+                       false);
+    }
+
+    if (!strL.isEmpty() && !translations.load(strL)) {
+        translations.load(strLang);
+        messenger.show(CUpdateMessenger::MK_Warning, strTitle,
+                       QApplication::translate("main", "Unable to load translations for locale '%1'.").arg(strL),
+                       false);
+    }
+
+    CMainDialogNew::SSetup setup;
+    if (!strPortPath.isEmpty())
+        setup.environment.unitPortPaths << strPortPath;
+    setup.environment.transferPauses = transferPauses();
+    if (&messenger == &log)
+        setup.pMessenger = &log;
+    CMainDialogNew dialog(options, setup);
+    QObject::connect(&dialog, &CMainDialogNew::signalQuit, &app, &QCoreApplication::exit);
+
+    const QString strGrabDir = qEnvironmentVariable(CStateGrabber::EnvironmentVariable);
+    if (!strGrabDir.isEmpty())
+        new CStateGrabber(&dialog, strGrabDir);
+
+    dialog.show();
+    return app.exec();
+}
