@@ -48,6 +48,10 @@ void touchValues(const CFanValues& values)
 {
     for (int nField = 0; nField < CDataDict::FieldCount; ++nField)
         values.value(nField);
+    values.operationModeField();
+    values.programField();
+    values.reductionReasonField();
+    CFanValues::errorField(values.errorStateCode());
     values.operationModeText();
     values.minVentilationText();
     values.heatRecoveryPercent();
@@ -60,6 +64,9 @@ void touchValues(const CFanValues70& values)
 {
     for (int nField = 0; nField < CDataDict::FieldCount; ++nField)
         values.value(nField);
+    values.programField();
+    values.errorField();
+    values.operationModeText();
 }
 
 // The operations both families share.

@@ -99,6 +99,10 @@ void touch(const CFanValues& values)
 {
     for (int nField = 0; nField < CDataDict::FieldCount; ++nField)
         values.value(nField);
+    values.operationModeField();
+    values.programField();
+    values.reductionReasonField();
+    CFanValues::errorField(values.errorStateCode());
     values.operationModeText();
     values.minVentilationText();
     values.heatRecoveryPercent();
@@ -110,6 +114,9 @@ void touch(const CFanValues70& values)
 {
     for (int nField = 0; nField < CDataDict::FieldCount; ++nField)
         values.value(nField);
+    values.programField();
+    values.errorField();
+    values.operationModeText();
 }
 
 const QDateTime kTime = QDateTime::fromSecsSinceEpoch(1457183220, Qt::UTC);
