@@ -45,7 +45,8 @@ bool ProcessDebugMsg(CLLProtocolPacket& packet, QTextEdit* output)
         const UINT16 id = packet.GetId();
         if (id == kDebugTextId || id == kDebugNumberId) {
             text = id == kDebugTextId ? DebugText(packet) : DebugNumber(packet);
-            output->setText(output->toPlainText() + text);
+            // Plain text: the unit's bytes are never read as markup.
+            output->setPlainText(output->toPlainText() + text);
         }
         output->repaint();
     }

@@ -30,6 +30,11 @@ void tst_HLProtocol::processDebugMsg_data()
         << QString::fromUtf8("gr\xC3\xBC\xC3\x9F") << QString::fromUtf8("Debug message received: \"gr\xC3\xBC\xC3\x9F\"");
     QTest::newRow("text without zero byte ends with the data")
         << frame(2, 0, QByteArray("\x02" "abc")) << true << true << "abc" << "Debug message received: \"abc\"";
+    // Shown as plain text: the unit's bytes never become markup (a tag or an
+    // entity would otherwise be rendered, an image tag would load a file).
+    QTest::newRow("markup is shown as it stands")
+        << debugText("<b>Filter</b> &lt;5% <img src=/x.png>") << true << true << "<b>Filter</b> &lt;5% <img src=/x.png>"
+        << "Debug message received: \"<b>Filter</b> &lt;5% <img src=/x.png>\"";
     QTest::newRow("negative number") << debugNumber(-2) << true << true << "-2" << "Debug message received: \"-2\"";
     QTest::newRow("number, little-endian") << debugNumber(0x01020304) << true << true << "16909060"
                                            << "Debug message received: \"16909060\"";
