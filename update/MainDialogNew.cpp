@@ -1,5 +1,6 @@
 #include "MainDialogNew.h"
 
+#include "DebugWidget.h"
 #include "MessageBoxMessenger.h"
 #include "UpdateRules.h"
 
@@ -7,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@ constexpr int kInitialWidth = 470;
 constexpr int kInitialHeight = 400;
 constexpr int kScreenMargin = 50;
 constexpr int kLargestSerial = 999999;
+constexpr int kDebugTextWidth = 450;
 
 SUpdateOptions optionsOf(bool bInstallAndTest, bool bForceBootloader, bool bForceApplication, bool bForceC,
                          bool bOwner, bool bAutoProgram, const QString& strSerialNumber,
@@ -60,6 +63,18 @@ QLineEdit* displayEdit(const QString& strName)
     return pEdit;
 }
 
+// Platforms without a configured fixed font (offscreen) answer with the
+// ordinary one; the family name and style hint find a monospaced one there.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        font.setFamily(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    return font;
+}
+
 QLabel* catalogueLabel(int nIndex)
 {
     return new QLabel(catalogueString(nIndex));
@@ -80,8 +95,10 @@ CMainDialogNew::CMainDialogNew(const SUpdateOptions& options, const SSetup& setu
     : QDialog(parent)
     , m_pBoxes(std::make_unique<CMessageBoxMessenger>(this))
 {
-    CUpdateMessenger* pMessenger = setup.pMessenger ? setup.pMessenger : m_pBoxes.get();
-    m_pController = new CUpdateController(options, setup.environment, pMessenger, this);
+    m_pMessenger = setup.pMessenger ? setup.pMessenger : m_pBoxes.get();
+    if (options.debug)
+        m_TestPanelFactory = &CDebugWidget::makePanel;
+    m_pController = new CUpdateController(options, setup.environment, m_pMessenger, this);
     buildWidgets();
 
     const QString strFamily = m_pController->familyName();
@@ -99,10 +116,15 @@ CMainDialogNew::CMainDialogNew(const SUpdateOptions& options, const SSetup& setu
 
     m_pTextArea->setVisible(options.installAndTest || options.debug);
     m_pTestPanelArea->setVisible(options.debug);
-    if (options.debug)
+    if (options.debug) {
         m_pController->setDebugOutput(m_pTextArea);
-    else
+        // The panels' reports are fixed-column text, up to 300 characters a line.
+        m_pTextArea->setFont(fixedPitchFont());
+        m_pTextArea->setLineWrapMode(QTextEdit::NoWrap);
+        m_pTextArea->setMinimumWidth(kDebugTextWidth);
+    } else {
         resize(kInitialWidth, kInitialHeight);
+    }
 
     m_pAvailableApplication->setText(CUpdateRules::versionText(m_pController->availableApplication().main,
                                                                m_pController->availableApplication().sub));
@@ -273,6 +295,9 @@ void CMainDialogNew::showState(int nState)
     }
     m_pDeIce->setEnabled(nState == CUpdateRules::ST_Ready || nState == CUpdateRules::ST_UpToDate
                          || nState == CUpdateRules::ST_ApplicationRuns);
+    // No single operation or test case may talk to the unit between the
+    // packets of an update or while the update waits for the unit's restart.
+    m_pTestPanelArea->setEnabled(nState != CUpdateRules::ST_Updating && nState != CUpdateRules::ST_Restart);
 }
 
 void CMainDialogNew::showStatus(const QString& strText)
@@ -291,8 +316,16 @@ void CMainDialogNew::showVersions(const QString& strBoard, const QString& strApp
 
 void CMainDialogNew::replaceTestPanel(bool bFamily70, quint32 nSerial)
 {
-    delete m_pTestPanel;
-    m_pTestPanel = nullptr;
+    // The panel's own "Get Ident" identifies the unit: the old panel may be
+    // on the stack, so it is retired now (disabled: its test run stops
+    // ticking) and deleted once control is back in the event loop.
+    if (m_pTestPanel) {
+        m_pTestPanelLayout->removeWidget(m_pTestPanel);
+        m_pTestPanel->setEnabled(false);
+        m_pTestPanel->hide();
+        m_pTestPanel->deleteLater();
+        m_pTestPanel = nullptr;
+    }
     if (!m_TestPanelFactory)
         return;
     m_pTestPanel = m_TestPanelFactory(this, bFamily70, nSerial);

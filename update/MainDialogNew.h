@@ -40,6 +40,7 @@ public:
     };
 
     // Makes the family test panel for an identified unit; the dialog owns it.
+    // In debug mode the dialog makes the family panels of CDebugWidget.
     using TestPanelFactory = std::function<QWidget*(CMainDialogNew* pDialog, bool bFamily70, quint32 nSerial)>;
 
     // The options in the order of the command line's m, fb, fa, fc, owner, ap,
@@ -54,6 +55,10 @@ public:
     QString testValuesPath() const { return m_pController->options().testValuesPath; }
     // Panels made from now on come from this factory (debug mode).
     void setTestPanelFactory(TestPanelFactory factory) { m_TestPanelFactory = std::move(factory); }
+    // The family test panel of the identified unit, or null.
+    QWidget* testPanel() const { return m_pTestPanel; }
+    // Where the dialog and its panels show their boxes.
+    CUpdateMessenger* messenger() const { return m_pMessenger; }
 
     // Appends a paragraph to the text area; the debug and test panels write here.
     void appendDebugText(const QString& strText, bool bRepaint);
@@ -90,6 +95,7 @@ private:
     bool mayClose();
 
     std::unique_ptr<CMessageBoxMessenger> m_pBoxes;
+    CUpdateMessenger* m_pMessenger = nullptr;
     CUpdateController* m_pController = nullptr;
     TestPanelFactory m_TestPanelFactory;
 

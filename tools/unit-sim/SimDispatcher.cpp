@@ -105,13 +105,7 @@ SSimReply CSimDispatcher::handle(CSimUnitState& state, const QByteArray& request
 
 int CSimDispatcher::flapPositionFor(int command)
 {
-    if (command == 0)
-        return 25;
-    if (command == 1)
-        return 31;
-    if (command >= 2 && command <= 6)
-        return 24 + command;
-    return 0;
+    return command >= 1 && command <= 31 ? command : 0;
 }
 
 void CSimDispatcher::onIdent(CSimUnitState& st, const QByteArray&, SSimReply& reply)

@@ -30,8 +30,10 @@ public:
     // loader reads the user bit of data records).
     SSimReply handle(CSimUnitState& state, const QByteArray& request, quint8 packetFlags = 0) const;
 
-    // Flap move commands of message 28 (byte 2): 0 close, 1 open, 2-6 the
-    // angles 15° to 75°; other values leave the flap in an unknown position.
+    // Flap move commands of message 28 (byte 2) name the position to drive to,
+    // as the position codes of the state record: 25 closed, 26-30 the angles
+    // 15° to 75°, 31 open, 1-24 the steps; other values leave the flap in an
+    // unknown position (0).
     static int flapPositionFor(int command);
 
 private:

@@ -2,6 +2,295 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CDebugDravik70</name>
+    <message>
+        <source>TExtract:</source>
+        <translation>TAbluft:</translation>
+    </message>
+    <message>
+        <source>TSupply:</source>
+        <translation>TZuluft:</translation>
+    </message>
+    <message>
+        <source>CO2 Ext:</source>
+        <translation>CO2 Abluft:</translation>
+    </message>
+    <message>
+        <source>CO2 Sup:</source>
+        <translation>CO2 Zuluft:</translation>
+    </message>
+    <message>
+        <source>Rel.Hum.Ext:</source>
+        <translation>Rel.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>Rel.Hum.Sup:</source>
+        <translation>Rel.F. Zuluft:</translation>
+    </message>
+    <message>
+        <source>Abs.Hum.Ext:</source>
+        <translation>Abs.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>Abs.Hum.Sup:</source>
+        <translation>Abs.F. Zuluft:</translation>
+    </message>
+    <message>
+        <source>Aver.Hum.Ext:</source>
+        <translation>Mittl.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>Aver.Temp.Sup:</source>
+        <translation>Mittl.T. Zuluft:</translation>
+    </message>
+    <message>
+        <source>Set Values 70</source>
+        <translation>Werte setzen 70</translation>
+    </message>
+    <message>
+        <source>DIP Switch:</source>
+        <translation>DIP-Schalter:</translation>
+    </message>
+    <message>
+        <source>Com.Level:</source>
+        <translation>Komfortstufe:</translation>
+    </message>
+</context>
+<context>
+    <name>CDebugWidget</name>
+    <message>
+        <source>Get Ident</source>
+        <translation>Identität lesen</translation>
+    </message>
+    <message>
+        <source>Report Time</source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message>
+        <source>Get Counters</source>
+        <translation>Zähler lesen</translation>
+    </message>
+    <message>
+        <source>Get Part Table</source>
+        <translation>Partitionstabelle</translation>
+    </message>
+    <message>
+        <source>Dump Address:</source>
+        <translation>Dump-Adresse:</translation>
+    </message>
+    <message>
+        <source>Dump Memory</source>
+        <translation>Speicher ausgeben</translation>
+    </message>
+    <message>
+        <source>Calc.Ave.Sensor Values</source>
+        <translation>Sensormittelwerte berechnen</translation>
+    </message>
+    <message>
+        <source>Report Prim Log</source>
+        <translation>Primärlog ausgeben</translation>
+    </message>
+    <message>
+        <source>Erase Log Data</source>
+        <translation>Logdaten löschen</translation>
+    </message>
+    <message>
+        <source>Secondary Log:</source>
+        <translation>Sekundärlog:</translation>
+    </message>
+    <message>
+        <source>Get Sec Log Cnt</source>
+        <translation>Einträge zählen</translation>
+    </message>
+    <message>
+        <source>Check Sec Log</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Erase Sec Log</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Report Sec Log</source>
+        <translation>Ausgeben</translation>
+    </message>
+    <message>
+        <source>Report All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>10 Youngest</source>
+        <translation>10 jüngste</translation>
+    </message>
+    <message>
+        <source>100 Youngest</source>
+        <translation>100 jüngste</translation>
+    </message>
+    <message>
+        <source>10 Oldest</source>
+        <translation>10 älteste</translation>
+    </message>
+    <message>
+        <source>100 Oldest</source>
+        <translation>100 älteste</translation>
+    </message>
+    <message>
+        <source>Update Application</source>
+        <translation>Anwendung aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update CC3200</source>
+        <translation>CC3200 aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Bootloader</source>
+        <translation>Bootloader aktualisieren</translation>
+    </message>
+    <message>
+        <source>Swap Boot</source>
+        <translation>Bootloader tauschen</translation>
+    </message>
+    <message>
+        <source>Get Wifi Data Debug</source>
+        <translation>WLAN-Debugdaten</translation>
+    </message>
+    <message>
+        <source>Test case:</source>
+        <translation>Testfall:</translation>
+    </message>
+    <message>
+        <source>(Re)load Test File</source>
+        <translation>Testdatei (neu) laden</translation>
+    </message>
+    <message>
+        <source>Automatic Test Mode</source>
+        <translation>Automatischer Testmodus</translation>
+    </message>
+    <message>
+        <source>Confirm Erasing Log</source>
+        <translation>Löschen des Logs bestätigen</translation>
+    </message>
+    <message>
+        <source>The secondary log &quot;%1&quot; will be deleted</source>
+        <translation>Das Sekundärlog „%1“ wird gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>CDebugZyvent100</name>
+    <message>
+        <source>TOutdoor:</source>
+        <translation>TAußen:</translation>
+    </message>
+    <message>
+        <source>TExtract:</source>
+        <translation>TAbluft:</translation>
+    </message>
+    <message>
+        <source>TExhaust:</source>
+        <translation>TFortluft:</translation>
+    </message>
+    <message>
+        <source>TSupply:</source>
+        <translation>TZuluft:</translation>
+    </message>
+    <message>
+        <source>Rel.Hum.Out:</source>
+        <translation>Rel.F. Außen:</translation>
+    </message>
+    <message>
+        <source>Rel.Hum.Ext:</source>
+        <translation>Rel.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>CO2:</source>
+        <translation>CO2:</translation>
+    </message>
+    <message>
+        <source>Abs.Hum.Out:</source>
+        <translation>Abs.F. Außen:</translation>
+    </message>
+    <message>
+        <source>Abs.Hum.Ext:</source>
+        <translation>Abs.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>Aver.HExt:</source>
+        <translation>Mittl.F. Abluft:</translation>
+    </message>
+    <message>
+        <source>Aver.TOut:</source>
+        <translation>Mittl.T. Außen:</translation>
+    </message>
+    <message>
+        <source>Set Values 100</source>
+        <translation>Werte setzen 100</translation>
+    </message>
+    <message>
+        <source>DIP Switch:</source>
+        <translation>DIP-Schalter:</translation>
+    </message>
+    <message>
+        <source>Power Line</source>
+        <translation>Powerline</translation>
+    </message>
+    <message>
+        <source>First Room Off</source>
+        <translation>Erster Raum aus</translation>
+    </message>
+    <message>
+        <source>Operation Mode:</source>
+        <translation>Betriebsart:</translation>
+    </message>
+    <message>
+        <source>Hum.Reduction</source>
+        <translation>Feuchtereduzierung</translation>
+    </message>
+    <message>
+        <source>Com.Level:</source>
+        <translation>Komfortstufe:</translation>
+    </message>
+    <message>
+        <source>Flaps</source>
+        <translation>Klappen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>Tick+</source>
+        <translation>Schritt+</translation>
+    </message>
+    <message>
+        <source>Tick-</source>
+        <translation>Schritt-</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zu</translation>
+    </message>
+    <message>
+        <source>Move Extract</source>
+        <translation>Abluft fahren</translation>
+    </message>
+    <message>
+        <source>Move 2nd</source>
+        <translation>Zweitraum fahren</translation>
+    </message>
+    <message>
+        <source>Move Supply</source>
+        <translation>Zuluft fahren</translation>
+    </message>
+    <message>
+        <source>Move Bypass</source>
+        <translation>Bypass fahren</translation>
+    </message>
+    <message>
+        <source>Get Vent Info</source>
+        <translation>Klappenstatistik</translation>
+    </message>
+</context>
+<context>
     <name>CMainDialogNew</name>
     <message>
         <source>Application starting...</source>
@@ -50,6 +339,25 @@ Then switch it on again and retry the update.</source>
         <translation>Nach dem Update meldet das %1 in Partition %3 die Version %2 statt %4.
 Bitte schalten Sie Ihr %1 aus.
 Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>CTestFile</name>
+    <message>
+        <source>Unable to open file &apos;%1&apos;</source>
+        <translation>Die Datei '%1' kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to read CSV file &apos;%1&apos;</source>
+        <translation>Die CSV-Datei '%1' kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write CSV file &apos;%1&apos;</source>
+        <translation>Die CSV-Datei '%1' kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Missing column in test file (&apos;%1&apos;).</source>
+        <translation>In der Testdatei fehlt die Spalte '%1'.</translation>
     </message>
 </context>
 <context>

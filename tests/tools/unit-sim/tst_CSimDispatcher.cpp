@@ -397,10 +397,12 @@ void tst_CSimDispatcher::moveVent_data()
     QTest::addColumn<int>("flap");
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("code");
-    QTest::newRow("bypass open") << 3 << 1 << 31;
-    QTest::newRow("extract closed") << 0 << 0 << 25;
-    QTest::newRow("bath to 45 degrees") << 1 << 4 << 28;
-    QTest::newRow("supply unknown command") << 2 << 9 << 0;
+    QTest::newRow("bypass open") << 3 << 31 << 31;
+    QTest::newRow("extract closed") << 0 << 25 << 25;
+    QTest::newRow("bath to 45 degrees") << 1 << 28 << 28;
+    QTest::newRow("supply to the first step") << 2 << 1 << 1;
+    QTest::newRow("supply unknown command") << 2 << 40 << 0;
+    QTest::newRow("extract command 0") << 0 << 0 << 0;
 }
 
 void tst_CSimDispatcher::moveVent()
