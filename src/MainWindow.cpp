@@ -102,6 +102,11 @@ CMainWindow::~CMainWindow()
 {
     if (g_pMainWindow == this)
         g_pMainWindow = nullptr;
+    // The widget tree is torn down after this body: a tab widget losing its
+    // pages or a chooser losing its items must not call back into it.
+    disconnect(ui->tabWidget, nullptr, this, nullptr);
+    disconnect(ui->m_pComboSerialNr, nullptr, this, nullptr);
+    disconnect(m_pEnumerator, nullptr, this, nullptr);
     // The view goes with the widget tree; the scene must not outlive it.
     m_pView->setScene(nullptr);
     delete m_pScene;
