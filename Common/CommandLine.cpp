@@ -51,3 +51,14 @@ QString CCommandLine::unusedArguments() const
     }
     return unused;
 }
+
+bool CCommandLine::helpRequested() const
+{
+    for (int i = 1; i < m_arguments.size(); ++i) {
+        const QString argument = m_arguments.at(i).toLower();
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")
+            || argument == QLatin1String("-?") || argument == QLatin1String("/?"))
+            return true;
+    }
+    return false;
+}

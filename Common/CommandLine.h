@@ -30,6 +30,10 @@ public:
     // followed by one blank.
     QString unusedArguments() const;
 
+    // Whether the user asks for the usage text: -h, --help, -? or /? after
+    // the program name (these are no options of the programs' own).
+    bool helpRequested() const;
+
 private:
     QStringList m_arguments;
     QVector<bool> m_used;   // by argument position

@@ -2,6 +2,7 @@
 
 #include "DataDictField.h"
 #include "GraphicsSvgButton.h"
+#include "MakerAddresses.h"
 #include "MainObject.h"
 #include "PC/FanValues.h"
 #include "PagePromptBoxes.h"
@@ -80,19 +81,17 @@ const SBox kBoxes[COverviewSceneState::BOX_Count] = {
 // Bars in the order of COverviewSceneState::EBar, with their rows.
 const int kBarY[COverviewSceneState::BAR_Count] = {120, 800, 300, 180, 455};
 
-// The maker's page on retrofitting sensors and exchangers, linked from both messages.
-const char* const kRetrofitLink =
-    "<a href=\"https://www.orvelle.com/zyvent/retrofit\">https://www.orvelle.com/zyvent/retrofit</a>";
-
-// The message keys are replaced by the translation files; where no file
+// The message keys are replaced by the translation files, whose texts end
+// in a placeholder for the link to the maker's retrofit page; where no file
 // translates them (a language we do not ship) the English text stands in.
 QString infoMessage(const char* pszKey, const char* pszEnglishFirstLine)
 {
+    const QString strLink = CMakerAddresses::link(QLatin1String(CMakerAddresses::RetrofitPage));
     const QString strText = COverviewScene::tr(pszKey);
     if (strText != QLatin1String(pszKey))
-        return strText;
+        return strText.arg(strLink);
     return QString::fromUtf8(pszEnglishFirstLine) + QStringLiteral("For information on retrofitting, please visit ")
-        + QLatin1String(kRetrofitLink);
+        + strLink;
 }
 
 // Two captions are keys that the translation files replace (the English file

@@ -1,5 +1,6 @@
 #include "WLANTab.h"
 
+#include "MakerAddresses.h"
 #include "PagePromptBoxes.h"
 #include "TextCatalogue.h"
 #include "WLANSettings.h"
@@ -20,8 +21,8 @@ namespace {
 // Catalogue entry of the controller address's caption.
 constexpr int kTextKestranoAddress = 199;
 
-const char* const kHelpAddress = "https://www.orvelle.com/zyvent/wifi-setup";
-const char* const kAppAddress = "https://www.orvelle.com/zyvent";
+const char* const kHelpAddress = CMakerAddresses::WifiSetupPage;
+const char* const kAppAddress = CMakerAddresses::ProductPage;
 
 // The address sent with the last transfer: read by the supervisor's thread
 // when the queued call runs, so it must outlive any page.

@@ -1,11 +1,9 @@
 #include "StateGrabber.h"
 
 #include "MainDialogNew.h"
+#include "WindowPicture.h"
 
-#include <QDebug>
 #include <QEvent>
-#include <QLayout>
-#include <QPixmap>
 #include <QTimer>
 
 CStateGrabber::CStateGrabber(CMainDialogNew* pDialog, const QString& strDirectory)
@@ -42,10 +40,5 @@ void CStateGrabber::grab(const QString& strName)
 {
     if (!m_pDialog->isVisible())
         return;
-    // The picture is taken at once, inside the update: lay out what changed first.
-    if (m_pDialog->layout())
-        m_pDialog->layout()->activate();
-    const QString strPath = m_Directory.filePath(strName);
-    if (!m_pDialog->grab().save(strPath))
-        qDebug() << "CStateGrabber: cannot write" << strPath;
+    CWindowPicture::save(m_pDialog, m_Directory.filePath(strName));
 }

@@ -6,6 +6,7 @@
 #include "StateGrabber.h"
 #include "UpdaterUsage.h"
 
+#include "BoxLog.h"
 #include "CommandLine.h"
 #include "SerialPortEnumerator.h"
 #include "SingleInstanceLock.h"
@@ -24,23 +25,6 @@ namespace {
 const char* const kApplicationName = "Orvelle Update";
 const char* const kUnattended = "ZYVENT_UPDATE_UNATTENDED";
 const char* const kPauses = "ZYVENT_UPDATE_PAUSES";
-
-bool helpRequested(const QStringList& arguments)
-{
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString a = arguments.at(i).toLower();
-        if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-?")
-            || a == QLatin1String("/?"))
-            return true;
-    }
-    return false;
-}
-
-bool unattended()
-{
-    const QByteArray value = qgetenv(kUnattended);
-    return !value.isEmpty() && value != "0";
-}
 
 // "SETTLE,START,CHUNK" in ms; anything else keeps the unit's pauses.
 CFanBase::STransferPauses transferPauses()
@@ -80,7 +64,7 @@ int main(int argc, char* argv[])
     // Ctrl+C and kill end the program as closing the window does.
     CTerminationSignals terminationSignals;
 
-    if (helpRequested(QApplication::arguments())) {
+    if (CCommandLine().helpRequested()) {
         QTextStream(stdout) << updaterUsage(QStringLiteral("Update-Zyvent100"));
         return 0;
     }
@@ -100,7 +84,7 @@ int main(int argc, char* argv[])
 
     CMessageBoxMessenger boxes;
     CUpdateMessageLog log;
-    CUpdateMessenger& messenger = unattended() ? static_cast<CUpdateMessenger&>(log) : boxes;
+    CUpdateMessenger& messenger = CBoxLog::requested(kUnattended) ? static_cast<CUpdateMessenger&>(log) : boxes;
     const QString strTitle = QLatin1String(kApplicationName);
 
     CSingleInstanceLock instanceLock;

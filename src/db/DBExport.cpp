@@ -74,10 +74,14 @@ void CDBExport::fillTextModel(QSqlQueryModel& queryModel, CFelDelimTextModel& te
         copyRowsFromModel(queryModel, textModel);
 }
 
-bool CDBExport::writeFile(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError)
+bool CDBExport::writeFile(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError,
+                          bool* pbOpened)
 {
     QSaveFile file(strFileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const bool bOpened = file.open(QIODevice::WriteOnly);
+    if (pbOpened)
+        *pbOpened = bOpened;
+    if (!bOpened) {
         strError = file.errorString();
         return false;
     }

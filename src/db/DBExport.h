@@ -18,8 +18,10 @@ public:
     // run once more, forward only, so that a year of rows is not held twice.
     static void fillTextModel(QSqlQueryModel& queryModel, CFelDelimTextModel& textModel);
     // Writes the text model with header row; an existing file is replaced
-    // only when all of it was written. strError says why it failed.
-    static bool writeFile(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError);
+    // only when all of it was written. strError says why it failed, and
+    // *pbOpened whether the failure came after the file was opened.
+    static bool writeFile(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError,
+                          bool* pbOpened = nullptr);
     // Both steps.
     static bool exportToFile(QSqlQueryModel& queryModel, const QString& strFileName, QString& strError);
 };

@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>co2_info_dialog_message</source>
-        <translation>Bei Ihrer Gerätevariante ist ein CO₂ Sensor nicht Teil der Ausstattung.&lt;br /&gt;&lt;br /&gt;Informationen zu Nachrüstungen finden Sie unter &lt;a href=&quot;https://www.orvelle.com/zyvent/retrofit&quot;&gt;https://www.orvelle.com/zyvent/retrofit&lt;/a&gt;</translation>
+        <translation>Bei Ihrer Gerätevariante ist ein CO₂ Sensor nicht Teil der Ausstattung.&lt;br /&gt;&lt;br /&gt;Informationen zu Nachrüstungen finden Sie unter %1</translation>
     </message>
     <message>
         <source>enthalpy_info_dialog_message</source>
-        <translation>Bei Ihrer Gerätevariante ist ein Enthalpie Wärmetauscher nicht Teil der Ausstattung.&lt;br /&gt;&lt;br /&gt;Informationen zu Nachrüstungen finden Sie unter &lt;a href=&quot;https://www.orvelle.com/zyvent/retrofit&quot;&gt;https://www.orvelle.com/zyvent/retrofit&lt;/a&gt;</translation>
+        <translation>Bei Ihrer Gerätevariante ist ein Enthalpie Wärmetauscher nicht Teil der Ausstattung.&lt;br /&gt;&lt;br /&gt;Informationen zu Nachrüstungen finden Sie unter %1</translation>
     </message>
     <message>
         <source>inactive</source>

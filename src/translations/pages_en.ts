@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>co2_info_dialog_message</source>
-        <translation>Your device model does not include a CO₂ Sensor.&lt;br /&gt;For information on retrofitting, please visit &lt;a href=&quot;https://www.orvelle.com/zyvent/retrofit&quot;&gt;https://www.orvelle.com/zyvent/retrofit&lt;/a&gt;</translation>
+        <translation>Your device model does not include a CO₂ Sensor.&lt;br /&gt;For information on retrofitting, please visit %1</translation>
     </message>
     <message>
         <source>enthalpy_info_dialog_message</source>
-        <translation>Your device model does not include a enthalpy heat exchanger.&lt;br /&gt;For information on retrofitting, please visit &lt;a href=&quot;https://www.orvelle.com/zyvent/retrofit&quot;&gt;https://www.orvelle.com/zyvent/retrofit&lt;/a&gt;</translation>
+        <translation>Your device model does not include a enthalpy heat exchanger.&lt;br /&gt;For information on retrofitting, please visit %1</translation>
     </message>
     <message>
         <source>inactive</source>

@@ -20,6 +20,8 @@ private slots:
     void options_data();
     void options();
     void nameIsLowerCasedInPlace();
+    void helpRequested_data();
+    void helpRequested();
 };
 
 void tst_CommandLine::options_data()
@@ -84,6 +86,28 @@ void tst_CommandLine::nameIsLowerCasedInPlace()
     commandLine.option(name, &found, false);
     QVERIFY(found);
     QCOMPARE(name, QString("owner"));
+}
+
+void tst_CommandLine::helpRequested_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("--help after options") << QStringList{"-l", "de", "--help"} << true;
+    QTest::newRow("--HELP") << QStringList{"--HELP"} << true;
+    QTest::newRow("-?") << QStringList{"-?"} << true;
+    QTest::newRow("/?") << QStringList{"/?"} << true;
+    QTest::newRow("the value of -l") << QStringList{"-l", "-x"} << false;
+    QTest::newRow("-help is no help") << QStringList{"-help"} << false;
+    QTest::newRow("no arguments") << QStringList{} << false;
+}
+
+// Only after the program name: a program installed as "-h" still runs.
+void tst_CommandLine::helpRequested()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, help);
+    QCOMPARE(CCommandLine(QStringList{"-h"} + arguments).helpRequested(), help);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

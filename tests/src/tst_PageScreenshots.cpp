@@ -1,6 +1,7 @@
 #include "CurrentValueRecords.h"
 #include "DetailedInfoTab.h"
 #include "DetailedInfoTab70.h"
+#include "DiagramFixture.h"
 #include "GraphicsSvgButton.h"
 #include "MyGraphicsView.h"
 #include "OverviewScene.h"
@@ -71,18 +72,10 @@ void tst_PageScreenshots::initTestCase()
     m_pTranslations.reset(new CTranslationInstaller({QStringLiteral("Orvelle-connect_"), QStringLiteral("common_")}));
     QVERIFY(m_pTranslations->load(m_strLanguage));
     m_pTranslations->install();
-    // The program's style sheet as far as these pages need it: the tab pages'
-    // gradient, the bars' frame, transparent tables with blue headers.
-    qApp->setStyleSheet(QStringLiteral(
-        "* { font-size: 12pt; }\n"
-        "QTabWidget > QStackedWidget { background: qlineargradient(x1: 0.1, y1: 0.1, x2: 0.9, y2: 0.9, "
-        "stop: 0 rgb(1, 119, 190), stop: 1.0 rgb(74, 183, 238)); }\n"
-        "QTabWidget QStackedWidget QWidget { color: rgb(0, 0, 0); }\n"
-        "QTabWidget QTableView, QHeaderView, QTableCornerButton::section { background: transparent; }\n"
-        "QHeaderView::section { background-color: rgb(74, 183, 238); color: rgb(0, 0, 64); }\n"
-        "QTableWidget::item:selected { background-color: rgb(1, 85, 135); }\n"
-        "CTrafficLightWidget { background-color: rgb(180, 180, 180); border: 3px solid white; "
-        "border-radius: 8px; }\n"));
+    // The program's style sheet: the pages look as in the main window.
+    const QString strStyleSheet = DiagramFixture::pageStyleSheet();
+    QVERIFY(!strStyleSheet.isEmpty());
+    qApp->setStyleSheet(strStyleSheet);
 }
 
 QWidget* tst_PageScreenshots::overviewPage(COverviewSceneBase* pScene)

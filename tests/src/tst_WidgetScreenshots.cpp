@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 #include "DeleteDlg.h"
+#include "DiagramFixture.h"
 #include "InfoDialog.h"
 #include "MinuteLogTab.h"
 #include "PC/FanValues.h"
@@ -183,12 +184,11 @@ void tst_WidgetScreenshots::indicators()
     for (int i = 0; i < 4; ++i) {
         auto* pLight = new CTrafficLightWidget(&panel);
         pLight->setFixedSize(147, 50);
-        // The style the program's style sheet gives the light.
-        pLight->setStyleSheet(QStringLiteral("CTrafficLightWidget { background-color: rgb(180, 180, 180); "
-                                             "border: 3px solid white; border-radius: 8px; }"));
         pLight->setActiveLed(CTrafficLightWidget::ELed(i - 1));
         pLayout->addWidget(pLight, 1 + i / 2, i % 2);
     }
+    // The lights' frame comes from the program's style sheet.
+    panel.setStyleSheet(DiagramFixture::pageStyleSheet());
     panel.show();
     QCoreApplication::processEvents();
     save(panel, QStringLiteral("indicators"));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -30,19 +31,12 @@ bool insertMinuteRows(QSqlDatabase db, int nUnit, qint64 nStartSecs, int nMinute
 
 QString pageStyleSheet()
 {
-    return QStringLiteral(
-        "* { font-size: 12pt; }\n"
-        "QTabWidget QWidget#page { background: qlineargradient(x1:0.1, y1:0.1, x2:0.9, y2:0.9, "
-        "stop:0 rgb(1, 119, 190), stop:1.0 rgb(74, 183, 238)); }\n"
-        "QWidget#page * { color: rgb(0, 0, 0); }\n"
-        "QTableView, QHeaderView, QSplitter, QSplitter > QWidget { background: transparent; }\n"
-        "QFrame#m_pHLine1, QFrame#m_pHLine2, QFrame#m_pVLine1, QFrame#m_pVLine2 "
-        "{ border: 1px solid rgba(255, 255, 255, 30%); }\n"
-        "QHeaderView::section { background: rgb(74, 183, 238); color: rgb(0, 0, 64); }\n"
-        "QTableWidget::item:selected { background: rgb(1, 85, 135); }\n"
-        "QwtPlot { background: transparent; }\n"
-        "QwtPlotCanvas { background: rgba(255, 255, 255, 55%); }\n"
-        "QGroupBox { border: none; padding-top: 25px; padding-bottom: 10px; }\n");
+    QFile file(QStringLiteral(":/StyleSheet/StyleSheet.css"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qDebug() << "pageStyleSheet:" << file.errorString();
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 QTabWidget* tabWindow(QWidget* pPage, const QString& strTitle)

@@ -1,9 +1,9 @@
 #ifndef DIAGRAMFIXTURE_H
 #define DIAGRAMFIXTURE_H
 
-// What the diagram page's screenshots need: minute rows that look like a
-// home's, the page inside a tab window styled as the main window styles its
-// pages, and the build folder's screenshots directory.
+// What the screenshots of pages need: minute rows that look like a home's,
+// the page inside a tab window styled with the program's style sheet, and
+// the build folder's screenshots directory.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,8 +18,8 @@ namespace DiagramFixture {
 // CO2 (building up overnight, aired in the morning).
 bool insertMinuteRows(QSqlDatabase db, int nUnit, qint64 nStartSecs, int nMinutes);
 
-// The application style sheet's rules for pages in the main window's tab
-// widget and for the plot (its copy for tests: a test has no main window).
+// The program's application style sheet (":/StyleSheet/StyleSheet.css"), so
+// that pictures of pages look as they do in the main window.
 QString pageStyleSheet();
 
 // A tab window of 1280 x 860 showing pPage (which it owns) as the tab strTitle.

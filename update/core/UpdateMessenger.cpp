@@ -1,6 +1,6 @@
 #include "UpdateMessenger.h"
 
-#include <QTextStream>
+#include "BoxLog.h"
 
 QString CUpdateMessageLog::kindName(EKind kind)
 {
@@ -15,8 +15,6 @@ QString CUpdateMessageLog::kindName(EKind kind)
 
 bool CUpdateMessageLog::show(EKind kind, const QString& strTitle, const QString& strText, bool)
 {
-    QTextStream err(stderr);
-    err << '[' << kindName(kind) << "] " << strTitle << ": " << strText << '\n';
-    err.flush();
+    CBoxLog::write(kindName(kind), strTitle, strText);
     return kind != MK_Question;
 }
