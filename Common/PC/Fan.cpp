@@ -60,7 +60,7 @@ bool CFan::getSecLog(QVector<SSecLogEntry>& entries, CLogging::EMaxTimeSpan span
     CAnswerReceiver answer(link, { "CFan::getSecLog: Error getting the secondary log",
                                    "CFan::getSecLog: Received wrong packet",
                                    "CFan::getSecLog: Packet size mismatch" });
-    return LogPages::readSecLog(answer, entries, span, "CFan::getSecLog: time span mismatche!");
+    return LogPages::readSecLog(answer, entries, span, nCount, "CFan::getSecLog: time span mismatche!");
 }
 
 bool CFan::getCurrentState(SPrimLogEntry& entry)

@@ -64,7 +64,7 @@ bool CFan_70_PC::getSecLog(QVector<SSecLogEntry_70>& entries, CLogging_70::EMaxT
     CAnswerReceiver answer(link, { "CFan_70_PC::getSecLog: Error getting the secondary log",
                                    "CFan_70_PC::getSecLog: Received wrong packet",
                                    "CFan_70_PC::getSecLog: Packet size mismatch" });
-    return LogPages::readSecLog(answer, entries, span, "CFan_70_PC::getSecLog: time span mismatche!");
+    return LogPages::readSecLog(answer, entries, span, nCount, "CFan_70_PC::getSecLog: time span mismatche!");
 }
 
 bool CFan_70_PC::getCurrentState(SPrimLogEntry_70& entry)

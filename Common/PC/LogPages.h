@@ -36,9 +36,13 @@ bool readPrimLog(CAnswerReceiver& answer, QVector<TEntry>& entries)
 }
 
 // TEntry: SSecLogEntry or SSecLogEntry_70. A page of another time span than
-// the one asked for ends the read with pszSpanMismatch.
+// the one asked for ends the read with pszSpanMismatch. An answer announcing
+// more than the nRequested entries asked for is refused: the caller dates
+// entries by their place in its request, so extra ones would be stored under
+// the times of the next request's entries.
 template <class TEntry>
-bool readSecLog(CAnswerReceiver& answer, QVector<TEntry>& entries, uint8_t nSpan, const char* pszSpanMismatch)
+bool readSecLog(CAnswerReceiver& answer, QVector<TEntry>& entries, uint8_t nSpan, uint16_t nRequested,
+                const char* pszSpanMismatch)
 {
     CPageSequence sequence(SHLP_ReportSecLog::EntryCount);
     for (;;) {
@@ -52,6 +56,11 @@ bool readSecLog(CAnswerReceiver& answer, QVector<TEntry>& entries, uint8_t nSpan
         }
         if (!answer.inSequence(sequence, page.m_Count))
             return false;
+        if (entries.isEmpty() && page.m_Count > nRequested) {
+            qDebug().nospace() << "LogPages::readSecLog: more entries announced than requested. Expected: "
+                               << nRequested << ", got: " << page.m_Count;
+            return false;
+        }
         const SPageStep step = sequence.take(page.m_Count);
         for (int i = 0; i < step.nTake; ++i)
             entries.append(page.entry<TEntry>(i));

@@ -221,6 +221,8 @@ void tst_Fan::secLog_data()
         << QStringList{ "CFan::getSecLog: time span mismatche!", "Expected: 1, received: 0" };
     QTest::newRow("first page repeated") << QList<int>{ 12, 12, 7, 2 } << QList<int>{ 1, 1, 1, 1 } << false << 5
         << QStringList{ "CFan::getSecLog: Received wrong packet", "Expected: 7, received: 12" };
+    QTest::newRow("more than the 12 asked for") << QList<int>{ 13, 8, 3 } << QList<int>{ 1, 1, 1 } << false << 0
+        << QStringList{ "LogPages::readSecLog: more entries announced than requested. Expected: 12, got: 13" };
 }
 
 void tst_Fan::secLog()

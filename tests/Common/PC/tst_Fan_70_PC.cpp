@@ -189,6 +189,8 @@ void tst_Fan_70_PC::secLog_data()
                                               << QStringList();
     QTest::newRow("page of another span") << QList<int>{ 7 } << QList<int>{ 0 } << false << 0
         << QStringList{ "CFan_70_PC::getSecLog: time span mismatche!", "Expected: 2, received: 0" };
+    QTest::newRow("more than the 7 asked for") << QList<int>{ 8, 3 } << QList<int>{ 2, 2 } << false << 0
+        << QStringList{ "LogPages::readSecLog: more entries announced than requested. Expected: 7, got: 8" };
 }
 
 void tst_Fan_70_PC::secLog()
