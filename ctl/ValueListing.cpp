@@ -38,7 +38,8 @@ QStringList CValueListing::lines(const SUnitPoll& poll)
     int nWidth = 0;
     QStringList names;
     for (const SItem& item : all) {
-        names << QStringLiteral("%1 (%2)").arg(item.strDescription, item.strAbbreviation);
+        names << (item.strDescription.isEmpty() ? item.strAbbreviation
+                                                : QStringLiteral("%1 (%2)").arg(item.strDescription, item.strAbbreviation));
         nWidth = qMax(nWidth, names.last().size());
     }
     for (int i = 0; i < all.size(); ++i) {
