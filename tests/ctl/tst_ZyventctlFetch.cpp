@@ -171,7 +171,8 @@ void tst_ZyventctlFetch::progressOnATerminalOnly()
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
     QVERIFY(!r.strOut.contains('\r'));
     QVERIFY(!r.strOut.contains('\x1b'));
-    QVERIFY2(r.strOut.contains("quarter-hour log: 50%"), qPrintable(r.strOut));
+    QVERIFY2(r.strOut.count(QRegularExpression("^quarter-hour log: \\d+%$", QRegularExpression::MultilineOption)) >= 5,
+             qPrintable(r.strOut));
     QVERIFY2(r.strOut.contains("quarter-hour log: 150 of 150 records read, 150 rows written"), qPrintable(r.strOut));
 
     // On a pseudo-terminal (script(1) gives the program one).

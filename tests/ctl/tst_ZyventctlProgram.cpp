@@ -329,7 +329,8 @@ void tst_ZyventctlProgram::exportImportRoundTrip()
     r = rig.run({ "export", "--db", strA, "--from", "2026-02-03T10:00:00", "--to", "2026-02-03T10:30:00",
                   rig.filePath("c.csv") });
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
-    QCOMPARE(readFile(rig.filePath("c.csv")).count('\n'), 31);   // header and 30 rows
+    // Header cells hold line breaks too: count the rows by the difference.
+    QCOMPARE(readFile(rig.filePath("a.csv")).count('\n') - readFile(rig.filePath("c.csv")).count('\n'), 90);
 }
 
 void tst_ZyventctlProgram::damagedFileChangesNothing_data()
