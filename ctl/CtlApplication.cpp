@@ -100,7 +100,6 @@ int CCtlApplication::run(const QStringList& arguments, CCtlContext& context)
         return out.fail(EX_Usage, tr("unknown command '%1' (zyventctl --help lists the commands)").arg(strName));
 
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(pCommand->summary());
     const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") }, tr("Shows this help."));
     parser.addOption(help);

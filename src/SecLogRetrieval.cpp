@@ -159,8 +159,6 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readRange(int nFromAge, int nCount, 
             qDebug() << "CSecLogRetrieval: stopped between pages";
             return RR_Stopped;
         }
-        if (m_Setup.progress)
-            m_Setup.progress((nProgressBase + nDone) * 100 / nProgressTotal);
         const int nPage = qMin(nCount - nDone, PageSize);
         m_pFamily->clear();
         if (!m_pFamily->read(m_nSpan, nPage, nIndex))
@@ -171,6 +169,9 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readRange(int nFromAge, int nCount, 
             return RR_StoreFailed;
         for (int i = 0; i < m_pFamily->size(); ++i)
             m_Report.nRowsWritten += m_pFamily->isSkipped(i) ? 0 : 1;
+        // Once the page is stored: the share read before it.
+        if (m_Setup.progress)
+            m_Setup.progress((nProgressBase + nDone) * 100 / nProgressTotal);
         nIndex += PageSize;
         if (nIndex >= m_nCapacity)
             nIndex -= m_nCapacity;
@@ -215,14 +216,14 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bo
             bDone = true;
             return RR_Stopped;
         }
-        if (m_Setup.progress)
-            m_Setup.progress(nDone * 100 / nCount);
         const int nBefore = m_pFamily->size();
         if (!m_pFamily->read(m_nSpan, qMin(nCount - nDone, PageSize), nIndex)) {
             bDone = true;
             return RR_ReadFailed;
         }
         m_Report.nRecordsRead += m_pFamily->size() - nBefore;
+        if (m_Setup.progress)
+            m_Setup.progress(nDone * 100 / nCount);
         // A short page would shift every later record's age.
         if (m_pFamily->size() - nBefore != qMin(nCount - nDone, PageSize))
             return fullRead("the unit sent fewer records than asked for");

@@ -47,8 +47,8 @@ public:
         QString strDatabaseDirectory;     // empty: the per-user data directory (see CDBBase)
         std::function<qint64()> nowSecs;  // the PC clock, Unix seconds; empty: the system clock
         std::function<bool()> stopRequested;  // asked between pages; empty: never
-        // 0 once the counts are read, then before each page the share of the
-        // records to read that has been read so far (0..99).
+        // 0 once the counts are read, then after each page the share of the
+        // records to read that had been read before it (0..99).
         std::function<void(int nPercent)> progress;
     };
 

@@ -26,7 +26,20 @@ constexpr int kQuarter = 900;
 constexpr int kCapacity = 200;
 constexpr int kCount = 150;
 
-enum EChange { CH_None, CH_TenNewEntries, CH_RingWrapped, CH_UnitClockBack, CH_RingErased, CH_ImportedOver };
+enum EChange { CH_None, CH_TenNewEntries, CH_RingWrapped, CH_UnitClockBack, CH_RingErased, CH_ImportedOver,
+               CH_SkippedOld, CH_SkippedNew };
+
+// Marks the record of an age (0 the oldest) as not to be stored (state 3),
+// as the unit does with entries it does not want kept.
+void markNotToBeStored(CUnitSimulator& sim, int nAge)
+{
+    sim.withState([nAge](CSimUnitState& st) {
+        const int nIndex = st.ring(0).indexOfAge(nAge);
+        QByteArray entry = st.ring(0).slot(nIndex);
+        entry[25] = char((quint8(entry[25]) & ~0x1C) | (3 << 2));
+        st.ring(0).setSlot(nIndex, entry);
+    });
+}
 
 } // namespace
 
@@ -65,6 +78,8 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead_data()
     QTest::newRow("unit's clock moved back") << int(CH_UnitClockBack) << false << kCount + 5;
     QTest::newRow("ring restarted") << int(CH_RingErased) << false << 3;
     QTest::newRow("rows of an imported file") << int(CH_ImportedOver) << false << kCount;
+    QTest::newRow("an old record not to be stored") << int(CH_SkippedOld) << true << 10;
+    QTest::newRow("a new record not to be stored") << int(CH_SkippedNew) << true << 9;
 }
 
 void tst_ZyventctlFetch::incrementalEqualsFullRead()
@@ -81,9 +96,11 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     QVERIFY(rig.startUnit(config));
     const QString strA = rig.filePath("a.sql"), strB = rig.filePath("b.sql"), strF = rig.filePath("fresh.sql");
 
+    if (EChange(change) == CH_SkippedOld)
+        markNotToBeStored(rig.sim(), 20);
     QJsonObject first = fetch(rig, strA, kStart, false);
     QCOMPARE(first.value("result").toString(), QString("done"));
-    QCOMPARE(first.value("rowsWritten").toInt(), kCount);
+    QCOMPARE(first.value("rowsWritten").toInt(), EChange(change) == CH_SkippedOld ? kCount - 1 : kCount);
     QCOMPARE(first.value("incremental").toBool(), false);   // nothing stored yet
 
     qint64 nAsOf = kStart;
@@ -94,8 +111,15 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     case CH_None:
         break;
     case CH_TenNewEntries:
+    case CH_SkippedOld:
         moveUnit(10 * kQuarter);
         nAsOf += 10 * kQuarter;
+        break;
+    case CH_SkippedNew:
+        moveUnit(10 * kQuarter);
+        nAsOf += 10 * kQuarter;
+        rig.sim().withState([](CSimUnitState& st) { st.advance(); });
+        markNotToBeStored(rig.sim(), kCount + 6);
         break;
     case CH_RingWrapped:
         moveUnit(qint64(kCapacity + 5) * kQuarter);
@@ -151,7 +175,7 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     const QString strInRing =
         QString("LogTimestamp >= %1").arg(CSecLogRetrieval::oldestRecordTime(nAsOf, kQuarter, nUsed));
     const QStringList freshRows = CCtlRig::tableRows(strF, "SecLogs");
-    QCOMPARE(freshRows.size(), nUsed);
+    QCOMPARE(freshRows.size(), fresh.value("rowsWritten").toInt());
     QCOMPARE(CCtlRig::tableRows(strA, "SecLogs", strInRing), freshRows);
 }
 
