@@ -86,11 +86,16 @@ QString CCtlApplication::localeArgument(const QStringList& arguments)
 int CCtlApplication::run(const QStringList& arguments, CCtlContext& context)
 {
     CCtlOutput& out = context.out();
-    if (arguments.size() < 2) {
+    // --locale may also stand before the command (main has read it already).
+    QStringList rest = arguments;
+    const QString strLocale = QStringLiteral("--") + QLatin1String(kLocaleOption);
+    while (rest.size() > 1 && (rest.at(1) == strLocale || rest.at(1).startsWith(strLocale + QLatin1Char('='))))
+        rest.erase(rest.begin() + 1, rest.begin() + (rest.at(1) == strLocale ? qMin(3, rest.size()) : 2));
+    if (rest.size() < 2) {
         out.message(usage());
         return EX_Usage;
     }
-    const QString strName = arguments.at(1);
+    const QString strName = rest.at(1);
     if (strName == QLatin1String("-h") || strName == QLatin1String("--help") || strName == QLatin1String("help")) {
         out.line(usage().trimmed());
         return EX_Ok;
@@ -122,7 +127,7 @@ int CCtlApplication::run(const QStringList& arguments, CCtlContext& context)
     parser.addOption(locale);
     pCommand->addOptions(parser);
 
-    QStringList commandArguments = arguments.mid(1);
+    QStringList commandArguments = rest.mid(1);
     commandArguments[0] = QStringLiteral("zyventctl ") + strName;
     if (!parser.parse(commandArguments))
         return out.fail(EX_Usage, QStringLiteral("%1: %2").arg(strName, parser.errorText()));

@@ -46,7 +46,16 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
   -h, --help        help
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot; listet sie):
+  -p, --port PFAD   PFAD (z. B. den Link eines simulierten Geräts) als USB-Schnittstelle des Geräts nehmen;
+                    sonst ist das Gerät die letzte serielle Schnittstelle mit seinen USB-IDs
+  --json            maschinenlesbare Ausgabe
+  --db DATEI        die Protokolldatenbank (Vorgabe: Log2.sql von Zyvent-Connect)
+  --locale NAME     Texte in dieser Sprache (de oder en; Vorgabe: die des Systems)
+  -h, --help        Hilfe
+
+</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos; (zyventctl --help lists the commands)</source>
