@@ -4,7 +4,9 @@
 #include "LittleEndian.h"
 
 #include <QDebug>
-#include <QTextEdit>
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
 
 namespace {
 
@@ -34,7 +36,7 @@ QString DebugNumber(const CLLProtocolPacket& packet)
 
 } // namespace
 
-bool ProcessDebugMsg(CLLProtocolPacket& packet, QTextEdit* output)
+bool ProcessDebugMsg(CLLProtocolPacket& packet, QObject* output)
 {
     if (packet.GetReadState() != CLLProtocolPacket::RS_PACKET_COMPLETED_CRC_CORRECT
         || packet.GetType() != kDebugMsgType)
@@ -46,9 +48,10 @@ bool ProcessDebugMsg(CLLProtocolPacket& packet, QTextEdit* output)
         if (id == kDebugTextId || id == kDebugNumberId) {
             text = id == kDebugTextId ? DebugText(packet) : DebugNumber(packet);
             // Plain text: the unit's bytes are never read as markup.
-            output->setPlainText(output->toPlainText() + text);
+            const QString strShown = output->property("plainText").toString() + text;
+            QMetaObject::invokeMethod(output, "setPlainText", Qt::DirectConnection, Q_ARG(QString, strShown));
         }
-        output->repaint();
+        QMetaObject::invokeMethod(output, "repaint", Qt::DirectConnection);
     }
     qDebug().noquote() << "Debug message received: " + QLatin1Char('"') + text + QLatin1Char('"');
     packet.Reset();

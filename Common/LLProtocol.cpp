@@ -28,12 +28,12 @@ CLLProtocol::CLLProtocol(CLLProtocolWire* wire)
 {
 }
 
-CLLProtocol::CLLProtocol(CLLProtocolWire* wire, QTextEdit* debugOutput)
+CLLProtocol::CLLProtocol(CLLProtocolWire* wire, QObject* debugOutput)
     : CLLProtocol(wire, debugOutput, DEFAULT_SILENCE_POLLS)
 {
 }
 
-CLLProtocol::CLLProtocol(CLLProtocolWire* wire, QTextEdit* debugOutput, UINT16 silencePolls)
+CLLProtocol::CLLProtocol(CLLProtocolWire* wire, QObject* debugOutput, UINT16 silencePolls)
     : m_Wire(wire)
     , m_pDebugOutput(debugOutput)
     , m_SilencePolls(silencePolls)

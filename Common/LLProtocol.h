@@ -5,7 +5,7 @@
 #include "LLTypes.h"
 
 class CLLProtocolWire;
-class QTextEdit;
+class QObject;
 
 // Reliable exchanges over a transport: send and wait for the unit's ACK,
 // receive and acknowledge, receive without acknowledging. Debug messages the
@@ -27,9 +27,9 @@ public:
     static constexpr UINT16 WRITE_RETRY_PAUSE_MS = 1000;
 
     explicit CLLProtocol(CLLProtocolWire* wire);
-    CLLProtocol(CLLProtocolWire* wire, QTextEdit* debugOutput);
+    CLLProtocol(CLLProtocolWire* wire, QObject* debugOutput);
     // silencePolls replaces the 1000-poll silence limit (tests).
-    CLLProtocol(CLLProtocolWire* wire, QTextEdit* debugOutput, UINT16 silencePolls);
+    CLLProtocol(CLLProtocolWire* wire, QObject* debugOutput, UINT16 silencePolls);
 
     // One complete packet, not acknowledged. timeout: consecutive empty polls
     // that end the wait; 0 fails at once. On failure other than a CRC error
@@ -49,7 +49,7 @@ private:
     EReturnCode FinishReceive(const CLLProtocolPacket& packet);
 
     CLLProtocolWire* m_Wire;
-    QTextEdit* m_pDebugOutput;
+    QObject* m_pDebugOutput;
     UINT16 m_SilencePolls;
 };
 

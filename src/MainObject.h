@@ -2,6 +2,7 @@
 #define MAINOBJECT_H
 
 #include "MainObjectConfig.h"
+#include "SecLogRetrieval.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 #include "PC/Logging.h"
@@ -43,7 +44,7 @@ public:
     Q_ENUM(EConnectionState)
 
     // Records in one secondary-log request.
-    static constexpr int SecLogChunk = 10;
+    static constexpr int SecLogChunk = CSecLogRetrieval::PageSize;
     // Persistent counters listed by retrievePersCounter.
     static constexpr int PersCounterCount = 74;
 
@@ -55,7 +56,10 @@ public:
     // Time stamp (Unix seconds, UTC) of the oldest of nUsed records of a log
     // whose periods last nSpanSec: each record sits in the middle of its
     // period, the newest in the period before the one containing nNowSec.
-    static qint64 oldestRecordTime(qint64 nNowSec, int nSpanSec, int nUsed);
+    static qint64 oldestRecordTime(qint64 nNowSec, int nSpanSec, int nUsed)
+    {
+        return CSecLogRetrieval::oldestRecordTime(nNowSec, nSpanSec, nUsed);
+    }
 
 signals:
     void signalConnectionState(CMainObject::EConnectionState state, int iSerialNr, bool bDravik70);
@@ -101,8 +105,6 @@ private slots:
     void on_Timer();
 
 private:
-    enum EChunkResult { CR_Stored, CR_ReadFailed, CR_StoreFailed };
-
     void setConnectionState(EConnectionState state);
     void changeConnectionState(EConnectionState state);
     bool isFamily70() const;
@@ -114,7 +116,6 @@ private:
     void emitCurrentValues100(const SPrimLogEntry& entry);
     void emitCurrentValues70(const SPrimLogEntry_70& entry);
     int wifiSignal();
-    EChunkResult retrieveChunk(CLogging::EMaxTimeSpan span, UINT16 nCount, UINT16 nIndex, QDateTime time);
     bool stopRequested() const;
 
     // The derived fields of the last persistent-counter read.

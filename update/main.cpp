@@ -4,6 +4,7 @@
 #include "MainDialogNew.h"
 #include "MessageBoxMessenger.h"
 #include "StateGrabber.h"
+#include "TransferPausesSetting.h"
 #include "UpdaterUsage.h"
 
 #include "BoxLog.h"
@@ -24,27 +25,15 @@ namespace {
 
 const char* const kApplicationName = "Orvelle Update";
 const char* const kUnattended = "ZYVENT_UPDATE_UNATTENDED";
-const char* const kPauses = "ZYVENT_UPDATE_PAUSES";
 
-// "SETTLE,START,CHUNK" in ms; anything else keeps the unit's pauses.
+// Anything but "SETTLE,START,CHUNK" keeps the unit's pauses.
 CFanBase::STransferPauses transferPauses()
 {
-    CFanBase::STransferPauses pauses;
-    const QByteArray value = qgetenv(kPauses);
-    if (value.isEmpty())
-        return pauses;
-    const QList<QByteArray> parts = value.split(',');
-    int numbers[3] = {};
-    bool bValid = parts.size() == 3;
-    for (int i = 0; bValid && i < 3; ++i)
-        numbers[i] = parts.at(i).trimmed().toInt(&bValid);
-    if (!bValid || numbers[0] < 0 || numbers[1] < 0 || numbers[2] < 0) {
-        QTextStream(stderr) << kPauses << ": expected three pauses in ms such as 0,0,0; the defaults stay\n";
-        return pauses;
-    }
-    pauses.settleMs = numbers[0];
-    pauses.slowStartMs = numbers[1];
-    pauses.slowChunkMs = numbers[2];
+    bool bInvalid = false;
+    const CFanBase::STransferPauses pauses = CTransferPausesSetting::fromEnvironment(&bInvalid);
+    if (bInvalid)
+        QTextStream(stderr) << CTransferPausesSetting::EnvironmentVariable
+                            << ": expected three pauses in ms such as 0,0,0; the defaults stay\n";
     return pauses;
 }
 

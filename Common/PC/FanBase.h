@@ -17,8 +17,6 @@
 
 class CLLProtocolWire;
 class CPortBinding;
-class QProgressBar;
-class QTextEdit;
 
 // The device object: binds to the unit's port and runs the device operations
 // over it. Family classes derive from it. Which port binding it uses is the
@@ -50,10 +48,10 @@ public:
     // The open port's name, otherwise empty.
     QString portName() const;
 
-    // Display for the unit's debug messages during getIdentData, sendCommand
-    // and setSerialNumber; not owned; may be null.
-    void setDebugOutput(QTextEdit* output) { m_pDebugOutput = output; }
-    QTextEdit* debugOutput() const { return m_pDebugOutput; }
+    // Display (a QTextEdit, see ProcessDebugMsg) for the unit's debug messages
+    // during getIdentData, sendCommand and setSerialNumber; not owned; may be null.
+    void setDebugOutput(QObject* output) { m_pDebugOutput = output; }
+    QObject* debugOutput() const { return m_pDebugOutput; }
 
     // Empty receive polls that end a wait (about 1 ms each); tests shorten it.
     void setLinkSilencePolls(UINT16 polls) { m_nSilencePolls = polls; }
@@ -127,14 +125,15 @@ public:
     // One memory block: start record (7), data chunks (8), end (9), settle pause.
     // nDataLen bytes at pData are sent as they are; nPlainLen of them are the
     // block's content, the rest the cipher's padding. bEnciphered sets the
-    // packets' user flag. pProgress (may be null) runs from 0 to 100.
+    // packets' user flag. pProgress (a QProgressBar, reached through its
+    // setValue and repaint slots; may be null) runs from 0 to 100.
     bool uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, CPartitionTable::EPartType type,
                          UINT8 nMainVer, UINT8 nSubVer, UINT32 nStartAdr, UINT16 nCrc16, bool bEnciphered,
-                         const UINT8* pData, QProgressBar* pProgress, bool bSlowMode);
+                         const UINT8* pData, QObject* pProgress, bool bSlowMode);
     // The built-in image of this type for the family: command 4, every block
     // through uploadPartition, command 5. An image of type 5 goes into the
     // partition of type 4. False without an image (nothing more is sent).
-    bool uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartType type, QProgressBar* pProgress,
+    bool uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartType type, QObject* pProgress,
                      bool bSlowMode);
 
     // ---- virtual operations, in the order of the device object's slots ----
@@ -188,7 +187,7 @@ private:
     bool receiveTablePart(CLLProtocol& link, CPartitionTable::SPartition* pEntries);
     bool sendTransferRecord(CLLProtocol& link, const QByteArray& record, bool bUser);
     bool sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, bool bEnciphered,
-                    const UINT8* pData, QProgressBar* pProgress, bool bSlowMode);
+                    const UINT8* pData, QObject* pProgress, bool bSlowMode);
     void transferPause(int nMs);
     static void processPendingEvents();
 
@@ -196,7 +195,7 @@ private:
     EventPump m_EventPump = &CFanBase::processPendingEvents;
 
     std::shared_ptr<CPortBinding> m_pBinding;
-    QTextEdit* m_pDebugOutput = nullptr;
+    QObject* m_pDebugOutput = nullptr;
     QVector<UINT32> m_Counters;
     UINT16 m_nSilencePolls = CLLProtocol::DEFAULT_SILENCE_POLLS;
     int m_nIdentTimeoutMs = DEFAULT_IDENT_TIMEOUT_MS;

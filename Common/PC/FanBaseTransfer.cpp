@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QProgressBar>
+#include <QMetaObject>
 #include <algorithm>
 
 namespace {
@@ -160,7 +160,7 @@ bool CFanBase::swapBootloaders()
 }
 
 bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, bool bEnciphered,
-                          const UINT8* pData, QProgressBar* pProgress, bool bSlowMode)
+                          const UINT8* pData, QObject* pProgress, bool bSlowMode)
 {
     for (UINT32 nPos = 0; nPos < nDataLen;) {
         const UINT32 nLen = std::min<UINT32>(TRANSFER_CHUNK, nDataLen - nPos);
@@ -172,7 +172,7 @@ bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UI
             transferPause(m_TransferPauses.slowChunkMs);
         const int nPercent = int(qint64(nPos) * 100 / nDataLen);
         if (pProgress)
-            pProgress->setValue(nPercent);
+            QMetaObject::invokeMethod(pProgress, "setValue", Qt::DirectConnection, Q_ARG(int, nPercent));
         emit signalTransferProgress(nPercent);
         if (m_EventPump)
             m_EventPump();
@@ -182,14 +182,14 @@ bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UI
 
 bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, CPartitionTable::EPartType type,
                                UINT8 nMainVer, UINT8 nSubVer, UINT32 nStartAdr, UINT16 nCrc16, bool bEnciphered,
-                               const UINT8* pData, QProgressBar* pProgress, bool bSlowMode)
+                               const UINT8* pData, QObject* pProgress, bool bSlowMode)
 {
     if (!isPortBound())
         return false;
     qDebug().nospace() << "Start Upload, address: " << nStartAdr << ", length:" << nPlainLen;
     if (pProgress) {
-        pProgress->setValue(0);
-        pProgress->repaint();
+        QMetaObject::invokeMethod(pProgress, "setValue", Qt::DirectConnection, Q_ARG(int, 0));
+        QMetaObject::invokeMethod(pProgress, "repaint", Qt::DirectConnection);
     }
     emit signalTransferProgress(0);
     // A length the start record cannot carry would be cut short on the unit.
@@ -215,7 +215,7 @@ bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen
     return true;
 }
 
-bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartType type, QProgressBar* pProgress,
+bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartType type, QObject* pProgress,
                            bool bSlowMode)
 {
     if (!isPortBound() || !sendCommand(MSG_FlashImageBegin))

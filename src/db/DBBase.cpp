@@ -2,7 +2,7 @@
 
 #include "DataDict.h"
 #include "db/DBColumnExpressions.h"
-#include "db/DBMessageBoxMessenger.h"
+#include "db/DBMessenger.h"
 
 #include <QDebug>
 #include <QDir>
@@ -28,7 +28,7 @@ CDBBase::CDBBase(int nTableId, const QString& connectionName, bool bIsoTimestamp
     : QObject(parent)
     , m_nTableId(nTableId)
     , m_bIsoTimestamps(bIsoTimestamps)
-    , m_pMessenger(pMessenger ? pMessenger : CDBMessageBoxMessenger::instance())
+    , m_pMessenger(pMessenger ? pMessenger : CDBMessenger::processDefault())
 {
     openConnection(connectionName, strDirectory);
 }
@@ -79,21 +79,27 @@ void CDBBase::openConnection(const QString& connectionName, const QString& strDi
         m_db = QSqlDatabase::database(connectionName, true);
         return;
     }
-    const QString strPath = databaseFilePath(strDirectory);
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-    m_db.setDatabaseName(strPath);
+    addConnection(connectionName, databaseFilePath(strDirectory), m_pMessenger);
+    m_db = QSqlDatabase::database(connectionName, false);
+}
+
+bool CDBBase::addConnection(const QString& connectionName, const QString& strFilePath, CDBMessenger* pMessenger)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(strFilePath);
     // A writer waits for the other thread's write instead of failing at once.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!m_db.open()) {
-        m_pMessenger->warning(tr("Unable to open database file '%1'. \n'%2'")
-                                  .arg(strPath, m_db.lastError().driverText()));
-        return;
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open()) {
+        (pMessenger ? pMessenger : CDBMessenger::processDefault())
+            ->warning(tr("Unable to open database file '%1'. \n'%2'").arg(strFilePath, db.lastError().driverText()));
+        return false;
     }
     // Write-ahead logging: a page's open query model (it fetches lazily and
     // keeps its statement open) must not lock out the other thread's writer.
-    QSqlQuery query(m_db);
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL;")))
         qDebug() << "CDBBase: journal mode not changed:" << query.lastError().text();
+    return true;
 }
 
 bool CDBBase::execStatement(QSqlQuery& query, const QString& strStatement)

@@ -28,7 +28,7 @@ public:
     static const int BusyTimeoutMs = 5000;
 
     // nTableId is the table's bit (1, 2, 8, 16; 0 for objects that pick the
-    // table per query). The messenger is not owned (nullptr: message boxes).
+    // table per query). The messenger is not owned (nullptr: the process default).
     // strDirectory replaces the per-user application data directory; it only
     // counts when the connection is opened for the first time.
     CDBBase(int nTableId, const QString& connectionName, bool bIsoTimestamps,
@@ -63,6 +63,13 @@ public:
     // "Log2.sql" in strDirectory, or in the per-user application data
     // directory when strDirectory is empty; the directory is created.
     static QString databaseFilePath(const QString& strDirectory = QString());
+    // Opens the connection of that name on strFilePath with the settings of
+    // every connection (busy timeout, write-ahead log); table objects of that
+    // name made afterwards share it. For a program told which file to use.
+    // False (told through the messenger, nullptr: the process default) when
+    // the file cannot be opened; the connection then exists but stays closed.
+    static bool addConnection(const QString& connectionName, const QString& strFilePath,
+                              CDBMessenger* pMessenger = nullptr);
     // Closes and forgets a connection; only from the thread that used it,
     // after every object on it is gone.
     static void removeConnection(const QString& connectionName);

@@ -3,11 +3,10 @@
 #include "DataDict.h"
 #include "FelDelimTextModel.h"
 #include "TranslationInstaller.h"
-#include "db/DBMessageBoxMessenger.h"
+#include "db/DBMessenger.h"
 #include "db/DBMessenger.h"
 #include "db/DBSqliteStatement.h"
 #include "db/ImportProgress.h"
-#include "db/ImportProgressDialog.h"
 #include "db/SerialNrQuestion.h"
 
 #include <QCoreApplication>
@@ -224,7 +223,7 @@ struct CDBImportData::SPlan
 CDBImportData::CDBImportData(CDBMessenger* pMessenger, CSerialNrQuestion* pQuestion, const QString& connectionName,
                              QObject* parent)
     : QObject(parent)
-    , m_pMessenger(pMessenger ? pMessenger : CDBMessageBoxMessenger::instance())
+    , m_pMessenger(pMessenger ? pMessenger : CDBMessenger::processDefault())
     , m_pQuestion(pQuestion)
     , m_strConnection(connectionName)
 {
@@ -236,12 +235,6 @@ CDBImportData::CDBImportData(CDBMessenger* pMessenger, CSerialNrQuestion* pQuest
         const int nType = pDict->dataType(nField);
         m_numeric << (nType == CDataDict::DT_Int || nType == CDataDict::DT_Flag || nType == CDataDict::DT_Real);
     }
-}
-
-bool CDBImportData::importData(CFelDelimTextModel& model, const QModelIndex& parent, QProgressDialog* progress)
-{
-    CImportProgressDialog dialog(progress);
-    return importRows(model, parent, &dialog);
 }
 
 bool CDBImportData::importFile(const QString& strFileName, CImportProgress* pProgress)

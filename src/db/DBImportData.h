@@ -35,7 +35,7 @@ class CDBImportData : public QObject
 public:
     // The connection must have been opened (and the tables created) by the
     // table objects. Messenger and question are not owned; without a
-    // messenger the texts go to message boxes, without a question a file
+    // messenger the texts go to the process default, without a question a file
     // without serial numbers is refused.
     explicit CDBImportData(CDBMessenger* pMessenger = nullptr, CSerialNrQuestion* pQuestion = nullptr,
                            const QString& connectionName = CDBBase::UIThread, QObject* parent = nullptr);

@@ -1,3 +1,6 @@
+// Compiled into the monitor's window library, whose programs thereby show
+// the database's texts in message boxes; the core stays free of widgets.
+
 #include "db/DBMessageBoxMessenger.h"
 
 #include <QApplication>
@@ -20,6 +23,9 @@ CDBMessageBoxMessenger* CDBMessageBoxMessenger::instance()
     static CDBMessageBoxMessenger messenger;
     return &messenger;
 }
+
+// Before main: every table object of a windowed program shows its boxes.
+[[maybe_unused]] static const bool s_bBoxesAreDefault = (CDBMessenger::setProcessDefault(CDBMessageBoxMessenger::instance()), true);
 
 void CDBMessageBoxMessenger::show(bool bCritical, const QString& strText)
 {

@@ -1,4 +1,8 @@
+// Compiled into the monitor's window library: the core stays free of widgets.
+
 #include "db/ImportProgressDialog.h"
+
+#include "db/DBImportData.h"
 
 #include <QProgressDialog>
 
@@ -33,4 +37,10 @@ void CImportProgressDialog::setValue(int nValue)
 bool CImportProgressDialog::wasCanceled() const
 {
     return m_pDialog && m_pDialog->wasCanceled();
+}
+
+bool CDBImportData::importData(CFelDelimTextModel& model, const QModelIndex& parent, QProgressDialog* progress)
+{
+    CImportProgressDialog dialog(progress);
+    return importRows(model, parent, &dialog);
 }

@@ -27,7 +27,7 @@ public:
         OR_SecLog70 = 4
     };
 
-    // The messenger is not owned (nullptr: message boxes); strDirectory
+    // The messenger is not owned (nullptr: the process default); strDirectory
     // replaces the per-user data directory (see CDBBase).
     explicit CLogTables(const QString& connectionName, CDBMessenger* pMessenger = nullptr,
                         const QString& strDirectory = QString());

@@ -29,14 +29,18 @@ CSecLogDB::CSecLogDB(const QString& connectionName, QObject* parent, CDBMessenge
 {
 }
 
-bool CSecLogDB::saveSecLogValues(CLogging::EMaxTimeSpan span, QVector<SSecLogEntry>& entries, int nSerialNr,
-                                 QDateTime& time)
+QStringList CSecLogDB::storeColumns() const
 {
     QStringList columns;
     for (const char* pColumn : Columns)
         columns << QLatin1String(pColumn);
+    return columns;
+}
+
+bool CSecLogDB::saveSecLogValues(CLogging::EMaxTimeSpan span, QVector<SSecLogEntry>& entries, int nSerialNr, QDateTime& time)
+{
     const int nSpan = int(span);
-    return storeRecords(columns, nSpan, entries.size(), time,
+    return storeRecords(nSpan, entries.size(), time,
                         [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
                             const SSecLogEntry& entry = entries.at(nIndex);
                             if (entry.isNotToBeStored())
@@ -45,6 +49,19 @@ bool CSecLogDB::saveSecLogValues(CLogging::EMaxTimeSpan span, QVector<SSecLogEnt
                             values = rowValues(entry, nSpan, nSerialNr, recordTime);
                             return true;
                         });
+}
+
+bool CSecLogDB::isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry>& entries, int nSerialNr, QDateTime& time)
+{
+    const int nSpan = int(span);
+    return recordsStored(nSpan, entries.size(), time,
+                         [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
+                             const SSecLogEntry& entry = entries.at(nIndex);
+                             if (entry.isNotToBeStored())
+                                 return false;
+                             values = rowValues(entry, nSpan, nSerialNr, recordTime);
+                             return true;
+                         });
 }
 
 // Durations in seconds, energies in Wh, air in m³, water in g, CO2 in ppm,

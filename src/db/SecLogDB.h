@@ -21,6 +21,12 @@ public:
     bool saveSecLogValues(CLogging::EMaxTimeSpan span, QVector<SSecLogEntry>& entries, int nSerialNr,
                           QDateTime& time);
 
+    // Whether the records are stored exactly as saveSecLogValues would store
+    // them at time; time advances in the same way.
+    bool isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry>& entries, int nSerialNr, QDateTime& time);
+
+    QStringList storeColumns() const override;
+
 private:
     static QVariantList rowValues(const SSecLogEntry& entry, int nSpan, int nSerialNr, const QDateTime& time);
 };

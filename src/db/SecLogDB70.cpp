@@ -17,14 +17,18 @@ CSecLogDB70::CSecLogDB70(const QString& connectionName, QObject* parent, CDBMess
 {
 }
 
-bool CSecLogDB70::saveSecLogValues(CLogging_70::EMaxTimeSpan span, QVector<SSecLogEntry_70>& entries,
-                                   int nSerialNr, QDateTime& time)
+QStringList CSecLogDB70::storeColumns() const
 {
     QStringList columns;
     for (const char* pColumn : Columns)
         columns << QLatin1String(pColumn);
+    return columns;
+}
+
+bool CSecLogDB70::saveSecLogValues(CLogging_70::EMaxTimeSpan span, QVector<SSecLogEntry_70>& entries, int nSerialNr, QDateTime& time)
+{
     const int nSpan = int(span);
-    return storeRecords(columns, nSpan, entries.size(), time,
+    return storeRecords(nSpan, entries.size(), time,
                         [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
                             const SSecLogEntry_70& entry = entries.at(nIndex);
                             if (entry.isNotToBeStored())
@@ -32,6 +36,19 @@ bool CSecLogDB70::saveSecLogValues(CLogging_70::EMaxTimeSpan span, QVector<SSecL
                             values = rowValues(entry, nSpan, nSerialNr, recordTime);
                             return true;
                         });
+}
+
+bool CSecLogDB70::isStored(CLogging_70::EMaxTimeSpan span, const QVector<SSecLogEntry_70>& entries, int nSerialNr, QDateTime& time)
+{
+    const int nSpan = int(span);
+    return recordsStored(nSpan, entries.size(), time,
+                         [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
+                             const SSecLogEntry_70& entry = entries.at(nIndex);
+                             if (entry.isNotToBeStored())
+                                 return false;
+                             values = rowValues(entry, nSpan, nSerialNr, recordTime);
+                             return true;
+                         });
 }
 
 // Durations in seconds, energy in Wh, air in m³, water in g; air qualities as

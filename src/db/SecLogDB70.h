@@ -21,6 +21,12 @@ public:
     bool saveSecLogValues(CLogging_70::EMaxTimeSpan span, QVector<SSecLogEntry_70>& entries, int nSerialNr,
                           QDateTime& time);
 
+    // Whether the records are stored exactly as saveSecLogValues would store
+    // them at time; time advances in the same way.
+    bool isStored(CLogging_70::EMaxTimeSpan span, const QVector<SSecLogEntry_70>& entries, int nSerialNr, QDateTime& time);
+
+    QStringList storeColumns() const override;
+
 private:
     static QVariantList rowValues(const SSecLogEntry_70& entry, int nSpan, int nSerialNr, const QDateTime& time);
 };

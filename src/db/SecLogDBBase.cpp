@@ -42,9 +42,90 @@ QString CSecLogDBBase::timeSpanFilter(int span)
     return QStringLiteral("\"%1\"=%2").arg(column(DDF_LogEntryTimeSpan)).arg(span);
 }
 
-bool CSecLogDBBase::storeRecords(const QStringList& columns, int nSpan, int nCount, QDateTime& time,
-                                 const FRowValues& rowValues)
+bool CSecLogDBBase::newestGridTime(int nSpan, int nSerialNr, qint64& nSec)
 {
+    const int nSpanSec = CSecLogUnits::spanSeconds(nSpan);
+    if (nSpanSec <= 0)
+        return false;
+    QSqlQuery query(m_db);
+    const QString strTime = column(DDF_LogTimestamp);
+    query.prepare(QStringLiteral("SELECT max(%1) FROM %2 WHERE %3 = ? AND \"%4\" = ? AND (%1 % ?) = ?;")
+                      .arg(strTime, tableName(), column(DDF_SerialNumber), column(DDF_LogEntryTimeSpan)));
+    query.addBindValue(nSerialNr);
+    query.addBindValue(nSpan);
+    query.addBindValue(nSpanSec);
+    query.addBindValue(nSpanSec / 2);
+    if (!query.exec() || !query.next() || query.value(0).isNull()) {
+        if (query.lastError().isValid())
+            qDebug() << "CSecLogDBBase::newestGridTime:" << query.lastError().text();
+        return false;
+    }
+    nSec = query.value(0).toLongLong();
+    return true;
+}
+
+int CSecLogDBBase::gridRowsNotRetrieved(int nSpan, int nSerialNr, qint64 nFromSec, qint64 nToSec)
+{
+    const int nSpanSec = CSecLogUnits::spanSeconds(nSpan);
+    if (nSpanSec <= 0)
+        return -1;
+    const QStringList written = storeColumns();
+    QStringList foreign;
+    for (const CDataDict::SColumn& col : CDataDict::instance()->tableColumns(m_nTableId)) {
+        if (!written.contains(col.name))
+            foreign << QStringLiteral("\"%1\" IS NOT NULL").arg(col.name);
+    }
+    if (foreign.isEmpty())
+        return 0;
+    const QString strTime = column(DDF_LogTimestamp);
+    const QString strStatement =
+        QStringLiteral("SELECT count(*) FROM %2 WHERE %3 = ? AND \"%4\" = ? AND %1 BETWEEN ? AND ? AND (%1 % ?) = ?"
+                       " AND (%5);")
+            .arg(strTime, tableName(), column(DDF_SerialNumber), column(DDF_LogEntryTimeSpan),
+                 foreign.join(QStringLiteral(" OR ")));
+    QSqlQuery query(m_db);
+    query.prepare(strStatement);
+    for (const QVariant& value : { QVariant(nSerialNr), QVariant(nSpan), QVariant(nFromSec), QVariant(nToSec),
+                                   QVariant(nSpanSec), QVariant(nSpanSec / 2) })
+        query.addBindValue(value);
+    if (!query.exec() || !query.next()) {
+        qDebug() << "CSecLogDBBase::gridRowsNotRetrieved:" << query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool CSecLogDBBase::recordsStored(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues)
+{
+    if (!CSecLogUnits::isValidSpan(nSpan))
+        return false;
+    QStringList conditions;
+    for (const QString& strColumn : storeColumns())
+        conditions << QStringLiteral("\"%1\" IS ?").arg(strColumn);
+    // IS compares as the insert stored: a number given as text meets the
+    // column's numeric affinity, and NULL equals NULL.
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT count(*) FROM %1 WHERE ").arg(tableName())
+                       + conditions.join(QStringLiteral(" AND ")) + QStringLiteral(";"))) {
+        qDebug() << "CSecLogDBBase::recordsStored:" << query.lastError().text();
+        return false;
+    }
+    for (int nIndex = 0; nIndex < nCount; ++nIndex) {
+        QVariantList values;
+        if (!rowValues(nIndex, time, values))
+            continue;
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        if (!query.exec() || !query.next() || query.value(0).toInt() != 1)
+            return false;
+        time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
+    }
+    return true;
+}
+
+bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues)
+{
+    const QStringList columns = storeColumns();
     // Without a span the records would all get one time stamp and overwrite
     // each other; nothing is stored.
     if (!CSecLogUnits::isValidSpan(nSpan)) {

@@ -27,6 +27,22 @@ public:
     // The condition that selects the rows of one span: "LTS"=span.
     static QString timeSpanFilter(int span);
 
+    // What an incremental read of the unit's log needs to know about the
+    // rows stored before. A retrieval dates its records in the middle of
+    // their periods, so its rows lie on the span's grid (LogTimestamp modulo
+    // the span's seconds is half of them); rows imported from files may not.
+    //
+    // The newest time stamp on the grid among the rows of one unit and span;
+    // false when there is none (or the query fails).
+    bool newestGridTime(int nSpan, int nSerialNr, qint64& nSec);
+    // The rows of one unit and span on the grid from nFromSec to nToSec
+    // (both included) that hold a value in a column a retrieval leaves
+    // empty (a file imported over them); -1 when the query fails.
+    int gridRowsNotRetrieved(int nSpan, int nSerialNr, qint64 nFromSec, qint64 nToSec);
+
+    // The columns a retrieval writes, in the order of its insert.
+    virtual QStringList storeColumns() const = 0;
+
 protected:
     // One record's values in column order, or false when the record is not
     // to be stored. The time argument is the record's time stamp.
@@ -35,8 +51,11 @@ protected:
     // Stores nCount records in order: skipped records do not advance the
     // time; each stored one advances it by the span. Ends with false at the
     // first failing insert, keeping the rows stored before it.
-    bool storeRecords(const QStringList& columns, int nSpan, int nCount, QDateTime& time,
-                      const FRowValues& rowValues);
+    bool storeRecords(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues);
+    // Whether every record that storeRecords would store now is stored so
+    // already: a row under its key whose columns hold exactly these values.
+    // The time advances as in storeRecords. False also when a query fails.
+    bool recordsStored(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues);
 };
 
 #endif // SECLOGDBBASE_H

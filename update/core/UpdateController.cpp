@@ -76,7 +76,7 @@ quint32 CUpdateController::serialEntryValue() const
     return m_strSerialEntry.trimmed().toUInt();
 }
 
-void CUpdateController::setDebugOutput(QTextEdit* pOutput)
+void CUpdateController::setDebugOutput(QObject* pOutput)
 {
     m_pDebugOutput = pOutput;
     m_pDevice->setDebugOutput(pOutput);

@@ -31,7 +31,7 @@
 
 class CUpdateMessenger;
 class QEventLoop;
-class QTextEdit;
+class QObject;
 class QTimer;
 
 class CUpdateController : public QObject
@@ -93,8 +93,8 @@ public:
     CFanBase* device() const { return m_pDevice.get(); }
     CSerialPortEnumerator* enumerator() const { return m_pEnumerator; }
 
-    // The window's display for the unit's debug messages (debug mode).
-    void setDebugOutput(QTextEdit* pOutput);
+    // The window's display (a QTextEdit) for the unit's debug messages (debug mode).
+    void setDebugOutput(QObject* pOutput);
 
     // True while the update sequence runs and the window may not close: it
     // may close only while the sequence waits for the unit's restart.
@@ -209,7 +209,7 @@ private:
     CSerialPortEnumerator* m_pEnumerator;
     QTimer* m_pReportTimer;
     QDateTime m_ReportStart;
-    QTextEdit* m_pDebugOutput = nullptr;
+    QObject* m_pDebugOutput = nullptr;
 
     bool m_bAutoStart;           // cleared when the update was started by itself
     bool m_bAutoEnd;             // stays: success ends the program

@@ -1,0 +1,67 @@
+#include "CtlContext.h"
+
+#include "CtlExitCode.h"
+#include "db/DBBase.h"
+#include "db/LogTables.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+void CCtlDBMessenger::warning(const QString& strText)
+{
+    m_bAny = true;
+    m_Out.message(QStringLiteral("zyventctl: ") + strText);
+}
+
+void CCtlDBMessenger::critical(const QString& strText)
+{
+    warning(strText);
+}
+
+CCtlContext::CCtlContext(CCtlOutput& out)
+    : m_Out(out)
+    , m_DBMessenger(out)
+{
+}
+
+CSerialPortEnumerator* CCtlContext::makeEnumerator(QObject* parent)
+{
+    CSerialPortEnumerator* pEnumerator =
+        portSource ? new CSerialPortEnumerator(portSource, CSerialPortEnumerator::DEFAULT_POLL_MS, parent)
+                   : new CSerialPortEnumerator(parent);
+    if (!portPath.isEmpty())
+        pEnumerator->setUnitPortPaths({ portPath });
+    return pEnumerator;
+}
+
+QString CCtlContext::findUnitPort()
+{
+    CSerialPortEnumerator* pEnumerator = makeEnumerator(nullptr);
+    const QString strPort = CSerialPortEnumerator::unitPortName(pEnumerator->getPorts());
+    delete pEnumerator;
+    return strPort;
+}
+
+CCtlContext::~CCtlContext()
+{
+    if (m_bDatabaseOpened)
+        CDBBase::removeConnection(CDBBase::UIThread);
+}
+
+std::unique_ptr<CLogTables> CCtlContext::openDatabase()
+{
+    m_bDatabaseOpened = true;
+    if (!databaseFile.isEmpty() && !QSqlDatabase::contains(CDBBase::UIThread)
+        && !CDBBase::addConnection(CDBBase::UIThread, QFileInfo(databaseFile).absoluteFilePath(), &m_DBMessenger))
+        return nullptr;
+    auto pTables = std::make_unique<CLogTables>(CDBBase::UIThread, &m_DBMessenger);
+    if (pTables->open() != CLogTables::OR_Ok)
+        return nullptr;
+    return pTables;
+}
+
+bool CCtlContext::stopRequested()
+{
+    QCoreApplication::processEvents();
+    return m_bStop;
+}

@@ -1,0 +1,37 @@
+#ifndef MINUTELOGSINK_H
+#define MINUTELOGSINK_H
+
+#include "WatchSink.h"
+
+#include "db/MinuteLogGate.h"
+
+#include <QString>
+
+class CDBMessenger;
+
+// Writes the monitor's minute rows: the first poll after the start and then
+// one poll a clock minute, through the monitor's minute gate and its minute
+// tables, so that "ValueLogs" and "ValueLogs70" hold the same rows as if the
+// windowed monitor had run.
+class CMinuteLogSink : public CWatchSink
+{
+public:
+    // The tables must exist (CLogTables::open) on the connection.
+    CMinuteLogSink(const QString& strConnection, CDBMessenger* pMessenger,
+                   const QDateTime& started = QDateTime::currentDateTime());
+
+    void onPoll(const SUnitPoll& poll) override;
+    void onConnectionState(int, int, bool) override {}
+
+    int rowsWritten() const { return m_nRows; }
+    bool lastWriteFailed() const { return m_bLastFailed; }
+
+private:
+    QString m_strConnection;
+    CDBMessenger* m_pMessenger;
+    CMinuteLogGate m_Gate;
+    int m_nRows = 0;
+    bool m_bLastFailed = false;
+};
+
+#endif // MINUTELOGSINK_H

@@ -1,0 +1,76 @@
+#include "UnitConnection.h"
+
+#include "CtlContext.h"
+#include "CtlExitCode.h"
+#include "HLProtocolRecords.h"
+#include "PC/Fan.h"
+#include "PC/Fan_70_PC.h"
+#include "SerialPortBinding.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+// Identity byte 7: the firmware part that runs; 3 is the application.
+constexpr int kApplicationRunning = 3;
+}
+
+CUnitConnection::CUnitConnection(CCtlContext& context)
+    : m_Context(context)
+{
+}
+
+CUnitConnection::~CUnitConnection() = default;
+
+bool CUnitConnection::identify(int& nRunningSystem)
+{
+    SHLP_IdentData ident;
+    if (!m_pDevice->getIdentData(ident))
+        return false;
+    if (ident.m_Family70 != (m_pDevice->familyType() != 0)) {
+        // The new object works on the port already open.
+        const std::shared_ptr<CPortBinding> binding = m_pDevice->portBinding();
+        if (ident.m_Family70)
+            m_pDevice = std::make_unique<CFan_70_PC>(binding);
+        else
+            m_pDevice = std::make_unique<CFan>(false, binding);
+    }
+    m_nSerialNr = int(ident.m_SerialNr);
+    nRunningSystem = ident.m_RunningSystem;
+    return true;
+}
+
+int CUnitConnection::open(int nStartPauseMs)
+{
+    m_strPort = m_Context.findUnitPort();
+    if (m_strPort.isEmpty()) {
+        m_strFailure = tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9).");
+        return EX_NoUnit;
+    }
+    m_pDevice = std::make_unique<CFan>(false, std::make_shared<CSerialPortBinding>());
+    if (!m_pDevice->openPort(m_strPort)) {
+        m_strFailure = tr("The port %1 could not be opened.").arg(m_strPort);
+        return EX_NoAnswer;
+    }
+    int nRunning = 0;
+    if (!identify(nRunning)) {
+        m_strFailure = tr("The unit on %1 did not answer.").arg(m_strPort);
+        return EX_NoAnswer;
+    }
+    if (nRunning == kApplicationRunning)
+        return EX_Ok;
+    m_pDevice->startApplication(0);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < nStartPauseMs && !m_Context.stopRequested())
+        QThread::msleep(50);
+    if (!identify(nRunning)) {
+        m_strFailure = tr("The unit on %1 did not answer after starting its application.").arg(m_strPort);
+        return EX_NoAnswer;
+    }
+    if (nRunning != kApplicationRunning) {
+        m_strFailure = tr("The unit on %1 runs its boot loader; its application did not start.").arg(m_strPort);
+        return EX_Failed;
+    }
+    return EX_Ok;
+}

@@ -1,0 +1,45 @@
+#ifndef UNITPOLL_H
+#define UNITPOLL_H
+
+#include "PC/FanValues.h"
+#include "PC/FanValues70.h"
+
+#include <QDateTime>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+// One poll of the unit as the supervisor reports it: the current values of
+// the unit's family, its identity and the values derived from the
+// persistent counters. A plain value, copied from the supervisor's thread.
+struct SUnitPoll
+{
+    QDateTime time;                 // when the values arrived
+    bool bFamily70 = false;
+    CFanValues values100;
+    CFanValues70 values70;
+    int nSerialNr = -1;
+    QString strHWVer;               // board version
+    QString strBootlVer;            // the version text of the identification
+    int nOperatingHours = 0;
+    int nFilterHours = 0;
+    bool bDeicing = false;
+    int nFanSupplyCharac = 0;
+    int nFanExtractCharac = 0;
+    quint32 nFanCmdsSucceeded = 0;
+    quint32 nFanCmdsFailed = 0;
+    int iRSSI = 0;                  // 100 family only
+
+    // "Zyvent100" or "Zyvent plus".
+    QString familyName() const;
+    // The minute table of the family (its dictionary table bit).
+    int minuteTableId() const;
+    // The value of a dictionary field as the minute row stores it: the
+    // current values plus the serial number and the counters' fields the row
+    // carries; invalid for a field the row does not have.
+    QVariant value(int nDataDictField) const;
+};
+
+Q_DECLARE_METATYPE(SUnitPoll)
+
+#endif // UNITPOLL_H

@@ -1,0 +1,176 @@
+#include "UpdateCommand.h"
+
+#include "CtlContext.h"
+#include "CtlExitCode.h"
+#include "SingleInstanceLock.h"
+#include "TransferPausesSetting.h"
+#include "UpdateController.h"
+#include "UpdateMessenger.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const char* const kForceBootloader = "force-bootloader";
+const char* const kForceApplication = "force-application";
+const char* const kSerialNumber = "serial-number";
+const char* const kDryRun = "dry-run";
+
+QString versionText(const SImageVersion& version)
+{
+    return CUpdateRules::versionText(version.main, version.sub);
+}
+
+} // namespace
+
+QString CUpdateCommand::summary() const
+{
+    return tr("Updates the unit's firmware with the built-in images, as Update-Zyvent100 does.");
+}
+
+void CUpdateCommand::addOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QLatin1String(kForceBootloader),
+                                        tr("Update the boot loader whatever its version.")));
+    parser.addOption(QCommandLineOption(QLatin1String(kForceApplication),
+                                        tr("Update the application and the WiFi firmware whatever their versions.")));
+    parser.addOption(QCommandLineOption(QLatin1String(kSerialNumber),
+                                        tr("Serial number (decimal) to write into the unit."), QStringLiteral("N")));
+    parser.addOption(QCommandLineOption(QLatin1String(kDryRun),
+                                        tr("Only tell what would be uploaded and why.")));
+}
+
+QJsonObject CUpdateCommand::decisions(const CUpdateController& c)
+{
+    return QJsonObject{
+        { QStringLiteral("family"), c.familyName() },
+        { QStringLiteral("serialNumber"), double(c.serialNumber()) },
+        { QStringLiteral("runningSystem"), c.runningSystem() },
+        { QStringLiteral("boardVersion"), c.boardVersionText() },
+        { QStringLiteral("applicationVersion"), c.applicationVersionText() },
+        { QStringLiteral("bootloaderVersion"), c.bootloaderVersionText() },
+        { QStringLiteral("imageApplicationVersion"), versionText(c.availableApplication()) },
+        { QStringLiteral("imageBootloaderVersion"), versionText(c.availableBootloader()) },
+        { QStringLiteral("forceBootloader"), c.options().forceBootloader },
+        { QStringLiteral("forceApplication"), c.options().forceApplication },
+        { QStringLiteral("updateBootloader"), c.updateBootloaderDue() },
+        { QStringLiteral("updateApplication"), c.updateApplicationDue() },
+        { QStringLiteral("updateWifi"), c.updateWifiDue() },
+        { QStringLiteral("bootloaderGen1"), c.isBootloaderGen1() },
+        { QStringLiteral("updateImpossible"), c.isUpdateImpossible() },
+        { QStringLiteral("rebootAfterApplication"), c.isRebootAfterApplication() },
+        { QStringLiteral("state"), c.state() },
+        { QStringLiteral("status"), c.statusText() },
+    };
+}
+
+QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
+{
+    QStringList lines;
+    lines << tr("%1, serial number %2, board %3").arg(c.familyName()).arg(c.serialNumber()).arg(c.boardVersionText());
+    lines << tr("unit: application %1, boot loader %2").arg(c.applicationVersionText(), c.bootloaderVersionText());
+    lines << tr("built in: application %1, boot loader %2")
+                 .arg(versionText(c.availableApplication()), versionText(c.availableBootloader()));
+    auto due = [&](const QString& strPart, bool bDue, bool bForced) {
+        if (!bDue)
+            return tr("%1: not uploaded (the unit's is current)").arg(strPart);
+        return bForced ? tr("%1: uploaded (forced)").arg(strPart)
+                       : tr("%1: uploaded (the unit's is older than the built-in image)").arg(strPart);
+    };
+    if (c.isUpdateImpossible()) {
+        lines << tr("nothing can be uploaded: %1").arg(c.statusText());
+        return lines;
+    }
+    lines << due(tr("boot loader"), c.updateBootloaderDue(), c.options().forceBootloader);
+    lines << due(tr("application"), c.updateApplicationDue(), c.options().forceApplication);
+    lines << due(tr("WiFi firmware"), c.updateWifiDue(), c.options().forceApplication);
+    if (c.isBootloaderGen1() && c.updateBootloaderDue())
+        lines << tr("the boot loader of the first generation is replaced first; the rest follows after a restart");
+    if (c.isRebootAfterApplication())
+        lines << tr("the unit must be restarted between the application and the WiFi firmware");
+    lines << c.statusText();
+    return lines;
+}
+
+int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
+{
+    CCtlOutput& out = context.out();
+    SUpdateOptions options;
+    options.forceBootloader = parser.isSet(QLatin1String(kForceBootloader));
+    options.forceApplication = parser.isSet(QLatin1String(kForceApplication));
+    if (parser.isSet(QLatin1String(kSerialNumber))) {
+        bool bOk = false;
+        const quint32 nSerial = parser.value(QLatin1String(kSerialNumber)).toUInt(&bOk);
+        if (!bOk || nSerial == 0)
+            return out.fail(EX_Usage, tr("update: --serial-number takes a decimal number above 0."));
+        options.serialNumber = QString::number(nSerial);
+    }
+    const bool bDryRun = parser.isSet(QLatin1String(kDryRun));
+
+    const QString strPort = context.findUnitPort();
+    if (strPort.isEmpty())
+        return out.fail(EX_NoUnit, tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9)."));
+    CSingleInstanceLock lock;
+    if (!lock.acquire())
+        return out.fail(EX_Locked,
+                        tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit."));
+
+    CUpdateController::SEnvironment environment;
+    environment.portSource = context.portSource;
+    if (!context.portPath.isEmpty())
+        environment.unitPortPaths << context.portPath;
+    bool bInvalidPauses = false;
+    environment.transferPauses = CTransferPausesSetting::fromEnvironment(&bInvalidPauses);
+    if (bInvalidPauses)
+        out.message(tr("zyventctl: %1 takes three pauses in ms such as 0,0,0; the defaults stay.")
+                        .arg(QLatin1String(CTransferPausesSetting::EnvironmentVariable)));
+    CUpdateMessageLog messenger;
+    CUpdateController controller(options, environment, &messenger);
+    QString strLabel;
+    QObject::connect(&controller, &CUpdateController::signalStatus, [&](const QString& strText) {
+        strLabel = strText.simplified();
+    });
+    QObject::connect(&controller, &CUpdateController::signalProgress,
+                     [&](int nPercent) { out.progress(strLabel, nPercent); });
+    controller.start();
+
+    if (controller.state() == CUpdateRules::ST_NoUnit)
+        return out.fail(EX_NoAnswer, tr("The unit on %1 did not answer.").arg(strPort));
+    if (bDryRun) {
+        if (out.json())
+            out.json(decisions(controller));
+        else
+            for (const QString& strLine : decisionLines(controller))
+                out.line(strLine);
+        return EX_Ok;
+    }
+
+    const int nState = controller.state();
+    const bool bReady = nState == CUpdateRules::ST_Ready
+                        || (nState == CUpdateRules::ST_SerialNeeded && controller.serialEntryValue() != 0);
+    if (nState == CUpdateRules::ST_UpToDate) {
+        out.line(controller.statusText().simplified());
+        return EX_Ok;
+    }
+    if (!bReady) {
+        if (nState == CUpdateRules::ST_SerialNeeded)
+            return out.fail(EX_Failed, tr("The unit has no serial number: give one with --serial-number N."));
+        return out.fail(EX_Failed, controller.statusText().simplified());
+    }
+    const bool bGen1 = controller.isBootloaderGen1() && controller.updateBootloaderDue();
+    controller.runUpdate();
+    out.progressDone();
+    if (bGen1 && controller.state() == CUpdateRules::ST_Ready && controller.failureText().isEmpty()) {
+        out.line(tr("The boot loader was replaced. Restart the unit, then run zyventctl update again for the rest."));
+        return EX_Ok;
+    }
+    if (controller.state() != CUpdateRules::ST_Completed) {
+        const QString strWhy = controller.failureText().isEmpty() ? controller.statusText() : controller.failureText();
+        return out.fail(EX_Failed, tr("The update did not complete: %1").arg(strWhy.simplified()));
+    }
+    if (out.json())
+        out.json(decisions(controller));
+    else
+        out.line(controller.statusText().simplified());
+    return EX_Ok;
+}

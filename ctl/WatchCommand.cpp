@@ -1,0 +1,134 @@
+#include "WatchCommand.h"
+
+#include "CtlContext.h"
+#include "CtlExitCode.h"
+#include "MainObject.h"
+#include "MinuteLogSink.h"
+#include "SingleInstanceLock.h"
+#include "UnitWatcher.h"
+#include "ValueListing.h"
+#include "db/DBBase.h"
+#include "db/LogTables.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const char* const kInterval = "interval";
+}
+
+QString CWatchPrinter::stateText(int nState)
+{
+    switch (nState) {
+    case CMainObject::CS_NotConnected: return tr("not connected");
+    case CMainObject::CS_WaitingForResponse: return tr("waiting for response");
+    case CMainObject::CS_CommunicationError: return tr("communication error");
+    case CMainObject::CS_Ok: return tr("ok");
+    default: return QString::number(nState);
+    }
+}
+
+void CWatchPrinter::onPoll(const SUnitPoll& poll)
+{
+    if (m_Out.json()) {
+        QJsonObject object = CValueListing::json(poll);
+        object.insert(QStringLiteral("event"), QStringLiteral("poll"));
+        m_Out.json(object, true);
+    } else {
+        m_Out.line(CValueListing::pollLine(poll));
+    }
+}
+
+void CWatchPrinter::onConnectionState(int nState, int nSerialNr, bool bFamily70)
+{
+    const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
+    if (m_Out.json()) {
+        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("connection") },
+                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+                                { QStringLiteral("state"), nState },
+                                { QStringLiteral("stateText"), stateText(nState) },
+                                { QStringLiteral("serialNumber"), nSerialNr },
+                                { QStringLiteral("family70"), bFamily70 } },
+                   true);
+        return;
+    }
+    m_Out.line(tr("%1 connection: %2").arg(strTime, stateText(nState)));
+}
+
+void CWatchPrinter::onPortChanged(const QString& strPort)
+{
+    const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
+    if (m_Out.json()) {
+        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("port") },
+                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+                                { QStringLiteral("port"), strPort } },
+                   true);
+        return;
+    }
+    m_Out.line(strPort.isEmpty() ? tr("%1 unit gone").arg(strTime) : tr("%1 unit on %2").arg(strTime, strPort));
+}
+
+QString CWatchCommand::summary() const
+{
+    return tr("Polls the unit as Zyvent-Connect does, logs its minute rows and prints a line a poll.");
+}
+
+void CWatchCommand::addOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(QLatin1String(kInterval),
+                                        tr("Seconds between polls (default: 11, as Zyvent-Connect)."),
+                                        QStringLiteral("SECONDS")));
+}
+
+int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
+{
+    CCtlOutput& out = context.out();
+    SMainObjectConfig config;
+    if (parser.isSet(QLatin1String(kInterval))) {
+        bool bOk = false;
+        const double dSeconds = parser.value(QLatin1String(kInterval)).toDouble(&bOk);
+        if (!bOk || dSeconds < 0.1 || dSeconds > 86400)
+            return out.fail(EX_Usage, tr("watch: --interval takes seconds from 0.1 to 86400."));
+        config.nPollPeriodMs = int(dSeconds * 1000);
+    }
+
+    CSingleInstanceLock lock;
+    if (!lock.acquire())
+        return out.fail(EX_Locked,
+                        tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit."));
+    std::unique_ptr<CLogTables> pTables = context.openDatabase();
+    if (!pTables)
+        return out.fail(EX_Failed, tr("The log database could not be opened."));
+
+    CMinuteLogSink minuteLog(CDBBase::UIThread, &context.dbMessenger());
+    CWatchPrinter printer(out);
+    CUnitWatcher watcher(context, config);
+    watcher.addSink(&minuteLog);
+    watcher.addSink(&printer);
+    if (!out.json())
+        out.line(tr("%1 watching; polls every %2 s").arg(QDateTime::currentDateTime().toString(Qt::ISODate))
+                     .arg(config.nPollPeriodMs / 1000.0));
+    watcher.start();
+    if (!context.stopRequested()) {
+        QEventLoop loop;
+        loop.exec();
+    }
+    if (!watcher.stop()) {
+        // An exchange still blocks the worker; every minute row is written
+        // already, so the process ends without waiting for it.
+        out.message(tr("zyventctl: the unit's exchange did not end in time; ending anyway."));
+        pTables.reset();
+        lock.release();
+        std::fflush(nullptr);
+        std::_Exit(EX_Ok);
+    }
+    if (!out.json())
+        out.line(tr("%1 stopped; %n minute row(s) written", nullptr, minuteLog.rowsWritten())
+                     .arg(QDateTime::currentDateTime().toString(Qt::ISODate)));
+    return EX_Ok;
+}

@@ -1,0 +1,273 @@
+#include "SecLogRetrieval.h"
+
+#include "PC/Fan.h"
+#include "PC/Fan_70_PC.h"
+#include "db/SecLogDB.h"
+#include "db/SecLogDB70.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+// The records of one family as they come from the unit, and the family's
+// store. Records read are kept in order until the next clear().
+class CSecLogRetrieval::CFamily
+{
+public:
+    virtual ~CFamily() = default;
+
+    // Appends up to nCount records from ring index nIndex.
+    virtual bool read(int nSpan, int nCount, int nIndex) = 0;
+    virtual int size() const = 0;
+    // The unit marks the record as not to be stored.
+    virtual bool isSkipped(int nRecord) const = 0;
+    virtual void clear() = 0;
+    // Records nFrom.. (nCount of them), the first at time, as the store does it.
+    virtual bool store(int nSpan, int nFrom, int nCount, QDateTime& time) = 0;
+    virtual bool isStored(int nSpan, int nFrom, int nCount, QDateTime& time) = 0;
+    // The family's store on the setup's connection.
+    virtual std::unique_ptr<CSecLogDBBase> openStore() = 0;
+};
+
+namespace {
+
+template <class TFan, class TEntry, class TSpan, class TStore>
+class CFamilyOf : public CSecLogRetrieval::CFamily
+{
+public:
+    CFamilyOf(TFan* pFan, int nSerialNr, const CSecLogRetrieval::SSetup& setup)
+        : m_pFan(pFan), m_nSerialNr(nSerialNr), m_Setup(setup)
+    {
+    }
+
+    bool read(int nSpan, int nCount, int nIndex) override
+    {
+        QVector<TEntry> page;
+        if (!m_pFan->getSecLog(page, TSpan(nSpan), UINT16(nCount), UINT16(nIndex)))
+            return false;
+        m_Entries += page;
+        return true;
+    }
+    int size() const override { return m_Entries.size(); }
+    bool isSkipped(int nRecord) const override { return m_Entries.at(nRecord).isNotToBeStored(); }
+    void clear() override { m_Entries.clear(); }
+
+    bool store(int nSpan, int nFrom, int nCount, QDateTime& time) override
+    {
+        QVector<TEntry> part = m_Entries.mid(nFrom, nCount);
+        return makeStore()->saveSecLogValues(TSpan(nSpan), part, m_nSerialNr, time);
+    }
+    bool isStored(int nSpan, int nFrom, int nCount, QDateTime& time) override
+    {
+        return makeStore()->isStored(TSpan(nSpan), m_Entries.mid(nFrom, nCount), m_nSerialNr, time);
+    }
+    std::unique_ptr<CSecLogDBBase> openStore() override { return makeStore(); }
+
+private:
+    std::unique_ptr<TStore> makeStore() const
+    {
+        return std::make_unique<TStore>(m_Setup.strConnection, nullptr, m_Setup.pMessenger,
+                                        m_Setup.strDatabaseDirectory);
+    }
+
+    TFan* m_pFan;
+    int m_nSerialNr;
+    const CSecLogRetrieval::SSetup& m_Setup;
+    QVector<TEntry> m_Entries;
+};
+
+using CFamily100 = CFamilyOf<CFan, SSecLogEntry, CLogging::EMaxTimeSpan, CSecLogDB>;
+using CFamily70 = CFamilyOf<CFan_70_PC, SSecLogEntry_70, CLogging_70::EMaxTimeSpan, CSecLogDB70>;
+
+} // namespace
+
+CSecLogRetrieval::CSecLogRetrieval(CFanBase* pFan, int nSerialNr, const SSetup& setup)
+    : m_pFan(pFan)
+    , m_nSerialNr(nSerialNr)
+    , m_Setup(setup)
+{
+    if (!m_Setup.nowSecs)
+        m_Setup.nowSecs = [] { return QDateTime::currentSecsSinceEpoch(); };
+    if (CFan_70_PC* pFan70 = qobject_cast<CFan_70_PC*>(pFan))
+        m_pFamily = std::make_unique<CFamily70>(pFan70, nSerialNr, m_Setup);
+    else if (CFan* pFan100 = qobject_cast<CFan*>(pFan))
+        m_pFamily = std::make_unique<CFamily100>(pFan100, nSerialNr, m_Setup);
+}
+
+CSecLogRetrieval::~CSecLogRetrieval() = default;
+
+qint64 CSecLogRetrieval::oldestRecordTime(qint64 nNowSec, int nSpanSec, int nUsed)
+{
+    return nNowSec - (nNowSec % nSpanSec) - nSpanSec / 2 + qint64(1 - nUsed) * nSpanSec;
+}
+
+bool CSecLogRetrieval::stopRequested() const
+{
+    return m_Setup.stopRequested && m_Setup.stopRequested();
+}
+
+CSecLogRetrieval::EResult CSecLogRetrieval::run(int nSpan, EMode mode)
+{
+    m_Report = SReport();
+    m_nSpan = nSpan;
+    m_nSpanSec = CLogging::periodSeconds(nSpan);
+    if (m_nSpanSec <= 0 || !m_pFamily) {
+        qDebug() << "CSecLogRetrieval::run: unknown time span or device" << nSpan;
+        return RR_BadCounts;
+    }
+    UINT16 capacity[CLogging::SpanCount] = {};
+    UINT16 used[CLogging::SpanCount] = {};
+    UINT16 oldest[CLogging::SpanCount] = {};
+    if (!m_pFan->getSecLogCnt(capacity, used, oldest))
+        return RR_CountsFailed;
+    m_nCapacity = m_Report.nCapacity = capacity[nSpan];
+    m_nUsed = m_Report.nUsed = used[nSpan];
+    m_nOldest = oldest[nSpan];
+    if (m_Setup.progress)
+        m_Setup.progress(0);
+    if (m_nUsed == 0)
+        return RR_NoRecords;
+    // Counts the unit cannot hold would make the ring arithmetic read beyond
+    // its end: nothing is read.
+    if (m_nUsed > m_nCapacity || m_nOldest >= m_nCapacity) {
+        qDebug() << "CSecLogRetrieval::run: inconsistent counts, capacity" << m_nCapacity << "used" << m_nUsed
+                 << "oldest" << m_nOldest;
+        return RR_BadCounts;
+    }
+
+    const qint64 nNowSec = m_Setup.nowSecs();
+    if (mode == RM_Incremental) {
+        bool bDone = false;
+        const EResult result = readIncrementally(nNowSec, bDone);
+        if (bDone)
+            return result;
+        qDebug() << "CSecLogRetrieval::run: full read," << m_Report.strFullReason;
+    }
+    return readRange(0, m_nUsed, oldestRecordTime(nNowSec, m_nSpanSec, m_nUsed), 0, m_nUsed);
+}
+
+// Reads the records of age nFromAge (0 the oldest; a multiple of the page
+// size) to the newest, page by page, and stores each page before the next.
+// A page's first record is dated by its age; within a page, records not to
+// be stored take no period.
+CSecLogRetrieval::EResult CSecLogRetrieval::readRange(int nFromAge, int nCount, qint64 nFirstSec,
+                                                      int nProgressBase, int nProgressTotal)
+{
+    int nIndex = (m_nOldest + nFromAge) % m_nCapacity;
+    for (int nDone = 0; nDone < nCount; nDone += PageSize) {
+        // Between pages, so what is stored stays whole and the caller can end.
+        if (stopRequested()) {
+            qDebug() << "CSecLogRetrieval: stopped between pages";
+            return RR_Stopped;
+        }
+        const int nPage = qMin(nCount - nDone, PageSize);
+        m_pFamily->clear();
+        if (!m_pFamily->read(m_nSpan, nPage, nIndex))
+            return RR_ReadFailed;
+        m_Report.nRecordsRead += m_pFamily->size();
+        QDateTime time = QDateTime::fromSecsSinceEpoch(nFirstSec + qint64(nDone) * m_nSpanSec, Qt::UTC);
+        if (!m_pFamily->store(m_nSpan, 0, m_pFamily->size(), time))
+            return RR_StoreFailed;
+        for (int i = 0; i < m_pFamily->size(); ++i)
+            m_Report.nRowsWritten += m_pFamily->isSkipped(i) ? 0 : 1;
+        // Once the page is stored: the share read before it.
+        if (m_Setup.progress)
+            m_Setup.progress((nProgressBase + nDone) * 100 / nProgressTotal);
+        nIndex += PageSize;
+        if (nIndex >= m_nCapacity)
+            nIndex -= m_nCapacity;
+    }
+    return RR_Done;
+}
+
+// The pages from the one that holds the record Overlap - 1 older than the
+// newest stored one to the newest record. bDone false: a full read is
+// needed (m_Report.strFullReason says why).
+CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bool& bDone)
+{
+    bDone = false;
+    auto fullRead = [this](const char* pReason) {
+        m_Report.strFullReason = QLatin1String(pReason);
+        return RR_Done;
+    };
+    std::unique_ptr<CSecLogDBBase> pStore = m_pFamily->openStore();
+    qint64 nNewestSec = 0;
+    if (!pStore->newestGridTime(m_nSpan, m_nSerialNr, nNewestSec))
+        return fullRead("nothing stored for this unit and span");
+    const qint64 nOldestSec = oldestRecordTime(nNowSec, m_nSpanSec, m_nUsed);
+    // The age a full read would give the newest stored record now.
+    const qint64 nAge = (nNewestSec - nOldestSec) / m_nSpanSec;
+    if (nNewestSec < nOldestSec || nAge >= m_nUsed)
+        return fullRead("the stored records are no longer in the unit, or newer than its log");
+    const int nFromAge = int(qMax<qint64>(0, nAge - (Overlap - 1)) / PageSize * PageSize);
+    if (nFromAge == 0)
+        return fullRead("the unit holds few records beyond the stored ones");
+    const int nForeign = pStore->gridRowsNotRetrieved(m_nSpan, m_nSerialNr, nOldestSec, nNewestSec);
+    if (nForeign != 0)
+        return fullRead("stored rows hold values a retrieval does not write");
+    pStore.reset();
+
+    // Read the overlap and the new records; nothing is stored before the
+    // overlap has been found unchanged.
+    const int nCount = m_nUsed - nFromAge;
+    int nIndex = (m_nOldest + nFromAge) % m_nCapacity;
+    m_pFamily->clear();
+    for (int nDone = 0; nDone < nCount; nDone += PageSize) {
+        if (stopRequested()) {
+            bDone = true;
+            return RR_Stopped;
+        }
+        const int nBefore = m_pFamily->size();
+        if (!m_pFamily->read(m_nSpan, qMin(nCount - nDone, PageSize), nIndex)) {
+            bDone = true;
+            return RR_ReadFailed;
+        }
+        m_Report.nRecordsRead += m_pFamily->size() - nBefore;
+        if (m_Setup.progress)
+            m_Setup.progress(nDone * 100 / nCount);
+        // A short page would shift every later record's age.
+        if (m_pFamily->size() - nBefore != qMin(nCount - nDone, PageSize))
+            return fullRead("the unit sent fewer records than asked for");
+        nIndex += PageSize;
+        if (nIndex >= m_nCapacity)
+            nIndex -= m_nCapacity;
+    }
+
+    // Page by page, as a full read dates them: the records up to the newest
+    // stored time must be stored so already, the later ones are new.
+    bool bNewestSeen = false;
+    struct SPart { int nFrom, nCount; qint64 nFirstSec; };
+    QVector<SPart> toStore;
+    for (int nPage = 0; nPage * PageSize < nCount; ++nPage) {
+        const int nFrom = nPage * PageSize;
+        const int nSize = qMin(nCount - nFrom, PageSize);
+        const qint64 nPageSec = nOldestSec + qint64(nFromAge + nFrom) * m_nSpanSec;
+        // Split the page where its time stamps pass the newest stored one.
+        qint64 nSec = nPageSec;
+        int nSplit = 0;
+        while (nSplit < nSize && nSec <= nNewestSec) {
+            if (!m_pFamily->isSkipped(nFrom + nSplit)) {
+                bNewestSeen = bNewestSeen || nSec == nNewestSec;
+                nSec += m_nSpanSec;
+            }
+            ++nSplit;
+        }
+        QDateTime time = QDateTime::fromSecsSinceEpoch(nPageSec, Qt::UTC);
+        if (nSplit > 0 && !m_pFamily->isStored(m_nSpan, nFrom, nSplit, time))
+            return fullRead("the stored records differ from the unit's at the time stamps a full read gives now");
+        if (nSplit < nSize)
+            toStore.append(SPart{ nFrom + nSplit, nSize - nSplit, time.toSecsSinceEpoch() });
+    }
+    if (!bNewestSeen)
+        return fullRead("the newest stored record is not where a full read would put it");
+
+    bDone = true;
+    m_Report.bIncremental = true;
+    for (const SPart& part : qAsConst(toStore)) {
+        QDateTime time = QDateTime::fromSecsSinceEpoch(part.nFirstSec, Qt::UTC);
+        if (!m_pFamily->store(m_nSpan, part.nFrom, part.nCount, time))
+            return RR_StoreFailed;
+        for (int i = part.nFrom; i < part.nFrom + part.nCount; ++i)
+            m_Report.nRowsWritten += m_pFamily->isSkipped(i) ? 0 : 1;
+    }
+    return RR_Done;
+}

@@ -1,0 +1,487 @@
+#include "CtlRig.h"
+
+#include "DataDict.h"
+#include "Firmware/FlashImageList.h"
+#include "HLProtocolRecords.h"
+#include "PC/FanValues.h"
+#include "PC/FanValues70.h"
+#include "SingleInstanceLock.h"
+#include "UpdateRules.h"
+#include "db/DBBase.h"
+#include "db/LogTables.h"
+#include "db/MinuteLogDB.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+// The real zyventctl against a simulated unit: help and exit codes, the
+// port list, one reading of both families against the simulator's truth,
+// watch (the monitor's minute rows, unplug and replug, the shared lock,
+// SIGTERM), the CSV round trip and the update's decisions and sequence.
+
+namespace {
+
+SSimConfig frozenUnit(bool bFamily70 = false)
+{
+    SSimConfig config;
+    config.clockSpeed = 0.0;
+    config.restartDelayMs = 200;
+    config.identity.family70 = bFamily70;
+    config.identity.serialNr = bFamily70 ? 70123 : 60123;
+    return config;
+}
+
+QJsonObject jsonObject(const QString& strText)
+{
+    return QJsonDocument::fromJson(strText.toUtf8()).object();
+}
+
+// The JSON value of a dictionary value, as the program writes it.
+QJsonValue expected(const QVariant& value)
+{
+    return QJsonValue::fromVariant(value.type() == QVariant::Bool ? QVariant(value.toBool()) : value);
+}
+
+void setVersion(const QString& strVersion, int& nMajor, int& nMinor)
+{
+    nMajor = strVersion.section(QLatin1Char('.'), 0, 0).toInt();
+    nMinor = strVersion.section(QLatin1Char('.'), 1, 1).toInt();
+}
+
+} // namespace
+
+class tst_ZyventctlProgram : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void usageAndArguments_data();
+    void usageAndArguments();
+    void linksNoWidgets();
+    void portsMarkTheUnit();
+    void statusEqualsTheUnitsTruth_data();
+    void statusEqualsTheUnitsTruth();
+    void statusWithoutUnit();
+    void watchWritesTheMonitorsRowsAndFollowsTheUnit();
+    void watchRefusesWhileAWindowedProgramRuns();
+    void exportImportRoundTrip();
+    void damagedFileChangesNothing_data();
+    void damagedFileChangesNothing();
+    void dryRunMatchesTheUpdatersDecisions_data();
+    void dryRunMatchesTheUpdatersDecisions();
+    void updateOfAUnitInItsBootLoader();
+    void faultMidImageEndsNonZero();
+};
+
+void tst_ZyventctlProgram::initTestCase()
+{
+    QVERIFY2(QFile::exists(CCtlRig::programPath()), qPrintable(CCtlRig::programPath()));
+}
+
+void tst_ZyventctlProgram::usageAndArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("--help") << QStringList{ "--help" } << 0 << "fetch-logs";
+    QTest::newRow("--help names exit codes") << QStringList{ "--help" } << 0 << "5  another program";
+    QTest::newRow("command --help") << QStringList{ "watch", "--help" } << 0 << "--interval";
+    QTest::newRow("no command") << QStringList{} << 2 << "Usage: zyventctl COMMAND";
+    QTest::newRow("unknown command") << QStringList{ "frobnicate" } << 2 << "unknown command 'frobnicate'";
+    QTest::newRow("unknown option") << QStringList{ "status", "--colour" } << 2 << "colour";
+    QTest::newRow("bad span") << QStringList{ "fetch-logs", "--span", "week" } << 2 << "--span";
+    QTest::newRow("export without file") << QStringList{ "export" } << 2 << "CSV file";
+    QTest::newRow("German") << QStringList{ "--locale", "de", "frobnicate" } << 2 << "unbekannter Befehl";
+}
+
+void tst_ZyventctlProgram::usageAndArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, text);
+    CCtlRig rig;
+    const CCtlRig::SRun r = rig.run(arguments);
+    QCOMPARE(r.nExitCode, exitCode);
+    QVERIFY2((r.strOut + r.strErr).contains(text), qPrintable(r.strOut + r.strErr));
+}
+
+// A box without a desktop: the program must start without the widget library.
+void tst_ZyventctlProgram::linksNoWidgets()
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), { CCtlRig::programPath() });
+    QVERIFY(ldd.waitForFinished(10000));
+    const QString strLibraries = QString::fromUtf8(ldd.readAllStandardOutput());
+    QVERIFY(strLibraries.contains("libQt5Core"));
+    QVERIFY2(!strLibraries.contains("libQt5Widgets"), qPrintable(strLibraries));
+}
+
+void tst_ZyventctlProgram::portsMarkTheUnit()
+{
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(frozenUnit()));
+    const CCtlRig::SRun r = rig.run({ "ports", "--json", "-p", rig.linkPath() });
+    QCOMPARE(r.nExitCode, 0);
+    const QJsonArray ports = QJsonDocument::fromJson(r.strOut.toUtf8()).array();
+    QJsonObject unit;
+    for (const QJsonValue& port : ports) {
+        if (port.toObject().value("unit").toBool()) {
+            QVERIFY(unit.isEmpty());
+            unit = port.toObject();
+        }
+    }
+    QCOMPARE(unit.value("port").toString(), rig.linkPath());
+    QCOMPARE(unit.value("vendorId").toString(), QString("0409"));
+    QCOMPARE(unit.value("productId").toString(), QString("01d9"));
+}
+
+void tst_ZyventctlProgram::statusEqualsTheUnitsTruth_data()
+{
+    QTest::addColumn<bool>("family70");
+    QTest::newRow("Zyvent100") << false;
+    QTest::newRow("Zyvent plus") << true;
+}
+
+void tst_ZyventctlProgram::statusEqualsTheUnitsTruth()
+{
+    QFETCH(bool, family70);
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(frozenUnit(family70)));
+    const CCtlRig::SRun r = rig.run({ "status", "--json", "-p", rig.linkPath() });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    const QJsonObject status = jsonObject(r.strOut);
+
+    // The clock stands still: what the unit reports now is what it reported.
+    QVariantMap truth;
+    if (family70) {
+        SPrimLogEntry_70 entry;
+        QVERIFY(entry.decode(rig.sim().currentEntry()));
+        const CFanValues70 values(entry);
+        for (int f = 1; f < DDF_Count; ++f)
+            truth.insert(QString::number(f), values.value(f));
+    } else {
+        SPrimLogEntry entry;
+        QVERIFY(entry.decode(rig.sim().currentEntry()));
+        const CFanValues values(entry);
+        for (int f = 1; f < DDF_Count; ++f)
+            truth.insert(QString::number(f), values.value(f));
+    }
+    const CDataDict* pDict = CDataDict::instance();
+    const int nTable = family70 ? CDataDict::TM_ValueLogs70 : CDataDict::TM_ValueLogs;
+    int nCompared = 0;
+    for (int f = 1; f < DDF_Count; ++f) {
+        const QVariant value = truth.value(QString::number(f));
+        const QString strColumn = pDict->text(f, CDataDict::TextColumn);
+        if (!value.isValid() || strColumn.isEmpty() || !(pDict->tableMask(f) & nTable))
+            continue;
+        QVERIFY2(status.contains(strColumn), qPrintable(strColumn));
+        QCOMPARE(status.value(strColumn), expected(value));
+        ++nCompared;
+    }
+    QVERIFY(nCompared > 10);
+    const QVector<quint32> counters = rig.sim().counters();
+    QCOMPARE(status.value("OPH").toInt(), int(counters.at(1)));
+    QCOMPARE(status.value("serialNumber").toInt(), family70 ? 70123 : 60123);
+    QCOMPARE(status.value("SNR").toInt(), family70 ? 70123 : 60123);
+    QCOMPARE(status.value("family").toString(), QString(family70 ? "Zyvent plus" : "Zyvent100"));
+    QCOMPARE(status.value("version").toString(), QString("1.07"));   // the boot loader's, as the monitor shows it
+    if (!family70)
+        QCOMPARE(status.value("FIH").toInt(), int(counters.at(2)));
+}
+
+void tst_ZyventctlProgram::statusWithoutUnit()
+{
+    CCtlRig rig;
+    const CCtlRig::SRun r = rig.run({ "status", "-p", rig.filePath("no-unit") });
+    QCOMPARE(r.nExitCode, 3);
+    QCOMPARE(r.strOut, QString());
+    QCOMPARE(r.strErr.count('\n'), 1);
+    QVERIFY2(r.strErr.startsWith("zyventctl: No Zyvent unit found"), qPrintable(r.strErr));
+}
+
+// The rows watch writes are the rows the minute tables write for the same
+// values; it goes on after the unit was unplugged and plugged in again and
+// ends on SIGTERM with code 0, leaving the lock free.
+void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
+{
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(frozenUnit()));
+    const QString strDb = rig.filePath("watch.sql");
+    QProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", strDb, "--interval", "0.3" });
+    QVERIFY2(rig.waitForOutput(p, "\"event\":\"poll\""), qPrintable(rig.output(p) + rig.errors(p)));
+
+    rig.sim().unplug(1500);
+    QVERIFY2(rig.waitForOutput(p, "\"stateText\":\"communication error\""), qPrintable(rig.output(p)));
+    const int nBefore = rig.output(p).count("\"event\":\"poll\"");
+    QTRY_VERIFY_WITH_TIMEOUT(rig.output(p).count("\"event\":\"poll\"") > nBefore + 1, 15000);
+
+    p->terminate();
+    QVERIFY(p->waitForFinished(5000));
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    for (const QString& strLine : rig.output(p).split('\n', Qt::SkipEmptyParts))
+        QVERIFY2(!jsonObject(strLine).isEmpty(), qPrintable(strLine));   // one JSON object a line
+
+    // Expected: the same values written by the database layer itself.
+    SPrimLogEntry entry;
+    QVERIFY(entry.decode(rig.sim().currentEntry()));
+    const CFanValues values(entry);
+    const QVector<quint32> c = rig.sim().counters();
+    const QStringList rows = CCtlRig::tableRows(strDb, "ValueLogs");
+    QVERIFY(!rows.isEmpty());
+    const QString strExpectedDb = rig.filePath("expected.sql");
+    {
+        CDBBase::addConnection("expected", strExpectedDb);
+        CLogTables tables("expected");
+        QCOMPARE(int(tables.open()), 0);
+        for (const QString& strRow : rows) {
+            const QStringList fields = strRow.split('|');
+            CMinuteLogDB table("expected");
+            int nRssiColumn = -1;
+            const QVector<CDataDict::SColumn> columns = CDataDict::instance()->tableColumns(CDataDict::TM_ValueLogs);
+            for (int i = 0; i < columns.size(); ++i)
+                if (columns.at(i).name == "RSSI")
+                    nRssiColumn = i;
+            QVERIFY(table.logValues(values, int(c.at(1)), int(c.at(2)), 60123, int(c.at(41) & 0x3F) - 1,
+                                    int(c.at(42) & 0x3F) - 1, c.at(43), c.at(44),
+                                    QDateTime::fromSecsSinceEpoch(fields.at(0).toLongLong()),
+                                    fields.at(nRssiColumn).toInt()));
+        }
+    }
+    CDBBase::removeConnection("expected");
+    QCOMPARE(rows, CCtlRig::tableRows(strExpectedDb, "ValueLogs"));
+
+    // The lock went with the program.
+    const CCtlRig::SRun status = rig.run({ "status", "-p", rig.linkPath() });
+    QCOMPARE(status.nExitCode, 0);
+}
+
+void tst_ZyventctlProgram::watchRefusesWhileAWindowedProgramRuns()
+{
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(frozenUnit()));
+    std::unique_ptr<CSingleInstanceLock> pLock;
+    rig.withProgramTmp([&] {
+        pLock = std::make_unique<CSingleInstanceLock>();
+        QVERIFY(pLock->acquire());
+    });
+    const CCtlRig::SRun r = rig.run({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("w.sql") });
+    QCOMPARE(r.nExitCode, 5);
+    QVERIFY2(r.strErr.contains("Another program"), qPrintable(r.strErr));
+    QVERIFY(!QFile::exists(rig.filePath("w.sql")));
+    rig.withProgramTmp([&] { pLock.reset(); });
+}
+
+namespace {
+
+// Minute rows of unit 4711 over two hours and secondary rows of all spans.
+void fillDatabase(const QString& strFile)
+{
+    CDBBase::addConnection("fill", strFile);
+    {
+        CLogTables tables("fill");
+        QCOMPARE(int(tables.open()), 0);
+        CMinuteLogDB table("fill");
+        const QDateTime start = QDateTime(QDate(2026, 2, 3), QTime(9, 0), Qt::LocalTime);
+        for (int i = 0; i < 120; ++i) {
+            QByteArray bytes(26, '\0');
+            bytes[0] = char(21 * 8 + i % 7);            // supply temperature, 1/8 degC
+            bytes[6] = char(20 * 8);                     // extract temperature
+            bytes[10] = char(40 + i % 20);               // outdoor humidity
+            bytes[12] = char(30 + i % 9);                // CO2 / 16
+            bytes[13] = char(2 << 5);                    // comfort level 3
+            SPrimLogEntry entry;
+            QVERIFY(entry.decode(bytes));
+            QVERIFY(table.logValues(CFanValues(entry), 1000 + i, 500, 4711, 3, 4, 100, 2, start.addSecs(60 * i), -60));
+        }
+    }
+    CDBBase::removeConnection("fill");
+}
+
+QString readFile(const QString& strFile)
+{
+    QFile file(strFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+} // namespace
+
+// Export, import into another database, export again: the same file.
+void tst_ZyventctlProgram::exportImportRoundTrip()
+{
+    CCtlRig rig;
+    const QString strA = rig.filePath("a.sql"), strB = rig.filePath("b.sql");
+    fillDatabase(strA);
+    CCtlRig::SRun r = rig.run({ "export", "--db", strA, "--table", "minute", "--serial", "4711", rig.filePath("a.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    QVERIFY(r.strErr.contains("120"));
+    r = rig.run({ "import", "--db", strB, rig.filePath("a.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    r = rig.run({ "export", "--db", strB, "--serial", "4711", rig.filePath("b.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    QCOMPARE(readFile(rig.filePath("b.csv")), readFile(rig.filePath("a.csv")));
+    QCOMPARE(CCtlRig::tableRows(strB, "ValueLogs").size(), 120);
+
+    // Bounds: the rows of one hour.
+    r = rig.run({ "export", "--db", strA, "--from", "2026-02-03T10:00:00", "--to", "2026-02-03T10:30:00",
+                  rig.filePath("c.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    // Header cells hold line breaks too: count the rows by the difference.
+    QCOMPARE(readFile(rig.filePath("a.csv")).count('\n') - readFile(rig.filePath("c.csv")).count('\n'), 90);
+}
+
+void tst_ZyventctlProgram::damagedFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("unknown column") << "header";
+    QTest::newRow("row cut short in a quoted cell") << "quote";
+    QTest::newRow("number column holds text") << "text";
+}
+
+void tst_ZyventctlProgram::damagedFileChangesNothing()
+{
+    QFETCH(QString, damage);
+    CCtlRig rig;
+    const QString strA = rig.filePath("a.sql");
+    fillDatabase(strA);
+    CCtlRig::SRun r = rig.run({ "export", "--db", strA, rig.filePath("a.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    QStringList lines = readFile(rig.filePath("a.csv")).split("\r\n");
+    if (lines.size() < 3)
+        lines = readFile(rig.filePath("a.csv")).split('\n');
+    QVERIFY(lines.size() > 100);
+    // Rows a minute later than the stored ones, so that a partial import would show.
+    for (int i = 1; i < lines.size(); ++i)
+        lines[i].replace(":00;", ":30;").replace(QRegularExpression("^(\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d)0"), "\\g<1>5");
+    if (damage == "header")
+        lines[0].replace(QRegularExpression(";[^;]+;"), ";XYZ;");
+    else if (damage == "quote")
+        lines[60] = lines[60].left(20) + "\"unterminated";
+    else
+        lines[60] = lines[60].section(';', 0, 3) + ";warm;" + lines[60].section(';', 5);
+    QFile file(rig.filePath("damaged.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join("\r\n").toLatin1());
+    file.close();
+
+    const QStringList before = CCtlRig::tableRows(strA, "ValueLogs");
+    r = rig.run({ "import", "--db", strA, "--serial", "4711", rig.filePath("damaged.csv") });
+    QCOMPARE(r.nExitCode, 6);
+    QVERIFY(r.strErr.contains("nothing was imported"));
+    QCOMPARE(CCtlRig::tableRows(strA, "ValueLogs"), before);
+}
+
+void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions_data()
+{
+    QTest::addColumn<bool>("family70");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<QString>("boot");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("old boot loader 2 and application") << false << 1 << "2.10" << "2.10" << 60000 << QStringList();
+    QTest::newRow("boot loader of the first generation") << false << 1 << "1.07" << "2.10" << 60000 << QStringList();
+    QTest::newRow("current, forced application") << false << 1 << "9.99" << "9.99" << 60000
+                                                  << QStringList{ "--force-application" };
+    QTest::newRow("current, forced boot loader") << false << 2 << "9.99" << "9.99" << 60000
+                                                 << QStringList{ "--force-bootloader" };
+    QTest::newRow("serial number too low") << false << 1 << "2.10" << "2.10" << 1234 << QStringList();
+    QTest::newRow("application runs") << false << 3 << "2.10" << "2.10" << 60000 << QStringList();
+    QTest::newRow("Zyvent plus in its boot loader") << true << 1 << "2.10" << "1.00" << 70001 << QStringList();
+}
+
+void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
+{
+    QFETCH(bool, family70);
+    QFETCH(int, running);
+    QFETCH(QString, boot);
+    QFETCH(QString, app);
+    QFETCH(int, serial);
+    QFETCH(QStringList, options);
+    CCtlRig rig;
+    SSimConfig config = frozenUnit(family70);
+    config.identity.runningSystem = running;
+    config.identity.serialNr = quint32(serial);
+    setVersion(boot, config.identity.bootMajor, config.identity.bootMinor);
+    setVersion(app, config.identity.appMajor, config.identity.appMinor);
+    QVERIFY(rig.startUnit(config));
+    const CCtlRig::SRun r = rig.run(QStringList{ "update", "--dry-run", "--json", "-p", rig.linkPath() } + options);
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    const QJsonObject decisions = jsonObject(r.strOut);
+
+    SHLP_IdentData ident;
+    QVERIFY(ident.decode(rig.sim().identityRecord()));
+    const CFlashImageList images;
+    const CFlashImage::ESystem system = family70 ? CFlashImage::SYS_ZYVENT70 : CFlashImage::SYS_ZYVENT100;
+    auto version = [&](int nType) {
+        SImageVersion v;
+        if (const CFlashImage* image = images.findImage(nType, system)) {
+            v.main = image->mainVer();
+            v.sub = image->subVer();
+        }
+        return v;
+    };
+    const SUpdatePlan plan = CUpdateRules::plan(ident, version(CPartitionTable::PT_BOOTLOADER1),
+                                                version(CPartitionTable::PT_BOOTLOADER2),
+                                                version(CPartitionTable::PT_APPLICATION),
+                                                options.contains("--force-bootloader"),
+                                                options.contains("--force-application"));
+    QCOMPARE(decisions.value("updateBootloader").toBool(), plan.updateBootloader);
+    QCOMPARE(decisions.value("updateApplication").toBool(), plan.updateApplication);
+    QCOMPARE(decisions.value("updateWifi").toBool(), plan.updateWifi);
+    QCOMPARE(decisions.value("bootloaderGen1").toBool(), plan.bootloaderGen1);
+    QCOMPARE(decisions.value("updateImpossible").toBool(), plan.updateImpossible);
+    QCOMPARE(decisions.value("rebootAfterApplication").toBool(), plan.rebootAfterApplication);
+    QCOMPARE(decisions.value("state").toInt(),
+             CUpdateRules::decideState(running, plan.updateImpossible, ident.m_SerialNr, plan.anyUpdate()));
+    // Nothing was uploaded.
+    QCOMPARE(rig.sim().receivedCount(7), 0);
+}
+
+void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
+{
+    CCtlRig rig;
+    SSimConfig config = frozenUnit();
+    config.identity.runningSystem = 1;
+    config.identity.serialNr = 60000;
+    setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);
+    setVersion("2.10", config.identity.appMajor, config.identity.appMinor);
+    QVERIFY(rig.startUnit(config));
+    const CCtlRig::SRun r = rig.run({ "update", "-p", rig.linkPath() }, 120000);
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strOut + r.strErr));
+    const CFlashImageList catalogue;
+    for (int type : { 2, 3, 4 }) {
+        const CFlashImage* image = catalogue.findImage(type, CFlashImage::SYS_ZYVENT100);
+        const QVector<SSimStoredBlock> stored = rig.sim().storedBlocks(type);
+        QCOMPARE(stored.size(), image->blocks().size());
+        for (int i = 0; i < stored.size(); ++i)
+            QVERIFY(stored[i].ok && stored[i].data == image->blocks().at(i).data);
+    }
+    QCOMPARE(rig.sim().bootViolations(), QStringList());
+    // Not a terminal: progress as plain lines, no control codes.
+    QVERIFY(!r.strOut.contains('\r'));
+    QVERIFY(r.strOut.contains("100%"));
+}
+
+void tst_ZyventctlProgram::faultMidImageEndsNonZero()
+{
+    CCtlRig rig;
+    SSimConfig config = frozenUnit();
+    config.identity.runningSystem = 1;
+    config.identity.serialNr = 60000;
+    setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);
+    setVersion("2.10", config.identity.appMajor, config.identity.appMinor);
+    QVERIFY(rig.startUnit(config));
+    // The plug is pulled in the middle of the first image.
+    rig.sim().unplugAfterCommands(40);
+    const CCtlRig::SRun r = rig.run({ "update", "-p", rig.linkPath() }, 120000);
+    QVERIFY(r.bFinished);
+    QVERIFY2(r.nExitCode != 0, qPrintable(r.strOut + r.strErr));
+    QVERIFY2(r.strErr.contains("The update did not complete"), qPrintable(r.strErr));
+}
+
+QTEST_GUILESS_MAIN(tst_ZyventctlProgram)
+#include "tst_ZyventctlProgram.moc"

@@ -1,0 +1,142 @@
+#include "CtlRig.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSystemSemaphore>
+#include <QtTest>
+
+namespace {
+int s_nConnection = 0;
+}
+
+CCtlRig::CCtlRig()
+{
+    QDir(m_Dir.path()).mkpath(QStringLiteral("tmp"));
+    QDir(m_Dir.path()).mkpath(QStringLiteral("home"));
+    m_strLink = m_Dir.filePath(QStringLiteral("unit"));
+}
+
+CCtlRig::~CCtlRig()
+{
+    for (QProcess* p : qAsConst(m_Processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+        delete p;
+    }
+    m_pUnit.reset();
+    // The guard semaphore of the program's lock keys goes with the folder.
+    withProgramTmp([] { QSystemSemaphore guard(QStringLiteral("Orvelle-prevent-multiple-instances-guard"), 1,
+                                               QSystemSemaphore::Create); });
+}
+
+QString CCtlRig::programPath()
+{
+    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../ctl")).absoluteFilePath(QStringLiteral("zyventctl"));
+}
+
+bool CCtlRig::startUnit(SSimConfig config)
+{
+    config.linkPath = m_strLink;
+    m_pUnit = std::make_unique<CUnitSimThread>(config);
+    return m_Dir.isValid() && m_pUnit->startUnit();
+}
+
+QProcessEnvironment CCtlRig::environment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), m_Dir.filePath(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("HOME"), m_Dir.filePath(QStringLiteral("home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("ZYVENT_UPDATE_PAUSES"), QStringLiteral("0,0,0"));
+    return env;
+}
+
+QProcess* CCtlRig::start(const QStringList& arguments)
+{
+    auto* p = new QProcess;
+    m_Processes << p;
+    p->setProcessEnvironment(environment());
+    p->setWorkingDirectory(m_Dir.path());
+    p->start(programPath(), arguments);
+    p->waitForStarted(10000);
+    return p;
+}
+
+CCtlRig::SRun CCtlRig::run(const QStringList& arguments, int nTimeoutMs)
+{
+    QProcess* p = start(arguments);
+    SRun result;
+    QDeadlineTimer deadline(nTimeoutMs);
+    // Events keep flowing meanwhile (the simulator needs none, but the
+    // test's own objects may).
+    while (p->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p->waitForFinished(20);
+        QCoreApplication::processEvents();
+    }
+    result.bFinished = p->state() == QProcess::NotRunning;
+    result.nExitCode = result.bFinished && p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -1;
+    result.strOut = QString::fromUtf8(p->readAllStandardOutput());
+    result.strErr = QString::fromUtf8(p->readAllStandardError());
+    return result;
+}
+
+QString CCtlRig::output(QProcess* p)
+{
+    const QString strAll = p->property("zyAll").toString() + QString::fromUtf8(p->readAllStandardOutput());
+    p->setProperty("zyAll", strAll);
+    return strAll;
+}
+
+bool CCtlRig::waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs)
+{
+    QDeadlineTimer deadline(nTimeoutMs);
+    while (!output(p).contains(strText)) {
+        if (deadline.hasExpired() || p->state() == QProcess::NotRunning)
+            break;
+        p->waitForReadyRead(50);
+    }
+    return output(p).contains(strText);
+}
+
+QString CCtlRig::errors(QProcess* p)
+{
+    return QString::fromUtf8(p->readAllStandardError());
+}
+
+QStringList CCtlRig::tableRows(const QString& strFile, const QString& strTable, const QString& strWhere)
+{
+    const QString strConnection = QStringLiteral("CtlRig%1").arg(++s_nConnection);
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), strConnection);
+        db.setDatabaseName(strFile);
+        if (db.open()) {
+            QSqlQuery query(db);
+            QString strStatement = QStringLiteral("SELECT * FROM %1").arg(strTable);
+            if (!strWhere.isEmpty())
+                strStatement += QStringLiteral(" WHERE ") + strWhere;
+            strStatement += QStringLiteral(" ORDER BY 1, 2, 3");
+            if (query.exec(strStatement)) {
+                while (query.next()) {
+                    QStringList fields;
+                    for (int i = 0; i < query.record().count(); ++i)
+                        fields << (query.value(i).isNull() ? QStringLiteral("NULL") : query.value(i).toString());
+                    rows << fields.join(QLatin1Char('|'));
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(strConnection);
+    return rows;
+}
