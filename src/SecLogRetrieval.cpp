@@ -147,8 +147,7 @@ CSecLogRetrieval::EResult CSecLogRetrieval::run(int nSpan, EMode mode)
 
 // Reads the records of age nFromAge (0 the oldest; a multiple of the page
 // size) to the newest, page by page, and stores each page before the next.
-// A page's first record is dated by its age; within a page, records not to
-// be stored take no period.
+// Every record is dated by its age in the ring.
 CSecLogRetrieval::EResult CSecLogRetrieval::readRange(int nFromAge, int nCount, qint64 nFirstSec,
                                                       int nProgressBase, int nProgressTotal)
 {
@@ -245,10 +244,9 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bo
         qint64 nSec = nPageSec;
         int nSplit = 0;
         while (nSplit < nSize && nSec <= nNewestSec) {
-            if (!m_pFamily->isSkipped(nFrom + nSplit)) {
+            if (!m_pFamily->isSkipped(nFrom + nSplit))
                 bNewestSeen = bNewestSeen || nSec == nNewestSec;
-                nSec += m_nSpanSec;
-            }
+            nSec += m_nSpanSec;
             ++nSplit;
         }
         QDateTime time = QDateTime::fromSecsSinceEpoch(nPageSec, Qt::UTC);

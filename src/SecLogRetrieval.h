@@ -13,7 +13,7 @@ class CFanBase;
 // stored before the next is read. The records carry no time; the PC clock
 // dates them, the newest in the middle of the period before the current one
 // and each older one a period earlier (records the unit marks as not to be
-// stored are skipped and take no period).
+// stored are not written, but keep their period).
 //
 // A full read stores every record. An incremental read gives the same
 // database as a full read at the same moment, reading only the records newer

@@ -112,13 +112,14 @@ bool CSecLogDBBase::recordsStored(int nSpan, int nCount, QDateTime& time, const 
     }
     for (int nIndex = 0; nIndex < nCount; ++nIndex) {
         QVariantList values;
-        if (!rowValues(nIndex, time, values))
+        const bool bStored = rowValues(nIndex, time, values);
+        time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
+        if (!bStored)
             continue;
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values.at(i));
         if (!query.exec() || !query.next() || query.value(0).toInt() != 1)
             return false;
-        time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
     }
     return true;
 }
@@ -145,7 +146,9 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
     }
     for (int nIndex = 0; nIndex < nCount; ++nIndex) {
         QVariantList values;
-        if (!rowValues(nIndex, time, values))
+        const bool bStored = rowValues(nIndex, time, values);
+        time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
+        if (!bStored)
             continue;
         for (int i = 0; i < values.size(); ++i)
             query.bindValue(i, values.at(i));
@@ -153,7 +156,6 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
             qDebug() << "CSecLogDBBase::storeRecords:" << query.lastError().text();
             return false;
         }
-        time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
     }
     return true;
 }

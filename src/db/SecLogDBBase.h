@@ -48,9 +48,11 @@ protected:
     // to be stored. The time argument is the record's time stamp.
     using FRowValues = std::function<bool(int nIndex, const QDateTime& time, QVariantList& values)>;
 
-    // Stores nCount records in order: skipped records do not advance the
-    // time; each stored one advances it by the span. Ends with false at the
-    // first failing insert, keeping the rows stored before it.
+    // Stores nCount records in order; each advances the time by the span.
+    // A record not to be stored still had its period in the unit's ring, so
+    // it advances the time too: otherwise every later record would be dated a
+    // period early, and dated anew whenever the ring moves on. Ends with
+    // false at the first failing insert, keeping the rows stored before it.
     bool storeRecords(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues);
     // Whether every record that storeRecords would store now is stored so
     // already: a row under its key whose columns hold exactly these values.

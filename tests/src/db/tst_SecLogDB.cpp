@@ -20,8 +20,8 @@ private slots:
     void conversions100();
     void conversions70_data();
     void conversions70();
-    void skippedRecordKeepsTheTime100();
-    void skippedRecordKeepsTheTime();
+    void skippedRecordKeepsItsPeriod100();
+    void skippedRecordKeepsItsPeriod();
     void sameChunkTwiceKeepsTheRowCount();
     void timeSpanModelShowsOneSpan();
     void unknownSpanStoresNothing();
@@ -247,7 +247,7 @@ void tst_SecLogDB::conversions70()
     QCOMPARE(storedValue(QStringLiteral("SecLogs70"), column), stored);
 }
 
-void tst_SecLogDB::skippedRecordKeepsTheTime100()
+void tst_SecLogDB::skippedRecordKeepsItsPeriod100()
 {
     // State 3 in w24 bits 10-12: byte 25 = 0x0C.
     const QByteArray stored = image({ { 0, 20 } });
@@ -257,11 +257,11 @@ void tst_SecLogDB::skippedRecordKeepsTheTime100()
         entries << entryOf<SSecLogEntry>(record);
     QDateTime time = QDateTime::fromSecsSinceEpoch(T0);
     QVERIFY(m_pStore->saveSecLogValues(CLogging::MTS_15Min, entries, 5, time));
-    QCOMPARE(timestamps(QStringLiteral("SecLogs")), QList<qint64>({ T0, T0 + 900, T0 + 1800, T0 + 2700 }));
-    QCOMPARE(time.toSecsSinceEpoch(), T0 + 3600);
+    QCOMPARE(timestamps(QStringLiteral("SecLogs")), QList<qint64>({ T0, T0 + 900, T0 + 2700, T0 + 3600 }));
+    QCOMPARE(time.toSecsSinceEpoch(), T0 + 4500);
 }
 
-void tst_SecLogDB::skippedRecordKeepsTheTime()
+void tst_SecLogDB::skippedRecordKeepsItsPeriod()
 {
     // State 3 in w24 bits 11-13: byte 25 = 0x18.
     const QByteArray stored = image({ { 0, 20 } });
@@ -272,8 +272,8 @@ void tst_SecLogDB::skippedRecordKeepsTheTime()
     QDateTime time = QDateTime::fromSecsSinceEpoch(T0);
     QVERIFY(m_pStore70->saveSecLogValues(CLogging_70::MTS_1Day, entries, 5, time));
     QCOMPARE(timestamps(QStringLiteral("SecLogs70")),
-             QList<qint64>({ T0, T0 + 86400, T0 + 2 * 86400, T0 + 3 * 86400 }));
-    QCOMPARE(time.toSecsSinceEpoch(), T0 + 4 * 86400);
+             QList<qint64>({ T0, T0 + 86400, T0 + 3 * 86400, T0 + 4 * 86400 }));
+    QCOMPARE(time.toSecsSinceEpoch(), T0 + 5 * 86400);
 }
 
 void tst_SecLogDB::sameChunkTwiceKeepsTheRowCount()
