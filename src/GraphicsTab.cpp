@@ -7,6 +7,7 @@
 #include "GraphicsCurveLoader.h"
 #include "GraphicsFieldCurves.h"
 #include "SelectedUnit.h"
+#include "WaitCursor.h"
 #include "db/GraphicsDB.h"
 
 #include <QApplication>
@@ -16,16 +17,6 @@
 #include <QSqlQuery>
 
 namespace {
-// The wait cursor for as long as the object lives.
-class CWaitCursor
-{
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
-
 const char* const FitIcon = ":/Pixmaps/Resources/FitGraphics.png";
 
 // The secondary logs in drawing order: span code and check box.

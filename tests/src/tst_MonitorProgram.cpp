@@ -1,4 +1,5 @@
 #include "DataDict.h"
+#include "EndPrograms.h"
 #include "OverviewScene.h"
 #include "RecordingPagePrompt.h"
 #include "SupervisorRig.h"
@@ -97,17 +98,7 @@ void tst_MonitorProgram::init()
 // Programs end as with Ctrl+C, within the 2 s the worker is given.
 void tst_MonitorProgram::cleanup()
 {
-    for (QProcess* p : qAsConst(m_Processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        delete p;
-    }
-    m_Processes.clear();
+    endPrograms(m_Processes);
     m_Stderr.clear();
     m_pUnit.reset();
     m_pTmp.reset();

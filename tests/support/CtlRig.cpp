@@ -1,5 +1,7 @@
 #include "CtlRig.h"
 
+#include "EndPrograms.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,16 +24,7 @@ CCtlRig::CCtlRig()
 
 CCtlRig::~CCtlRig()
 {
-    for (QProcess* p : qAsConst(m_Processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        delete p;
-    }
+    endPrograms(m_Processes);
     m_pUnit.reset();
     // The guard semaphore of the program's lock keys goes with the folder.
     withProgramTmp([] { QSystemSemaphore guard(QStringLiteral("Orvelle-prevent-multiple-instances-guard"), 1,

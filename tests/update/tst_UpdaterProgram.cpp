@@ -1,3 +1,4 @@
+#include "EndPrograms.h"
 #include "UpdateRig.h"
 
 #include "Firmware/FlashImageList.h"
@@ -64,17 +65,7 @@ void tst_UpdaterProgram::init()
 // test's guard semaphore goes too.
 void tst_UpdaterProgram::cleanup()
 {
-    for (QProcess* p : qAsConst(m_Processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
-        delete p;
-    }
-    m_Processes.clear();
+    endPrograms(m_Processes);
     m_Stderr.clear();
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
