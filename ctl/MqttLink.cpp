@@ -20,7 +20,7 @@ bool isCredentialRefusal(int nCode)
 }
 
 // A finish() that does not see its DISCONNECT written within this time ends anyway.
-constexpr int kFinishTimeoutMs = 1000;
+constexpr int kFinishTimeoutMs = 500;
 
 } // namespace
 
