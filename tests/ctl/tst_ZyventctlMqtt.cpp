@@ -359,7 +359,8 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     QCOMPARE(sub.last(topic(60124, "availability")), QByteArray("online"));
     QCOMPARE(sub.lastJson(topic(60124, "state")).value("serialNumber").toInt(), 60124);
     QVERIFY(!sub.last("homeassistant/sensor/zyvent_60124_TET/config").isEmpty());
-    // The will moved with the unit (a new connection carries it).
+    // The new unit's messages only travel on the connection that carries
+    // its will; a few polls on it, then the watcher dies.
     QVERIFY(sub.waitForCount(topic(60124, "state"), 3));
 
     ::kill(pid_t(p->processId()), SIGKILL);
