@@ -4,6 +4,9 @@
 #include "CtlExitCode.h"
 #include "MainObject.h"
 #include "MinuteLogSink.h"
+#include "MqttClient.h"
+#include "MqttOptions.h"
+#include "MqttPublisher.h"
 #include "SingleInstanceLock.h"
 #include "UnitWatcher.h"
 #include "ValueListing.h"
@@ -20,6 +23,8 @@
 
 namespace {
 const char* const kInterval = "interval";
+// The clean end of the broker connection: "offline" and DISCONNECT.
+constexpr int kMqttStopMs = 1000;
 }
 
 QString CWatchPrinter::stateText(int nState)
@@ -73,6 +78,42 @@ void CWatchPrinter::onPortChanged(const QString& strPort)
     m_Out.line(strPort.isEmpty() ? tr("%1 unit gone").arg(strTime) : tr("%1 unit on %2").arg(strTime, strPort));
 }
 
+void CWatchPrinter::onBrokerConnected(const QString& strBroker)
+{
+    m_strBrokerFailure.clear();
+    if (m_bBrokerConnected)
+        return;
+    m_bBrokerConnected = true;
+    if (m_Out.json()) {
+        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("mqtt") },
+                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+                                { QStringLiteral("broker"), strBroker },
+                                { QStringLiteral("connected"), true } },
+                   true);
+        return;
+    }
+    m_Out.line(tr("%1 MQTT broker %2: connected").arg(QDateTime::currentDateTime().toString(Qt::ISODate), strBroker));
+}
+
+void CWatchPrinter::onBrokerFailed(const QString& strBroker, const QString& strReason, bool bLost)
+{
+    m_bBrokerConnected = false;
+    if (strReason == m_strBrokerFailure)
+        return;
+    m_strBrokerFailure = strReason;
+    if (m_Out.json())
+        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("mqtt") },
+                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
+                                { QStringLiteral("broker"), strBroker },
+                                { QStringLiteral("connected"), false },
+                                { QStringLiteral("reason"), strReason } },
+                   true);
+    m_Out.message(bLost ? tr("zyventctl: MQTT broker %1: connection lost (%2); reconnecting, the minute log goes on.")
+                              .arg(strBroker, strReason)
+                        : tr("zyventctl: MQTT broker %1: %2; trying again, the minute log goes on.")
+                              .arg(strBroker, strReason));
+}
+
 QString CWatchCommand::summary() const
 {
     return tr("Polls the unit as Zyvent-Connect does, logs its minute rows and prints a line a poll.");
@@ -83,6 +124,7 @@ void CWatchCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(QLatin1String(kInterval),
                                         tr("Seconds between polls (default: 11, as Zyvent-Connect)."),
                                         QStringLiteral("SECONDS")));
+    CMqttOptions::add(parser);
 }
 
 int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
@@ -96,6 +138,12 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
             return out.fail(EX_Usage, tr("watch: --interval takes seconds from 0.1 to 86400."));
         config.nPollPeriodMs = int(dSeconds * 1000);
     }
+    SMqttSettings mqttSettings;
+    int nMqttExit = EX_Ok;
+    QString strMqttError;
+    const bool bMqtt = CMqttOptions::read(parser, mqttSettings, nMqttExit, strMqttError);
+    if (nMqttExit != EX_Ok)
+        return out.fail(nMqttExit, strMqttError);
 
     CSingleInstanceLock lock;
     if (!lock.acquire())
@@ -110,18 +158,55 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     CUnitWatcher watcher(context, config);
     watcher.addSink(&minuteLog);
     watcher.addSink(&printer);
-    if (!out.json())
+    // The broker's network work runs in a thread of the client's own; here
+    // the publisher only hands messages over, so the polls and the minute
+    // rows never wait for the broker.
+    std::unique_ptr<CMqttClient> pMqtt;
+    std::unique_ptr<CMqttPublisher> pPublisher;
+    if (bMqtt) {
+        pMqtt = std::make_unique<CMqttClient>(mqttSettings);
+        pPublisher = std::make_unique<CMqttPublisher>(*pMqtt, mqttSettings.strPrefix);
+        const QString strBroker = mqttSettings.brokerText();
+        QObject::connect(pMqtt.get(), &CMqttClient::signalConnected, [&printer, strBroker] {
+            printer.onBrokerConnected(strBroker);
+        });
+        QObject::connect(pMqtt.get(), &CMqttClient::signalConnectFailed, [&printer, strBroker](const QString& strReason) {
+            printer.onBrokerFailed(strBroker, strReason, false);
+        });
+        QObject::connect(pMqtt.get(), &CMqttClient::signalConnectionLost, [&printer, strBroker](const QString& strReason) {
+            printer.onBrokerFailed(strBroker, strReason, true);
+        });
+        watcher.addSink(pPublisher.get());
+    }
+    if (!out.json()) {
         out.line(tr("%1 watching; polls every %2 s").arg(QDateTime::currentDateTime().toString(Qt::ISODate))
                      .arg(config.nPollPeriodMs / 1000.0));
+        if (pMqtt)
+            out.line(tr("%1 publishing to MQTT broker %2 under %3/SERIAL once the unit is identified")
+                         .arg(QDateTime::currentDateTime().toString(Qt::ISODate), mqttSettings.brokerText(),
+                              mqttSettings.strPrefix));
+    }
+    if (pMqtt)
+        pMqtt->start();
     watcher.start();
     if (!context.stopRequested()) {
         QEventLoop loop;
         loop.exec();
     }
-    if (!watcher.stop()) {
-        // An exchange still blocks the worker; every minute row is written
-        // already, so the process ends without waiting for it.
-        out.message(tr("zyventctl: the unit's exchange did not end in time; ending anyway."));
+    const bool bWatcherEnded = watcher.stop();
+    bool bMqttEnded = true;
+    if (pPublisher) {
+        pPublisher->finish();
+        bMqttEnded = pMqtt->stop(kMqttStopMs);
+        if (!bMqttEnded)
+            out.message(tr("zyventctl: the attempt to reach the MQTT broker did not end in time; ending anyway."));
+    }
+    if (!bWatcherEnded || !bMqttEnded) {
+        // An exchange still blocks the worker (or a connection attempt the
+        // network thread); every minute row is written already, so the
+        // process ends without waiting for it.
+        if (!bWatcherEnded)
+            out.message(tr("zyventctl: the unit's exchange did not end in time; ending anyway."));
         pTables.reset();
         lock.release();
         std::fflush(nullptr);

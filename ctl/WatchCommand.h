@@ -9,7 +9,8 @@
 class CCtlOutput;
 
 // One line a poll and a line for each change of the connection, on standard
-// output: text, or with --json one JSON object a line.
+// output: text, or with --json one JSON object a line. The broker's failures
+// also go to standard error.
 class CWatchPrinter : public CWatchSink
 {
     Q_DECLARE_TR_FUNCTIONS(CWatchPrinter)
@@ -21,17 +22,27 @@ public:
     void onConnectionState(int nState, int nSerialNr, bool bFamily70) override;
     void onPortChanged(const QString& strPort) override;
 
+    // The broker of watch --mqtt: connected, an attempt failed (bLost false)
+    // or the connection was lost. A failure is told once until the next
+    // connection, so a broker that stays away does not fill the journal.
+    void onBrokerConnected(const QString& strBroker);
+    void onBrokerFailed(const QString& strBroker, const QString& strReason, bool bLost);
+
     static QString stateText(int nState);
 
 private:
     CCtlOutput& m_Out;
+    bool m_bBrokerConnected = false;
+    QString m_strBrokerFailure;
 };
 
 // zyventctl watch: the monitor's supervisor without windows. Polls the unit
 // at the monitor's period, writes the monitor's minute rows into its
 // database, prints one line a poll, follows the unit when it is unplugged
 // and plugged in again, and ends cleanly on SIGINT or SIGTERM. Holds the
-// lock the windowed programs share for as long as it runs.
+// lock the windowed programs share for as long as it runs. With --mqtt it
+// also publishes the values to an MQTT broker (CMqttPublisher); the broker
+// being away never holds up the minute log.
 class CWatchCommand : public CCtlCommand
 {
     Q_DECLARE_TR_FUNCTIONS(CWatchCommand)

@@ -271,6 +271,124 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     </message>
 </context>
 <context>
+    <name>CMqttLink</name>
+    <message>
+        <source>the MQTT client could not be created</source>
+        <translation>der MQTT-Client konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the CA file %1 could not be used for TLS</source>
+        <translation>die CA-Datei %1 ist für TLS nicht verwendbar</translation>
+    </message>
+    <message>
+        <source>connection refused (no broker listens on that port)</source>
+        <translation>Verbindung abgelehnt (an diesem Port lauscht kein Broker)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached</source>
+        <translation>der Rechner ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>no answer from the host</source>
+        <translation>keine Antwort vom Rechner</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>the host name is not known</source>
+        <translation>der Rechnername ist unbekannt</translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed (was the broker&apos;s certificate signed by the CA file, for this host name?)</source>
+        <translation>der TLS-Verbindungsaufbau ist gescheitert (hat die CA-Datei das Zertifikat des Brokers signiert, für diesen Rechnernamen?)</translation>
+    </message>
+    <message>
+        <source>the broker closed the connection</source>
+        <translation>der Broker hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>the broker stopped answering</source>
+        <translation>der Broker antwortet nicht mehr</translation>
+    </message>
+    <message>
+        <source>the broker&apos;s answer broke the MQTT protocol</source>
+        <translation>die Antwort des Brokers verletzt das MQTT-Protokoll</translation>
+    </message>
+    <message>
+        <source>the broker refused the user name or password</source>
+        <translation>der Broker hat Benutzername oder Passwort abgelehnt</translation>
+    </message>
+    <message>
+        <source>the broker refused the protocol version</source>
+        <translation>der Broker hat die Protokollversion abgelehnt</translation>
+    </message>
+    <message>
+        <source>the broker refused the client id</source>
+        <translation>der Broker hat die Client-ID abgelehnt</translation>
+    </message>
+    <message>
+        <source>the broker is unavailable</source>
+        <translation>der Broker ist nicht verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>CMqttOptions</name>
+    <message>
+        <source>Also publish the values to this MQTT broker (port 1883, 8883 with TLS), with Home Assistant discovery.</source>
+        <translation>Die Werte zusätzlich an diesen MQTT-Broker senden (Port 1883, mit TLS 8883), mit Home-Assistant-Discovery.</translation>
+    </message>
+    <message>
+        <source>User name at the MQTT broker.</source>
+        <translation>Benutzername beim MQTT-Broker.</translation>
+    </message>
+    <message>
+        <source>File whose first line is the password at the MQTT broker.</source>
+        <translation>Datei, deren erste Zeile das Passwort beim MQTT-Broker ist.</translation>
+    </message>
+    <message>
+        <source>Connect with TLS and trust the broker&apos;s certificate if this CA signed it.</source>
+        <translation>Mit TLS verbinden und dem Zertifikat des Brokers trauen, wenn diese CA es signiert hat.</translation>
+    </message>
+    <message>
+        <source>First level of the unit&apos;s topics (default: zyvent).</source>
+        <translation>Erste Ebene der Topics des Geräts (Vorgabe: zyvent).</translation>
+    </message>
+    <message>
+        <source>watch: --%1 needs --mqtt HOST.</source>
+        <translation>watch: --%1 braucht --mqtt HOST.</translation>
+    </message>
+    <message>
+        <source>watch: the CA file %1 cannot be read.</source>
+        <translation>watch: die CA-Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>watch: --mqtt takes HOST or HOST:PORT (port 1 to 65535), not &apos;%1&apos;.</source>
+        <translation>watch: --mqtt nimmt HOST oder HOST:PORT (Port 1 bis 65535), nicht &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>watch: --mqtt-prefix &apos;%1&apos; is not a topic prefix (no +, # or $ at the start, no / at either end).</source>
+        <translation>watch: --mqtt-prefix &apos;%1&apos; ist kein Topic-Präfix (kein +, kein #, kein $ am Anfang, kein / an einem der Enden).</translation>
+    </message>
+    <message>
+        <source>watch: --mqtt-password-file needs --mqtt-user.</source>
+        <translation>watch: --mqtt-password-file braucht --mqtt-user.</translation>
+    </message>
+    <message>
+        <source>watch: the password file %1 cannot be read.</source>
+        <translation>watch: die Passwortdatei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>watch: the first line of the password file %1 is empty.</source>
+        <translation>watch: die erste Zeile der Passwortdatei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>watch: %1 takes FIRST,MAX in milliseconds, not &apos;%2&apos;.</source>
+        <translation>watch: %1 nimmt ERSTE,HÖCHSTE in Millisekunden, nicht &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>CPortsCommand</name>
     <message>
         <source>Lists the serial ports with their USB IDs; the unit&apos;s is marked.</source>
@@ -482,6 +600,14 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
             <numerusform>%1 beendet; %n Minutenzeilen geschrieben</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 publishing to MQTT broker %2 under %3/SERIAL once the unit is identified</source>
+        <translation>%1 sende an den MQTT-Broker %2 unter %3/SERIENNUMMER, sobald das Gerät erkannt ist</translation>
+    </message>
+    <message>
+        <source>zyventctl: the attempt to reach the MQTT broker did not end in time; ending anyway.</source>
+        <translation>zyventctl: der Versuch, den MQTT-Broker zu erreichen, endete nicht rechtzeitig; beende trotzdem.</translation>
+    </message>
 </context>
 <context>
     <name>CWatchPrinter</name>
@@ -512,6 +638,18 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>%1 unit on %2</source>
         <translation>%1 Gerät an %2</translation>
+    </message>
+    <message>
+        <source>%1 MQTT broker %2: connected</source>
+        <translation>%1 MQTT-Broker %2: verbunden</translation>
+    </message>
+    <message>
+        <source>zyventctl: MQTT broker %1: connection lost (%2); reconnecting, the minute log goes on.</source>
+        <translation>zyventctl: MQTT-Broker %1: Verbindung verloren (%2); neuer Verbindungsversuch, das Minutenprotokoll läuft weiter.</translation>
+    </message>
+    <message>
+        <source>zyventctl: MQTT broker %1: %2; trying again, the minute log goes on.</source>
+        <translation>zyventctl: MQTT-Broker %1: %2; neuer Versuch folgt, das Minutenprotokoll läuft weiter.</translation>
     </message>
 </context>
 </TS>

@@ -250,6 +250,124 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
 </context>
 <context>
+    <name>CMqttLink</name>
+    <message>
+        <source>the MQTT client could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the CA file %1 could not be used for TLS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connection refused (no broker listens on that port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer from the host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the host name is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the TLS handshake failed (was the broker&apos;s certificate signed by the CA file, for this host name?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker closed the connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker&apos;s answer broke the MQTT protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker refused the user name or password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker refused the protocol version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker refused the client id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the broker is unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMqttOptions</name>
+    <message>
+        <source>Also publish the values to this MQTT broker (port 1883, 8883 with TLS), with Home Assistant discovery.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name at the MQTT broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File whose first line is the password at the MQTT broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect with TLS and trust the broker&apos;s certificate if this CA signed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First level of the unit&apos;s topics (default: zyvent).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: --%1 needs --mqtt HOST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: the CA file %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: --mqtt takes HOST or HOST:PORT (port 1 to 65535), not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: --mqtt-prefix &apos;%1&apos; is not a topic prefix (no +, # or $ at the start, no / at either end).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: --mqtt-password-file needs --mqtt-user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: the password file %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: the first line of the password file %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: %1 takes FIRST,MAX in milliseconds, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CPortsCommand</name>
     <message>
         <source>Lists the serial ports with their USB IDs; the unit&apos;s is marked.</source>
@@ -461,6 +579,14 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
             <numerusform>%1 stopped; %n minute rows written</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 publishing to MQTT broker %2 under %3/SERIAL once the unit is identified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zyventctl: the attempt to reach the MQTT broker did not end in time; ending anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CWatchPrinter</name>
@@ -490,6 +616,18 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>%1 unit on %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MQTT broker %2: connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zyventctl: MQTT broker %1: connection lost (%2); reconnecting, the minute log goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zyventctl: MQTT broker %1: %2; trying again, the minute log goes on.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

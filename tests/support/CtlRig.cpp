@@ -103,7 +103,9 @@ bool CCtlRig::waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs)
 
 QString CCtlRig::errors(QProcess* p)
 {
-    return QString::fromUtf8(p->readAllStandardError());
+    const QString strAll = p->property("zyErrors").toString() + QString::fromUtf8(p->readAllStandardError());
+    p->setProperty("zyErrors", strAll);
+    return strAll;
 }
 
 QStringList CCtlRig::tableRows(const QString& strFile, const QString& strTable, const QString& strWhere)

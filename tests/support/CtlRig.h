@@ -47,7 +47,7 @@ public:
     QProcess* start(const QStringList& arguments);
     // Processes events until the program's standard output holds text.
     bool waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs = 15000);
-    // Everything the program wrote to standard output so far.
+    // Everything the program wrote to standard output (error) so far.
     QString output(QProcess* p);
     QString errors(QProcess* p);
 
