@@ -12,6 +12,23 @@ CCommandLine::CCommandLine(const QStringList& arguments)
 {
 }
 
+namespace {
+
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
+CCommandLine::CCommandLine(int argc, char* argv[])
+    : CCommandLine(argumentList(argc, argv))
+{
+}
+
 QString CCommandLine::option(QString& name, bool* found, bool bHasValue)
 {
     name = name.toLower();
@@ -58,6 +75,15 @@ bool CCommandLine::helpRequested() const
         const QString argument = m_arguments.at(i).toLower();
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")
             || argument == QLatin1String("-?") || argument == QLatin1String("/?"))
+            return true;
+    }
+    return false;
+}
+
+bool CCommandLine::versionRequested() const
+{
+    for (int i = 1; i < m_arguments.size(); ++i) {
+        if (m_arguments.at(i).toLower() == QLatin1String("--version"))
             return true;
     }
     return false;

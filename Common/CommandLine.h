@@ -17,6 +17,9 @@ public:
     CCommandLine();
     // Arguments as given, the program name first.
     explicit CCommandLine(const QStringList& arguments);
+    // The arguments as main received them, before the application object
+    // exists: --help and --version are answered without a display.
+    CCommandLine(int argc, char* argv[]);
 
     // Looks for the option name (lower-cased in place) from the first
     // argument after the program name on. *found tells whether it was given.
@@ -33,6 +36,9 @@ public:
     // Whether the user asks for the usage text: -h, --help, -? or /? after
     // the program name (these are no options of the programs' own).
     bool helpRequested() const;
+    // Whether the user asks for the program's version: --version after the
+    // program name, in any case.
+    bool versionRequested() const;
 
 private:
     QStringList m_arguments;

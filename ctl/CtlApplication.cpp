@@ -10,6 +10,7 @@
 #include "StatusCommand.h"
 #include "UpdateCommand.h"
 #include "WatchCommand.h"
+#include "ZyventVersion.h"
 
 #include <QCommandLineParser>
 
@@ -98,6 +99,10 @@ int CCtlApplication::run(const QStringList& arguments, CCtlContext& context)
     const QString strName = rest.at(1);
     if (strName == QLatin1String("-h") || strName == QLatin1String("--help") || strName == QLatin1String("help")) {
         out.line(usage().trimmed());
+        return EX_Ok;
+    }
+    if (strName == QLatin1String("--version")) {
+        out.line(QStringLiteral("zyventctl " ZYVENT_VERSION));
         return EX_Ok;
     }
     CCtlCommand* pCommand = command(strName);

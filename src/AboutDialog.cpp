@@ -3,11 +3,12 @@
 #include "ui_AboutDialog.h"
 
 #include "MakerAddresses.h"
+#include "ZyventVersion.h"
 
 #include <QUrl>
 
 // With its trailing blank, as the version line has always shown it.
-const char* const CAboutDialog::Version = "2.25 ";
+const char* const CAboutDialog::Version = ZYVENT_VERSION " ";
 
 CAboutDialog::CAboutDialog(QWidget* parent)
     : QDialog(parent)

@@ -17,6 +17,7 @@
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 #include "TranslationInstaller.h"
+#include "ZyventVersion.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
 
@@ -74,18 +75,27 @@ int pollPeriodMs()
 
 int main(int argc, char* argv[])
 {
+    // Answered before the application object, which needs a display.
+    const CCommandLine early(argc, argv);
+    if (early.versionRequested()) {
+        QTextStream(stdout) << kApplicationName << ' ' << ZYVENT_VERSION << '\n';
+        return 0;
+    }
+    if (early.helpRequested()) {
+        QTextStream(stdout) << monitorUsage(QLatin1String(kApplicationName));
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(kApplicationName));
     QApplication::setOrganizationName(QStringLiteral("Orvelle"));
     QApplication::setOrganizationDomain(QLatin1String(CMakerAddresses::WebDomain));
+    // Wayland finds the window's icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zyvent-connect"));
     // Ctrl+C and kill end the program as closing the window does.
     CTerminationSignals terminationSignals;
 
     CCommandLine commandLine;
-    if (commandLine.helpRequested()) {
-        QTextStream(stdout) << monitorUsage(QLatin1String(kApplicationName));
-        return 0;
-    }
     const bool bUnattended = CBoxLog::requested(kUnattended);
     CPromptLog promptLog;
 

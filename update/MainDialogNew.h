@@ -8,6 +8,7 @@
 
 #include "UpdateController.h"
 #include "UpdateOptions.h"
+#include "ZyventVersion.h"
 
 #include <QDialog>
 #include <functional>
@@ -29,8 +30,9 @@ class CMainDialogNew : public QDialog
     Q_OBJECT
 
 public:
-    // The program's version, shown in the title.
-    static constexpr const char* ProgramVersion = "2.25 ";
+    // The program's version, shown in the title (with the trailing blank it
+    // has always had there).
+    static constexpr const char* ProgramVersion = ZYVENT_VERSION " ";
 
     // How the dialog meets the world: the controller's environment (ports,
     // images, time limits) and the boxes (null: modal message boxes).

@@ -36,6 +36,7 @@ QString updaterUsage(const QString& strProgram)
                "                               after a slow start and after a slow chunk\n"
                "                               (default 750,15000,100; a simulated unit needs none)\n"
                "Translations \"Orvelle-update_\" and \"common_\" + language (.qm) are looked up in the\n"
-               "working directory, then beside the program.\n")
-        .arg(strProgram, CSerialPortEnumerator::portPathUsage());
+               "working directory, then beside the program, then in %3 from the program's\n"
+               "folder (the installed translations).\n")
+        .arg(strProgram, CSerialPortEnumerator::portPathUsage(), QLatin1String(ZYVENT_INSTALLED_TRANSLATIONS));
 }

@@ -13,6 +13,7 @@
 #include "SingleInstanceLock.h"
 #include "TerminationSignals.h"
 #include "TranslationInstaller.h"
+#include "ZyventVersion.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -25,6 +26,9 @@ namespace {
 
 const char* const kApplicationName = "Orvelle Update";
 const char* const kUnattended = "ZYVENT_UPDATE_UNATTENDED";
+// The installed translations, relative to the installed program
+// (<prefix>/share/zyvent/translations from <prefix>/bin).
+const char* const kInstalledTranslations = ZYVENT_INSTALLED_TRANSLATIONS;
 
 // Anything but "SETTLE,START,CHUNK" keeps the unit's pauses.
 CFanBase::STransferPauses transferPauses()
@@ -47,26 +51,37 @@ QString defaultTestValuesPath()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QLatin1String(kApplicationName));
-    QApplication::setOrganizationName(QStringLiteral("Orvelle"));
-    // Ctrl+C and kill end the program as closing the window does.
-    CTerminationSignals terminationSignals;
-
-    if (CCommandLine().helpRequested()) {
+    // Answered before the application object, which needs a display.
+    const CCommandLine early(argc, argv);
+    if (early.versionRequested()) {
+        QTextStream(stdout) << "Update-Zyvent100 " << ZYVENT_VERSION << '\n';
+        return 0;
+    }
+    if (early.helpRequested()) {
         QTextStream(stdout) << updaterUsage(QStringLiteral("Update-Zyvent100"));
         return 0;
     }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(kApplicationName));
+    QApplication::setOrganizationName(QStringLiteral("Orvelle"));
+    // Wayland finds the window's icon and name through the desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("update-zyvent100"));
+    // Ctrl+C and kill end the program as closing the window does.
+    CTerminationSignals terminationSignals;
 
     const QString strLocale = QLocale::system().name();
     qDebug() << "strLocale: " << strLocale;
     const QString strLang = strLocale.left(2);
 
-    // The working directory first, then beside the program; the shared texts
-    // are also built into the program.
+    // The working directory first (where the texts have always been looked
+    // for), then beside the program (the build folder), then the installed
+    // data folder; the shared texts are also built into the program.
+    const QString strProgramDir = QApplication::applicationDirPath();
     CTranslationInstaller translations(
         { QStringLiteral("Orvelle-update_"), QLatin1String(CTranslationInstaller::CommonBaseName) },
-        QStringList{ QString(), QApplication::applicationDirPath(),
+        QStringList{ QString(), strProgramDir,
+                     QDir::cleanPath(strProgramDir + QLatin1Char('/') + QLatin1String(kInstalledTranslations)),
                      QLatin1String(CTranslationInstaller::ResourceDirectory) });
     translations.load(strLang);
     translations.install();

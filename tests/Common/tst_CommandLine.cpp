@@ -22,6 +22,8 @@ private slots:
     void nameIsLowerCasedInPlace();
     void helpRequested_data();
     void helpRequested();
+    void versionRequested_data();
+    void versionRequested();
 };
 
 void tst_CommandLine::options_data()
@@ -108,6 +110,31 @@ void tst_CommandLine::helpRequested()
     QFETCH(QStringList, arguments);
     QFETCH(bool, help);
     QCOMPARE(CCommandLine(QStringList{"-h"} + arguments).helpRequested(), help);
+}
+
+void tst_CommandLine::versionRequested_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("version");
+    QTest::newRow("--version") << QStringList{"--version"} << true;
+    QTest::newRow("--VERSION after options") << QStringList{"-s", "--VERSION"} << true;
+    QTest::newRow("-version is no version") << QStringList{"-version"} << false;
+    QTest::newRow("-v is no version") << QStringList{"-v"} << false;
+    QTest::newRow("no arguments") << QStringList{} << false;
+}
+
+// Read from main's own argc and argv, before any application object exists.
+void tst_CommandLine::versionRequested()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, version);
+    QList<QByteArray> bytes{ "--version" };
+    for (const QString& argument : qAsConst(arguments))
+        bytes << argument.toLocal8Bit();
+    QVector<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv << argument.data();
+    QCOMPARE(CCommandLine(argv.size(), argv.data()).versionRequested(), version);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -7,6 +7,7 @@
 #include "PC/FanValues70.h"
 #include "SingleInstanceLock.h"
 #include "UpdateRules.h"
+#include "ZyventVersion.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
@@ -89,6 +90,7 @@ void tst_ZyventctlProgram::usageAndArguments_data()
     QTest::newRow("--help") << QStringList{ "--help" } << 0 << "fetch-logs";
     QTest::newRow("--help names exit codes") << QStringList{ "--help" } << 0 << "5  another program";
     QTest::newRow("command --help") << QStringList{ "watch", "--help" } << 0 << "--interval";
+    QTest::newRow("--version") << QStringList{ "--version" } << 0 << "zyventctl " ZYVENT_VERSION "\n";
     QTest::newRow("no command") << QStringList{} << 2 << "Usage: zyventctl COMMAND";
     QTest::newRow("unknown command") << QStringList{ "frobnicate" } << 2 << "unknown command 'frobnicate'";
     QTest::newRow("unknown option") << QStringList{ "status", "--colour" } << 2 << "colour";

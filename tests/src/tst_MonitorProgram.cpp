@@ -4,6 +4,7 @@
 #include "RecordingPagePrompt.h"
 #include "SupervisorRig.h"
 #include "UnitSimThread.h"
+#include "ZyventVersion.h"
 
 #include <QDir>
 #include <QLabel>
@@ -71,6 +72,8 @@ private slots:
     void options();
     void firstRowAtTheUnitsPace();
     void usage();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
 
 private:
     QProcess* start(const QStringList& args, bool bShortPolls = true, const QString& program = programPath());
@@ -337,6 +340,33 @@ void tst_MonitorProgram::usage()
     for (const char* option : { "-l LOCALE", "-s ", "-t ", "-p PATH", "ZYVENT_CONNECT_UNATTENDED",
                                 "ZYVENT_CONNECT_POLL_MS", "ZYVENT_CONNECT_GRAB_DIR" })
         QVERIFY2(out.contains(QLatin1String(option)), option);
+}
+
+void tst_MonitorProgram::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begin");
+    QTest::newRow("--version") << QStringList{ "--version" } << "Zyvent-Connect " ZYVENT_VERSION "\n";
+    QTest::newRow("--help") << QStringList{ "--help" } << "Usage: Zyvent-Connect [options]\n";
+}
+
+// Asked on a box without a desktop (or by a package check), the program
+// answers before it needs a display.
+void tst_MonitorProgram::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begin);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(programPath(), arguments);
+    QVERIFY(p.waitForFinished(kWaitMs));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(out.startsWith(begin), qPrintable(out));
 }
 
 QTEST_MAIN(tst_MonitorProgram)

@@ -2,8 +2,10 @@
 #include "UpdateRig.h"
 
 #include "Firmware/FlashImageList.h"
+#include "ZyventVersion.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QSystemSemaphore>
@@ -13,8 +15,9 @@
 // standard error): auto-program against a simulated unit ends with 100 and
 // the new images in the unit; a second instance ends with -1, also after a
 // first one was killed; unknown arguments and missing translations are
-// reported; the German texts are found beside the program and in the working
-// directory. Each test has its own TMPDIR, so its lock keys meet no other program.
+// reported; the German texts are found in the working directory, beside the
+// program and in the installed data folder, in that order. Each test has its
+// own TMPDIR, so its lock keys meet no other program.
 
 namespace {
 
@@ -42,6 +45,8 @@ private slots:
     void germanTexts();
     void missingLocaleReported();
     void usage();
+    void answersWithoutDisplay_data();
+    void answersWithoutDisplay();
 
 private:
     QProcess* start(const QStringList& args, const QString& program = programPath(),
@@ -186,30 +191,61 @@ void tst_UpdaterProgram::unknownArgumentsListed()
 
 void tst_UpdaterProgram::germanTexts_data()
 {
-    QTest::addColumn<bool>("inWorkingDirectory");
-    QTest::newRow("beside the program") << false;
-    QTest::newRow("in the working directory") << true;
+    // Where the shipped German goes and where another translation of the
+    // same name competes with it: "cwd" (the working directory), "bin"
+    // (beside the program), "share" (the installed data folder).
+    QTest::addColumn<QString>("german");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("beside the program") << "bin" << "";
+    QTest::newRow("in the working directory") << "cwd" << "";
+    QTest::newRow("in the installed data folder") << "share" << "";
+    QTest::newRow("working directory before beside the program") << "bin" << "cwd";
+    QTest::newRow("beside the program before the data folder") << "share" << "bin";
+    QTest::newRow("working directory before the data folder") << "share" << "cwd";
 }
 
+// The program alone in <prefix>/bin as a package installs it, started in a
+// folder of its own.
 void tst_UpdaterProgram::germanTexts()
 {
-    QFETCH(bool, inWorkingDirectory);
-    const QString buildUpdate = QFileInfo(programPath()).absolutePath();
-    QString program = programPath();
-    QString workingDirectory = m_Tmp->path();
-    if (inWorkingDirectory) {
-        // The program alone in a folder of its own, started in the folder of the translations.
-        program = m_Tmp->filePath("bin/Update-Zyvent100");
-        QVERIFY(QDir().mkpath(m_Tmp->filePath("bin")));
-        QVERIFY(QFile::copy(programPath(), program));
-        QVERIFY(!QFile::exists(m_Tmp->filePath("bin/Orvelle-update_de.qm")));
-        workingDirectory = buildUpdate;
+    QFETCH(QString, german);
+    QFETCH(QString, other);
+    const QString unrecognized = QString::fromUtf8(
+        "Die Befehlszeile zum Start dieser Anwendung enthält unbekannte Parameter:\n-x \nSie werden ignoriert.");
+    const QString otherText = QStringLiteral("Other translation: -x ");
+
+    const QString program = m_Tmp->filePath("prefix/bin/Update-Zyvent100");
+    QHash<QString, QString> folders{
+        { "cwd", m_Tmp->filePath("work") },
+        { "bin", m_Tmp->filePath("prefix/bin") },
+        { "share", QDir::cleanPath(m_Tmp->filePath("prefix/bin/") + ZYVENT_INSTALLED_TRANSLATIONS) },
+    };
+    for (const QString& folder : qAsConst(folders))
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(programPath(), program));
+    const QString qmName = QStringLiteral("Orvelle-update_de.qm");
+    const QString shipped = QFileInfo(programPath()).absoluteDir().filePath(qmName);
+    QVERIFY(QFile::copy(shipped, QDir(folders.value(german)).filePath(qmName)));
+    if (!other.isEmpty()) {
+        // A translation of the one text, compiled as the build compiles ours.
+        const QString ts = m_Tmp->filePath("other_de.ts");
+        QFile file(ts);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n"
+                   "<context><name>main</name><message><source>The command line to start this application contains "
+                   "unrecognized parameters:\n%1\nThey are ignored.</source><translation>Other translation: %1"
+                   "</translation></message></context>\n</TS>\n");
+        file.close();
+        QProcess lrelease;
+        lrelease.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease",
+                       { "-silent", ts, "-qm", QDir(folders.value(other)).filePath(qmName) });
+        QVERIFY2(lrelease.waitForFinished(30000) && lrelease.exitCode() == 0,
+                 qPrintable(lrelease.readAllStandardError()));
     }
-    QProcess* p = start({ "-x" }, program, workingDirectory, "de_DE.UTF-8");
+
+    QProcess* p = start({ "-x" }, program, folders.value("cwd"), "de_DE.UTF-8");
     QVERIFY(waitForOutput(p, kRunning));
-    QVERIFY2(errorOutput(p).contains(QString::fromUtf8(
-                 "Die Befehlszeile zum Start dieser Anwendung enthält unbekannte Parameter:\n-x \nSie werden ignoriert.")),
-             qPrintable(errorOutput(p)));
+    QVERIFY2(errorOutput(p).contains(other.isEmpty() ? unrecognized : otherText), qPrintable(errorOutput(p)));
 }
 
 void tst_UpdaterProgram::missingLocaleReported()
@@ -228,6 +264,33 @@ void tst_UpdaterProgram::usage()
     for (const char* option : { "-d ", "-m ", "-fb ", "-fa ", "-fc ", "-owner ", "-ap ", "-l LOCALE", "-ec NUMBER",
                                 "-sn PORT", "-tv FILE", "-p PATH", "ZYVENT_UPDATE_UNATTENDED", "ZYVENT_UPDATE_PAUSES" })
         QVERIFY2(out.contains(QLatin1String(option)), option);
+}
+
+void tst_UpdaterProgram::answersWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begin");
+    QTest::newRow("--version") << QStringList{ "--version" } << "Update-Zyvent100 " ZYVENT_VERSION "\n";
+    QTest::newRow("--help") << QStringList{ "--help" } << "Usage: Update-Zyvent100 [options]\n";
+}
+
+// Asked on a box without a desktop (or by a package check), the program
+// answers before it needs a display.
+void tst_UpdaterProgram::answersWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begin);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(programPath(), arguments);
+    QVERIFY(p.waitForFinished(15000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(out.startsWith(begin), qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(tst_UpdaterProgram)
