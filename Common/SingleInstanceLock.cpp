@@ -1,35 +1,14 @@
 #include "SingleInstanceLock.h"
 
 #include <QDebug>
-#include <QHash>
-#include <QSharedMemory>
-#include <QSystemSemaphore>
+#include <QDir>
+#include <QFile>
 
-namespace {
-
-constexpr int kGuardAttempts = 3;
-
-// The guard of one key, opened once per process and never destroyed: on
-// Unix the process that created a system semaphore removes it in the
-// destructor, which would make a waiting starter's acquire fail and let a
-// third one create a fresh semaphore beside it. The semaphore's operations
-// are undone by the kernel when a process dies, so a crash between acquire
-// and release does not block later starts.
-// bRenew: the semaphore failed (removed from outside); open it anew.
-QSystemSemaphore& guardFor(const QString& strKey, bool bRenew)
-{
-    static auto* s_pGuards = new QHash<QString, QSystemSemaphore*>;
-    QSystemSemaphore*& pGuard = (*s_pGuards)[strKey];
-    if (pGuard && bRenew) {
-        delete pGuard;
-        pGuard = nullptr;
-    }
-    if (!pGuard)
-        pGuard = new QSystemSemaphore(strKey + QLatin1String("-guard"), 1, QSystemSemaphore::Open);
-    return *pGuard;
-}
-
-} // namespace
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 CSingleInstanceLock::CSingleInstanceLock(const QString& strKey)
     : m_strKey(strKey)
@@ -41,52 +20,45 @@ CSingleInstanceLock::~CSingleInstanceLock()
     release();
 }
 
-bool CSingleInstanceLock::isHeld() const
+QString CSingleInstanceLock::filePath() const
 {
-    return m_pMemory && m_pMemory->isAttached();
+    return QDir::tempPath() + QLatin1Char('/') + m_strKey + QLatin1String(".lock");
 }
 
 void CSingleInstanceLock::release()
 {
-    // Detaching the last attachment removes the segment.
-    m_pMemory.reset();
+    if (m_nFd >= 0) {
+        ::close(m_nFd);  // drops the lock; the file stays for the next start
+        m_nFd = -1;
+    }
 }
 
 bool CSingleInstanceLock::acquire()
 {
     if (isHeld())
         return true;
-    for (int attempt = 0; attempt < kGuardAttempts; ++attempt) {
-        QSystemSemaphore& guard = guardFor(m_strKey, attempt > 0);
-        if (!guard.acquire()) {
-            qDebug() << "CSingleInstanceLock::acquire: guard semaphore:" << guard.errorString();
-            m_strError = guard.errorString();
-            continue;
-        }
-        const bool bHeld = acquireGuarded();
-        guard.release();
-        return bHeld;
-    }
-    return false;
-}
-
-bool CSingleInstanceLock::acquireGuarded()
-{
-    // A segment left by a killed process has no attachments: attaching and
-    // detaching removes it. A live holder keeps it attached, so it stays.
-    {
-        QSharedMemory probe(m_strKey);
-        if (probe.attach(QSharedMemory::ReadOnly)) {
-            probe.detach();
-        }
-    }
-    auto memory = std::make_unique<QSharedMemory>(m_strKey);
-    if (!memory->create(1, QSharedMemory::ReadWrite)) {
-        m_strError = memory->errorString();
-        qDebug() << "CSingleInstanceLock::acquire: cannot create" << m_strKey << ":" << m_strError;
+    const QByteArray path = QFile::encodeName(filePath());
+    // flock needs no write access: a file that another user's program made
+    // first is locked through a read-only descriptor. Never through a link
+    // (the folder is everybody's); close-on-exec, so that a program started
+    // from here does not inherit the lock.
+    int nFd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (nFd < 0 && errno == EACCES)
+        nFd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (nFd < 0) {
+        m_strError = QStringLiteral("%1: %2").arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno)));
+        qDebug() << "CSingleInstanceLock::acquire: cannot open the lock file" << m_strError;
         return false;
     }
-    m_pMemory = std::move(memory);
+    if (::flock(nFd, LOCK_EX | LOCK_NB) != 0) {
+        const int nError = errno;
+        ::close(nFd);
+        m_strError = nError == EWOULDBLOCK ? QStringLiteral("held by another program")
+                                           : QString::fromLocal8Bit(std::strerror(nError));
+        qDebug() << "CSingleInstanceLock::acquire:" << m_strKey << m_strError;
+        return false;
+    }
+    m_nFd = nFd;
     m_strError.clear();
     return true;
 }

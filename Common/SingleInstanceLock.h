@@ -1,27 +1,20 @@
 #ifndef SINGLEINSTANCELOCK_H
 #define SINGLEINSTANCELOCK_H
 
-// The lock that keeps Zyvent-Connect and Update-Zyvent100 from running at the
-// same time: a shared-memory segment of one byte under a key both programs
-// know. Whoever creates the segment holds the lock until the object is
-// destroyed (normally at the end of main).
+// The lock that keeps Zyvent-Connect, Update-Zyvent100 and zyventctl from
+// talking to a unit at the same time: an exclusive lock (flock) on the file
+// QDir::tempPath() + "/" + key + ".lock". Whoever holds it keeps it until the
+// object is destroyed (normally at the end of main).
 //
-// On Linux a System V segment outlives a process that was killed, and a plain
-// "create" would then refuse every later start. Before creating, acquire()
-// therefore attaches to an existing segment and detaches again: when nobody
-// else is attached, the detach removes the orphan. A system semaphore makes
-// the check-and-create one step, so that two programs starting together
-// cannot both clear the segment and both run.
-//
-// The guard is the system semaphore key + "-guard"; it is never removed, so
-// that no starter waits on a semaphore that another one removes. The key
-// files live in QDir::tempPath(), so TMPDIR gives a separate set of keys
-// (tests run programs side by side that way).
+// The kernel drops the lock with the last descriptor of its holder, so a
+// killed program blocks nobody, and taking it is one step, so of two programs
+// starting together exactly one runs. (A System V shared-memory segment, the
+// usual single-instance device, outlives a killed process and is named by an
+// ftok() key made of 16 bits of a file's inode, so unrelated key files can
+// collide.) TMPDIR gives a separate lock: tests run programs side by side
+// that way.
 
 #include <QString>
-#include <memory>
-
-class QSharedMemory;
 
 class CSingleInstanceLock
 {
@@ -34,21 +27,22 @@ public:
     CSingleInstanceLock& operator=(const CSingleInstanceLock&) = delete;
 
     // True when this object now holds the lock (also when it held it before);
-    // false while another live process holds it or the system refuses.
+    // false while another object or process holds it or the file cannot be
+    // opened.
     bool acquire();
-    bool isHeld() const;
+    bool isHeld() const { return m_nFd >= 0; }
     // Frees the lock early; the destructor does the same.
     void release();
 
     QString key() const { return m_strKey; }
+    // The lock file of this key.
+    QString filePath() const;
     // Why the last acquire() failed, for the debug log.
     QString errorString() const { return m_strError; }
 
 private:
-    bool acquireGuarded();
-
     QString m_strKey;
-    std::unique_ptr<QSharedMemory> m_pMemory;
+    int m_nFd = -1;
     QString m_strError;
 };
 

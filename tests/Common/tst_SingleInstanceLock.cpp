@@ -2,8 +2,6 @@
 
 #include <QDateTime>
 #include <QProcess>
-#include <QSharedMemory>
-#include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -13,7 +11,7 @@
 // The lock between the two programs, held by real processes: a second one is
 // refused, one killed with SIGKILL does not block the next start, and of
 // several that start at the same moment exactly one runs. Every test keeps
-// its keys apart from any running program through its own TMPDIR.
+// its lock file apart from any running program through its own TMPDIR.
 
 namespace {
 
@@ -77,8 +75,6 @@ void tst_SingleInstanceLock::init()
     qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
 }
 
-// Children end normally, so that no segment outlives the test; the guard
-// semaphore, which the lock never removes, goes with its key.
 void tst_SingleInstanceLock::cleanup()
 {
     for (QProcess* child : qAsConst(m_Children)) {
@@ -90,9 +86,6 @@ void tst_SingleInstanceLock::cleanup()
         delete child;
     }
     m_Children.clear();
-    {
-        QSystemSemaphore guard(kKey + QLatin1String("-guard"), 1, QSystemSemaphore::Create);
-    }
     qputenv("TMPDIR", m_OldTmp);
     m_Tmp.reset();
 }
@@ -153,10 +146,7 @@ void tst_SingleInstanceLock::killedHolderDoesNotBlock()
     holder->kill();                             // SIGKILL: no destructor runs
     QVERIFY(holder->waitForFinished(10000));
 
-    // The segment outlived its process (its key file stays until the last
-    // detach, and looking at the segment itself would already clear it)...
-    QVERIFY(QFile::exists(QSharedMemory(kKey).nativeKey()));
-    // ... and still the next start runs, as does the one after it.
+    // The lock file outlived its process, and still the next start runs.
     QProcess* next = startChild("hold");
     QCOMPARE(childSays(next), QStringLiteral("held"));
     CSingleInstanceLock lock(kKey);

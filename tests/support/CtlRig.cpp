@@ -8,7 +8,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSystemSemaphore>
 #include <QtTest>
 
 namespace {
@@ -26,9 +25,6 @@ CCtlRig::~CCtlRig()
 {
     endPrograms(m_Processes);
     m_pUnit.reset();
-    // The guard semaphore of the program's lock keys goes with the folder.
-    withProgramTmp([] { QSystemSemaphore guard(QStringLiteral("Orvelle-prevent-multiple-instances-guard"), 1,
-                                               QSystemSemaphore::Create); });
 }
 
 QString CCtlRig::programPath()

@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QSharedMemory>
-#include <QSystemSemaphore>
 #include <QtTest>
 
 // The real Update-Zyvent100, offscreen and unattended (message boxes go to
@@ -22,7 +20,6 @@
 namespace {
 
 const QString kRunning = QStringLiteral("on_DeviceListChanged(): start");
-const QString kKey = QStringLiteral("Orvelle-prevent-multiple-instances");
 
 QString programPath()
 {
@@ -66,18 +63,11 @@ void tst_UpdaterProgram::init()
     QVERIFY(m_Tmp->isValid());
 }
 
-// Programs end as with Ctrl+C, so that they release their lock; then the
-// test's guard semaphore goes too.
+// Programs end as with Ctrl+C, so that they release their lock.
 void tst_UpdaterProgram::cleanup()
 {
     endPrograms(m_Processes);
     m_Stderr.clear();
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
-    {
-        QSystemSemaphore guard(kKey + "-guard", 1, QSystemSemaphore::Create);
-    }
-    qputenv("TMPDIR", oldTmp);
     m_Tmp.reset();
 }
 
@@ -154,15 +144,12 @@ void tst_UpdaterProgram::secondInstanceEndsWithMinusOne()
     QVERIFY(!errorOutput(second).contains(kRunning));
     QCOMPARE(first->state(), QProcess::Running);
 
-    // Ended like Ctrl+C: the lock goes with it, no segment is left behind.
+    // Ended like Ctrl+C: the lock goes with it.
     first->terminate();
     QVERIFY(first->waitForFinished(10000));
     QCOMPARE(first->exitCode(), 0);
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_Tmp->path().toLocal8Bit());
-    const bool bKeyLeft = QFile::exists(QSharedMemory(kKey).nativeKey());
-    qputenv("TMPDIR", oldTmp);
-    QVERIFY(!bKeyLeft);
+    QProcess* third = start({});
+    QVERIFY2(waitForOutput(third, kRunning), qPrintable(errorOutput(third)));
 }
 
 void tst_UpdaterProgram::killedInstanceDoesNotBlock()
