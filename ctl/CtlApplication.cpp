@@ -67,7 +67,8 @@ QString CCtlApplication::usage() const
                   "  --json            machine-readable output\n"
                   "  --db FILE         the log database (default: Log2.sql of Zyvent-Connect)\n"
                   "  --locale NAME     texts in that language (de or en; default: the system's)\n"
-                  "  -h, --help        help\n\n");
+                  "  -h, --help        help\n"
+                  "  --version         the program's name and version\n\n");
     strText += exitCodeText();
     return strText;
 }

@@ -44,6 +44,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
   --db FILE         the log database (default: Log2.sql of Zyvent-Connect)
   --locale NAME     texts in that language (de or en; default: the system&apos;s)
   -h, --help        help
+  --version         the program&apos;s name and version
 
 </source>
         <translation>
@@ -54,6 +55,7 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
   --db DATEI        die Protokolldatenbank (Vorgabe: Log2.sql von Zyvent-Connect)
   --locale NAME     Texte in dieser Sprache (de oder en; Vorgabe: die des Systems)
   -h, --help        Hilfe
+  --version         Name und Version des Programms
 
 </translation>
     </message>

@@ -32,6 +32,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
   --db FILE         the log database (default: Log2.sql of Zyvent-Connect)
   --locale NAME     texts in that language (de or en; default: the system&apos;s)
   -h, --help        help
+  --version         the program&apos;s name and version
 
 </source>
         <translation type="unfinished"></translation>
