@@ -46,7 +46,10 @@ void CMqttClient::start()
 
 void CMqttClient::publish(const QString& strTopic, const QByteArray& payload, bool bRetain)
 {
-    if (!m_pLink)
+    // Not before this thread has seen signalConnected: the link may already
+    // be connected, but the publisher's full picture (availability first)
+    // must go out on a new connection before anything else.
+    if (!m_pLink || !m_bConnected)
         return;
     CMqttLink* pLink = m_pLink;
     QMetaObject::invokeMethod(m_pLink, [pLink, strTopic, payload, bRetain] { pLink->publish(strTopic, payload, bRetain); },
@@ -57,6 +60,8 @@ void CMqttClient::setWill(const QString& strTopic, const QByteArray& payload)
 {
     if (!m_pLink)
         return;
+    // The link reconnects to hand the will over; signalConnected follows.
+    m_bConnected = false;
     CMqttLink* pLink = m_pLink;
     QMetaObject::invokeMethod(m_pLink, [pLink, strTopic, payload] { pLink->setWill(strTopic, payload); },
                               Qt::QueuedConnection);

@@ -24,7 +24,8 @@ public:
     const SMqttSettings& settings() const { return m_Settings; }
 
     void start();
-    // QoS 1; dropped while not connected (publish again on signalConnected).
+    // QoS 1; dropped while not connected, and after a (re)connection until
+    // signalConnected has reached this thread (publish again there).
     void publish(const QString& strTopic, const QByteArray& payload, bool bRetain = true);
     // Retained, QoS 1; a connected client reconnects to hand it over.
     void setWill(const QString& strTopic, const QByteArray& payload);

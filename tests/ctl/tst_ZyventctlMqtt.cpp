@@ -356,7 +356,16 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     rig.sim().unplug(1500);     // long enough for the port watch to notice
     QVERIFY2(sub.waitFor(topic(60124, "state")), qPrintable(rig.output(p)));
     QCOMPARE(sub.last(topic(60123, "availability")), QByteArray("offline"));
-    QCOMPARE(sub.last(topic(60124, "availability")), QByteArray("online"));
+    // The new unit is announced before its first value: a poll that comes
+    // while the will moves waits for the new connection's full picture.
+    QString strFirst;
+    for (const CMqttSubscriber::SMessage& message : sub.messages()) {
+        if (message.strTopic.startsWith(QLatin1String("zyvent/60124/"))) {
+            strFirst = message.strTopic + QLatin1Char(' ') + QString::fromUtf8(message.payload);
+            break;
+        }
+    }
+    QCOMPARE(strFirst, topic(60124, "availability") + QStringLiteral(" online"));
     QCOMPARE(sub.lastJson(topic(60124, "state")).value("serialNumber").toInt(), 60124);
     QVERIFY(!sub.last("homeassistant/sensor/zyvent_60124_TET/config").isEmpty());
     // The new unit's messages only travel on the connection that carries
