@@ -166,7 +166,7 @@ void COverviewScene::setCurrentValues(const CFanValues& values, int nSerialNr, i
     m_State.update(values, nSerialNr, iRSSI, m_pWifiPolled->load());
 
     for (auto it = m_State.texts().cbegin(); it != m_State.texts().cend(); ++it)
-        m_labels.at(it.key())->setText(it.value());
+        setBoxText(it.key(), it.value());
     for (int nBox : {COverviewSceneState::BOX_RecoveryPercent, COverviewSceneState::BOX_RecoveryPercentUnit,
                      COverviewSceneState::BOX_HumRecoveryCaption1, COverviewSceneState::BOX_HumRecoveryCaption2,
                      COverviewSceneState::BOX_HumRecoveryState})

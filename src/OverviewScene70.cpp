@@ -86,7 +86,7 @@ void COverviewScene70::setCurrentValues(const CFanValues70& values, int /*nSeria
 {
     m_State.update(values);
     for (auto it = m_State.texts().cbegin(); it != m_State.texts().cend(); ++it)
-        m_labels.at(it.key())->setText(it.value());
+        setBoxText(it.key(), it.value());
     applyLamps();
 }
 

@@ -6,6 +6,7 @@
 #include "TrafficLightWidget.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
@@ -17,6 +18,20 @@ const char* const kFrameTemplate =
     "background-color: %1;font-size       : 30px;font-weight     : bold;color           : rgb(16, 16, 16);"
     "padding-top     : 0px;padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
     "border-style    : solid;border-color    : white;";
+
+constexpr int kFramedFontPx = 30;
+constexpr int kFrameBorderPx = 3;
+// Room between the text and the frame on either side.
+constexpr int kFrameMarginPx = 3;
+constexpr int kSmallestFontPx = 12;
+
+bool isFramed(int nStyle)
+{
+    switch (nStyle) {
+    case 2: case 3: case 4: case 5: case 6: case 8: return true;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -108,18 +123,54 @@ QLabel* COverviewSceneBase::addBox(const QString& strText, int x, int y, int nWi
     auto* pLabel = new QLabel(strText);
     pLabel->setStyleSheet(boxStyle(nStyle));
     // Framed boxes hold one number each: centred, it reads as the box's value.
-    switch (nStyle) {
-    case 2: case 3: case 4: case 5: case 6: case 8:
-        pLabel->setAlignment(Qt::AlignCenter);
-        break;
-    default:
-        pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        break;
-    }
+    pLabel->setAlignment(isFramed(nStyle) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     m_labels.append(pLabel);
+    m_boxLayouts.append({nWidth, nStyle, kFramedFontPx});
+    fitBoxFont(m_labels.size() - 1);
     QGraphicsProxyWidget* pProxy = addWidget(pLabel);
     pProxy->setGeometry(QRectF(x, y, nWidth, BoxHeight));
     return pLabel;
+}
+
+void COverviewSceneBase::setBoxText(int nIndex, const QString& strText)
+{
+    QLabel* pLabel = m_labels.value(nIndex);
+    if (!pLabel || pLabel->text() == strText)
+        return;
+    pLabel->setText(strText);
+    fitBoxFont(nIndex);
+}
+
+int COverviewSceneBase::boxFontPixelSize(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < m_boxLayouts.size() ? m_boxLayouts.at(nIndex).nFontPx : 0;
+}
+
+// The boxes were laid out for a narrower bold font than most Linux desktops
+// have: a word such as "inactive" in 30 px would cover the frame of its box.
+// The box keeps its place and size (its neighbours are placed against it);
+// the font shrinks instead. Numbers fit at 30 px and stay as they are.
+void COverviewSceneBase::fitBoxFont(int nIndex)
+{
+    SBoxLayout& layout = m_boxLayouts[nIndex];
+    if (!isFramed(layout.nStyle))
+        return;
+    QLabel* pLabel = m_labels.at(nIndex);
+    QFont font = pLabel->font();
+    font.setBold(true);
+    font.setPixelSize(kFramedFontPx);
+    const int nRoom = layout.nWidth - 2 * (kFrameBorderPx + kFrameMarginPx);
+    const int nNeeded = QFontMetrics(font).horizontalAdvance(pLabel->text());
+    int nFontPx = kFramedFontPx;
+    if (nNeeded > nRoom && nNeeded > 0)
+        nFontPx = qMax(kSmallestFontPx, kFramedFontPx * nRoom / nNeeded);
+    if (nFontPx == layout.nFontPx)
+        return;
+    layout.nFontPx = nFontPx;
+    QString strStyle = boxStyle(layout.nStyle);
+    if (nFontPx != kFramedFontPx)
+        strStyle += QStringLiteral("font-size: %1px;").arg(nFontPx);
+    pLabel->setStyleSheet(strStyle);
 }
 
 void COverviewSceneBase::addBar(CTrafficLightWidget* pBar, int y)

@@ -41,6 +41,9 @@ public:
 
     // The style sheet of box style 0 to 9; empty for any other number.
     static QString boxStyle(int nStyle);
+    // The pixel size of the font in box nIndex: the style's 30 px, or less
+    // where a framed box's text would otherwise run into its frame.
+    int boxFontPixelSize(int nIndex) const;
 
 public slots:
     void onSizeChanged(QSize size) const;
@@ -52,11 +55,24 @@ protected:
     // BoxHeight high (it grows when its text needs more room).
     QLabel* addBox(const QString& strText, int x, int y, int nWidth, int nStyle);
     void addBar(CTrafficLightWidget* pBar, int y);
+    // Every box's text goes through here, so a framed box keeps it inside.
+    void setBoxText(int nIndex, const QString& strText);
 
     static QString unitText(int nDataDictField);
     static QString abbreviationText(int nDataDictField);
 
     QVector<QLabel*> m_labels;
+
+private:
+    struct SBoxLayout
+    {
+        int nWidth;
+        int nStyle;
+        int nFontPx;
+    };
+    void fitBoxFont(int nIndex);
+
+    QVector<SBoxLayout> m_boxLayouts;
 };
 
 #endif // OVERVIEWSCENEBASE_H

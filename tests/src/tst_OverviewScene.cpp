@@ -28,9 +28,11 @@ private slots:
     void newPortDarkensTheBars();
     void family70();
     void valuesOfTheOtherFamilyAreIgnored();
+    void framedTextsStayInsideTheirFrames();
     void viewFitsTheScene();
 
 private:
+    static QStringList textsOverTheirFrames(const COverviewSceneBase& scene);
     static QRectF boxRect(const QWidget* pWidget) { return pWidget->graphicsProxyWidget()->geometry(); }
 };
 
@@ -235,6 +237,55 @@ void tst_OverviewScene::valuesOfTheOtherFamilyAreIgnored()
     base70.setCurrentValues(CPrimLogBuilder().temp(F::F_ExtractTemp, 30.0).values(), 1, 0);
     QCOMPARE(scene.label(25)->text(), QStringLiteral("21"));
     QCOMPARE(scene70.label(3)->text(), QStringLiteral("20.0"));
+}
+
+// Every framed box whose text, in the font the label really draws with,
+// is wider than the room inside its 3 px frame.
+QStringList tst_OverviewScene::textsOverTheirFrames(const COverviewSceneBase& scene)
+{
+    QStringList over;
+    for (int i = 0; i < scene.labelCount(); ++i) {
+        QLabel* pLabel = scene.label(i);
+        if (!pLabel->styleSheet().contains(QLatin1String("border-width")) || pLabel->isHidden())
+            continue;
+        pLabel->ensurePolished();
+        const int nNeeded = QFontMetrics(pLabel->font()).horizontalAdvance(pLabel->text());
+        const qreal dRoom = boxRect(pLabel).width() - 2 * 3;
+        if (nNeeded > dRoom)
+            over << QStringLiteral("box %1 \"%2\": %3 > %4").arg(i).arg(pLabel->text()).arg(nNeeded).arg(dRoom);
+    }
+    return over;
+}
+
+// The framed boxes were sized for a narrower bold font than Linux desktops
+// have; a word in them shrinks rather than covering the frame, and the
+// numbers keep the full size.
+void tst_OverviewScene::framedTextsStayInsideTheirFrames()
+{
+    CRecordingPagePrompt prompt;
+    COverviewScene scene(nullptr, &prompt);
+    QVERIFY2(textsOverTheirFrames(scene).isEmpty(), qPrintable(textsOverTheirFrames(scene).join("; ")));
+
+    scene.setCurrentValues(CPrimLogBuilder().temp(F::F_OutdoorTemp, -20.5).set(F::F_OutdoorHum, 100)
+                               .temp(F::F_ExtractTemp, 21.0).temp(F::F_SupplyTempVirt, -10.5).co2(2000)
+                               .flow(100, 100).enthalpy(false).values(),
+                           5000, -75);
+    QCOMPARE(scene.label(S::BOX_HumRecoveryState)->text(), QStringLiteral("inactive"));
+    QVERIFY2(textsOverTheirFrames(scene).isEmpty(), qPrintable(textsOverTheirFrames(scene).join("; ")));
+    QCOMPARE(scene.boxFontPixelSize(1), 30);
+    QCOMPARE(scene.boxFontPixelSize(33), 30);
+
+    // A shorter word again gets the full size back, when it fits.
+    scene.setCurrentValues(CPrimLogBuilder().flow(60, 60).enthalpy(true).values(), 5000, -75);
+    QCOMPARE(scene.label(S::BOX_HumRecoveryState)->text(), QStringLiteral("active"));
+    QCOMPARE(scene.boxFontPixelSize(S::BOX_HumRecoveryState), 30);
+    QCOMPARE(scene.label(S::BOX_HumRecoveryState)->styleSheet(), COverviewSceneBase::boxStyle(8));
+
+    COverviewScene70 scene70;
+    scene70.setCurrentValues(CPrimLogBuilder70().temp(SPrimLogEntry_70::F_ExtractTemp, -20.5)
+                                 .temp(SPrimLogEntry_70::F_SupplyTemp70, -20.5).airQuality(2000, 2000).values(),
+                             4711, 0);
+    QVERIFY2(textsOverTheirFrames(scene70).isEmpty(), qPrintable(textsOverTheirFrames(scene70).join("; ")));
 }
 
 void tst_OverviewScene::viewFitsTheScene()
