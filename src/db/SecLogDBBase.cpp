@@ -144,7 +144,12 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
         qDebug() << "CSecLogDBBase::storeRecords:" << strStatement << query.lastError().text();
         return false;
     }
-    for (int nIndex = 0; nIndex < nCount; ++nIndex) {
+    // One transaction for the batch: one write to disk instead of one per
+    // row. What was stored before a failure is still committed, as it was
+    // row by row.
+    const bool bTransaction = m_db.transaction();
+    bool bOk = true;
+    for (int nIndex = 0; nIndex < nCount && bOk; ++nIndex) {
         QVariantList values;
         const bool bStored = rowValues(nIndex, time, values);
         time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
@@ -154,8 +159,13 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
             query.bindValue(i, values.at(i));
         if (!query.exec()) {
             qDebug() << "CSecLogDBBase::storeRecords:" << query.lastError().text();
-            return false;
+            bOk = false;
         }
     }
-    return true;
+    if (bTransaction && !m_db.commit()) {
+        qDebug() << "CSecLogDBBase::storeRecords: commit failed:" << m_db.lastError().text();
+        m_db.rollback();
+        bOk = false;
+    }
+    return bOk;
 }
