@@ -106,7 +106,10 @@ void CUnitSimulator::step(int timeoutMs)
     // Read only if the terminal is still the one polled: never a closed descriptor.
     if (generation == m_nGeneration && m_Pty.isOpen()) {
         char buf[512];
-        for (;;) {
+        // Stops at a due unplug: a quick client could otherwise get the
+        // answer and send its next commands within this loop, and they would
+        // be served by a unit that is already gone.
+        while (!m_bUnplugDue) {
             const ssize_t n = ::read(m_Pty.masterFd(), buf, sizeof buf);
             if (n > 0) {
                 m_Link.receive(buf, int(n), now);
@@ -150,6 +153,9 @@ void CUnitSimulator::runTimers(qint64 nowMs)
 
 void CUnitSimulator::onCommand(const QByteArray& record)
 {
+    // Frames behind the last one before a due unplug, in the same read, never arrive.
+    if (m_bUnplugDue)
+        return;
     const qint64 now = m_Monotonic.elapsed();
     // Bounded so that a simulator left running for days does not grow without end.
     if (m_Received.size() >= kMaxReceivedLog)
