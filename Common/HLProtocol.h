@@ -9,7 +9,7 @@ class QObject;
 // there is one, a debug line names the text, the packet is reset and the
 // result is true. Any other packet is left alone and the result is false.
 // output is a text display (a QTextEdit): it is reached through its
-// "plainText" property and its setText and repaint slots, so that the link
+// "plainText" property and its setPlainText and repaint slots, so that the link
 // layer needs no widget library. Runs in the thread of the receive loop;
 // output must live in that thread.
 bool ProcessDebugMsg(CLLProtocolPacket& packet, QObject* output);

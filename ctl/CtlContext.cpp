@@ -60,6 +60,26 @@ std::unique_ptr<CLogTables> CCtlContext::openDatabase()
     return pTables;
 }
 
+QString CCtlContext::noUnitText()
+{
+    return tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9).");
+}
+
+QString CCtlContext::unitBusyText()
+{
+    return tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.");
+}
+
+QString CCtlContext::noAnswerText(const QString& strPort)
+{
+    return tr("The unit on %1 did not answer.").arg(strPort);
+}
+
+QString CCtlContext::databaseFailedText()
+{
+    return tr("The log database could not be opened.");
+}
+
 bool CCtlContext::stopRequested()
 {
     QCoreApplication::processEvents();

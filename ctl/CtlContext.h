@@ -59,6 +59,12 @@ public:
     // context goes.
     std::unique_ptr<CLogTables> openDatabase();
 
+    // The failures several commands report, worded (and translated) once.
+    static QString noUnitText();
+    static QString unitBusyText();
+    static QString noAnswerText(const QString& strPort);
+    static QString databaseFailedText();
+
     // SIGINT or SIGTERM arrived. Work that blocks the event loop asks
     // between its steps (pending events are processed first).
     bool stopRequested();

@@ -119,7 +119,7 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
 
     std::unique_ptr<CLogTables> pTables = context.openDatabase();
     if (!pTables)
-        return out.fail(EX_Failed, tr("The log database could not be opened."));
+        return out.fail(EX_Failed, CCtlContext::databaseFailedText());
     if (parser.isSet(QLatin1String(kFamily))) {
         const QString strFamily = parser.value(QLatin1String(kFamily));
         if (strFamily != QLatin1String("100") && strFamily != QLatin1String("70"))

@@ -204,15 +204,14 @@ int CFetchLogsCommand::run(const QCommandLineParser& parser, CCtlContext& contex
 
     CSingleInstanceLock lock;
     if (!lock.acquire())
-        return out.fail(EX_Locked,
-                        tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit."));
+        return out.fail(EX_Locked, CCtlContext::unitBusyText());
     CUnitConnection unit(context);
     const int nOpened = unit.open();
     if (nOpened != EX_Ok)
         return out.fail(nOpened, unit.failureText());
     std::unique_ptr<CLogTables> pTables = context.openDatabase();
     if (!pTables)
-        return out.fail(EX_Failed, tr("The log database could not be opened."));
+        return out.fail(EX_Failed, CCtlContext::databaseFailedText());
 
     const QList<SSpanResult> results =
         fetch(context, unit.device(), unit.serialNumber(), spans, parser.isSet(QLatin1String(kFull)), nowSecs);

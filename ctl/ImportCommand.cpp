@@ -61,7 +61,7 @@ int CImportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     }
     std::unique_ptr<CLogTables> pTables = context.openDatabase();
     if (!pTables)
-        return out.fail(EX_Failed, tr("The log database could not be opened."));
+        return out.fail(EX_Failed, CCtlContext::databaseFailedText());
 
     CSerialOption question(out, nSerialNr);
     CDBImportData import(&context.dbMessenger(), &question, CDBBase::UIThread);

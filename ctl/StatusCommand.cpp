@@ -27,17 +27,17 @@ int CStatusCommand::readOnce(CCtlContext& context, const SMainObjectConfig& conf
 {
     const QString strPort = context.findUnitPort();
     if (strPort.isEmpty()) {
-        strFailure = tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9).");
+        strFailure = CCtlContext::noUnitText();
         return EX_NoUnit;
     }
     CSingleInstanceLock lock;
     if (!lock.acquire()) {
-        strFailure = tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.");
+        strFailure = CCtlContext::unitBusyText();
         return EX_Locked;
     }
 
     int nResult = EX_NoAnswer;
-    strFailure = tr("The unit on %1 did not answer.").arg(strPort);
+    strFailure = CCtlContext::noAnswerText(strPort);
     QEventLoop loop;
     CUnitWatcher watcher(context, config);
     QObject::connect(&watcher, &CUnitWatcher::signalPoll, &loop, [&](const SUnitPoll& received) {

@@ -44,7 +44,7 @@ int CUnitConnection::open(int nStartPauseMs)
 {
     m_strPort = m_Context.findUnitPort();
     if (m_strPort.isEmpty()) {
-        m_strFailure = tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9).");
+        m_strFailure = CCtlContext::noUnitText();
         return EX_NoUnit;
     }
     m_pDevice = std::make_unique<CFan>(false, std::make_shared<CSerialPortBinding>());
@@ -54,7 +54,7 @@ int CUnitConnection::open(int nStartPauseMs)
     }
     int nRunning = 0;
     if (!identify(nRunning)) {
-        m_strFailure = tr("The unit on %1 did not answer.").arg(m_strPort);
+        m_strFailure = CCtlContext::noAnswerText(m_strPort);
         return EX_NoAnswer;
     }
     if (nRunning == kApplicationRunning)

@@ -109,11 +109,10 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
 
     const QString strPort = context.findUnitPort();
     if (strPort.isEmpty())
-        return out.fail(EX_NoUnit, tr("No Zyvent unit found: no serial port has the unit's USB IDs (0409:01d9)."));
+        return out.fail(EX_NoUnit, CCtlContext::noUnitText());
     CSingleInstanceLock lock;
     if (!lock.acquire())
-        return out.fail(EX_Locked,
-                        tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit."));
+        return out.fail(EX_Locked, CCtlContext::unitBusyText());
 
     CUpdateController::SEnvironment environment;
     environment.portSource = context.portSource;
@@ -135,7 +134,7 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     controller.start();
 
     if (controller.state() == CUpdateRules::ST_NoUnit)
-        return out.fail(EX_NoAnswer, tr("The unit on %1 did not answer.").arg(strPort));
+        return out.fail(EX_NoAnswer, CCtlContext::noAnswerText(strPort));
     if (bDryRun) {
         if (out.json())
             out.json(decisions(controller));

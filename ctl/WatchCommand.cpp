@@ -25,6 +25,16 @@ namespace {
 const char* const kInterval = "interval";
 // The clean end of the broker connection: "offline" and DISCONNECT.
 constexpr int kMqttStopMs = 1000;
+
+// One line of the --json stream: what happened, when (UTC), and its fields.
+QJsonObject eventObject(const char* pszEvent, std::initializer_list<QPair<QString, QJsonValue>> fields)
+{
+    QJsonObject object{ { QStringLiteral("event"), QLatin1String(pszEvent) },
+                        { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) } };
+    for (const auto& field : fields)
+        object.insert(field.first, field.second);
+    return object;
+}
 }
 
 QString CWatchPrinter::stateText(int nState)
@@ -53,12 +63,10 @@ void CWatchPrinter::onConnectionState(int nState, int nSerialNr, bool bFamily70)
 {
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_Out.json()) {
-        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("connection") },
-                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
-                                { QStringLiteral("state"), nState },
-                                { QStringLiteral("stateText"), stateText(nState) },
-                                { QStringLiteral("serialNumber"), nSerialNr },
-                                { QStringLiteral("family70"), bFamily70 } },
+        m_Out.json(eventObject("connection", { { QStringLiteral("state"), nState },
+                                               { QStringLiteral("stateText"), stateText(nState) },
+                                               { QStringLiteral("serialNumber"), nSerialNr },
+                                               { QStringLiteral("family70"), bFamily70 } }),
                    true);
         return;
     }
@@ -69,10 +77,7 @@ void CWatchPrinter::onPortChanged(const QString& strPort)
 {
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_Out.json()) {
-        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("port") },
-                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
-                                { QStringLiteral("port"), strPort } },
-                   true);
+        m_Out.json(eventObject("port", { { QStringLiteral("port"), strPort } }), true);
         return;
     }
     m_Out.line(strPort.isEmpty() ? tr("%1 unit gone").arg(strTime) : tr("%1 unit on %2").arg(strTime, strPort));
@@ -85,10 +90,8 @@ void CWatchPrinter::onBrokerConnected(const QString& strBroker)
         return;
     m_bBrokerConnected = true;
     if (m_Out.json()) {
-        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("mqtt") },
-                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
-                                { QStringLiteral("broker"), strBroker },
-                                { QStringLiteral("connected"), true } },
+        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker },
+                                         { QStringLiteral("connected"), true } }),
                    true);
         return;
     }
@@ -102,11 +105,9 @@ void CWatchPrinter::onBrokerFailed(const QString& strBroker, const QString& strR
         return;
     m_strBrokerFailure = strReason;
     if (m_Out.json())
-        m_Out.json(QJsonObject{ { QStringLiteral("event"), QStringLiteral("mqtt") },
-                                { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) },
-                                { QStringLiteral("broker"), strBroker },
-                                { QStringLiteral("connected"), false },
-                                { QStringLiteral("reason"), strReason } },
+        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker },
+                                         { QStringLiteral("connected"), false },
+                                         { QStringLiteral("reason"), strReason } }),
                    true);
     m_Out.message(bLost ? tr("zyventctl: MQTT broker %1: connection lost (%2); reconnecting, the minute log goes on.")
                               .arg(strBroker, strReason)
@@ -147,11 +148,10 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
 
     CSingleInstanceLock lock;
     if (!lock.acquire())
-        return out.fail(EX_Locked,
-                        tr("Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit."));
+        return out.fail(EX_Locked, CCtlContext::unitBusyText());
     std::unique_ptr<CLogTables> pTables = context.openDatabase();
     if (!pTables)
-        return out.fail(EX_Failed, tr("The log database could not be opened."));
+        return out.fail(EX_Failed, CCtlContext::databaseFailedText());
 
     CMinuteLogSink minuteLog(CDBBase::UIThread, &context.dbMessenger());
     CWatchPrinter printer(out);

@@ -85,6 +85,25 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     </message>
 </context>
 <context>
+    <name>CCtlContext</name>
+    <message>
+        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
+        <translation>Kein Zyvent-Gerät gefunden: keine serielle Schnittstelle hat die USB-IDs des Geräts (0409:01d9).</translation>
+    </message>
+    <message>
+        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
+        <translation>Ein anderes Programm (Zyvent-Connect, Update-Zyvent100 oder zyventctl) spricht mit dem Gerät.</translation>
+    </message>
+    <message>
+        <source>The unit on %1 did not answer.</source>
+        <translation>Das Gerät an %1 hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The log database could not be opened.</source>
+        <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
     <name>CExportCommand</name>
     <message>
         <source>Writes a log table to a CSV file as Zyvent-Connect exports it.</source>
@@ -129,10 +148,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>export: --%1 takes a day (YYYY-MM-DD) or an ISO 8601 time.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
-        <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>export: --family takes 100 or 70.</source>
@@ -224,14 +239,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <source>fetch-logs: --as-of takes an ISO 8601 time or Unix seconds.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation>Ein anderes Programm (Zyvent-Connect, Update-Zyvent100 oder zyventctl) spricht mit dem Gerät.</translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
-        <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
-    </message>
 </context>
 <context>
     <name>CImportCommand</name>
@@ -258,10 +265,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>import: --serial takes a serial number (0 for none).</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
-        <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>import: nothing was imported from %1.</source>
@@ -412,18 +415,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <translation>Erkennt das Gerät und gibt seine aktuellen Werte aus.</translation>
     </message>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation>Kein Zyvent-Gerät gefunden: keine serielle Schnittstelle hat die USB-IDs des Geräts (0409:01d9).</translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation>Ein anderes Programm (Zyvent-Connect, Update-Zyvent100 oder zyventctl) spricht mit dem Gerät.</translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
-        <translation>Das Gerät an %1 hat nicht geantwortet.</translation>
-    </message>
-    <message>
         <source>The unit on %1 did not answer (%2).</source>
         <translation>Das Gerät an %1 hat nicht geantwortet (%2).</translation>
     </message>
@@ -435,16 +426,8 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
 <context>
     <name>CUnitConnection</name>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation>Kein Zyvent-Gerät gefunden: keine serielle Schnittstelle hat die USB-IDs des Geräts (0409:01d9).</translation>
-    </message>
-    <message>
         <source>The port %1 could not be opened.</source>
         <translation>Die Schnittstelle %1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
-        <translation>Das Gerät an %1 hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>The unit on %1 did not answer after starting its application.</source>
@@ -530,20 +513,8 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation>Kein Zyvent-Gerät gefunden: keine serielle Schnittstelle hat die USB-IDs des Geräts (0409:01d9).</translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation>Ein anderes Programm (Zyvent-Connect, Update-Zyvent100 oder zyventctl) spricht mit dem Gerät.</translation>
-    </message>
-    <message>
         <source>zyventctl: %1 takes three pauses in ms such as 0,0,0; the defaults stay.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
-        <translation>Das Gerät an %1 hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>The unit has no serial number: give one with --serial-number N.</source>
@@ -578,14 +549,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>watch: --interval takes seconds from 0.1 to 86400.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation>Ein anderes Programm (Zyvent-Connect, Update-Zyvent100 oder zyventctl) spricht mit dem Gerät.</translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
-        <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%1 watching; polls every %2 s</source>

@@ -63,6 +63,25 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
 </context>
 <context>
+    <name>CCtlContext</name>
+    <message>
+        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The unit on %1 did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log database could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CExportCommand</name>
     <message>
         <source>Writes a log table to a CSV file as Zyvent-Connect exports it.</source>
@@ -106,10 +125,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>export: --%1 takes a day (YYYY-MM-DD) or an ISO 8601 time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -202,14 +217,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <source>fetch-logs: --as-of takes an ISO 8601 time or Unix seconds.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CImportCommand</name>
@@ -235,10 +242,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>import: --serial takes a serial number (0 for none).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -390,18 +393,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The unit on %1 did not answer (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,15 +404,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
 <context>
     <name>CUnitConnection</name>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The port %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -508,19 +491,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No Zyvent unit found: no serial port has the unit&apos;s USB IDs (0409:01d9).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>zyventctl: %1 takes three pauses in ms such as 0,0,0; the defaults stay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The unit on %1 did not answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -555,14 +526,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>watch: --interval takes seconds from 0.1 to 86400.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another program (Zyvent-Connect, Update-Zyvent100 or zyventctl) is talking to the unit.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The log database could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

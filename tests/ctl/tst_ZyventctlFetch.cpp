@@ -29,6 +29,17 @@ constexpr int kCount = 150;
 enum EChange { CH_None, CH_TenNewEntries, CH_RingWrapped, CH_UnitClockBack, CH_RingErased, CH_ImportedOver,
                CH_SkippedOld, CH_SkippedNew };
 
+// A unit whose clock stands at kStart, with kCount of kCapacity quarter-hour records.
+SSimConfig quarterLogUnit()
+{
+    SSimConfig config;
+    config.startUnixSec = kStart;
+    config.clockSpeed = 0.0;
+    config.ringCapacity[0] = kCapacity;
+    config.ringCount[0] = kCount;
+    return config;
+}
+
 // Marks the record of an age (0 the oldest) as not to be stored (state 3),
 // as the unit does with entries it does not want kept.
 void markNotToBeStored(CUnitSimulator& sim, int nAge)
@@ -88,12 +99,7 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     QFETCH(bool, incremental);
     QFETCH(int, rowsWritten);
     CCtlRig rig;
-    SSimConfig config;
-    config.startUnixSec = kStart;
-    config.clockSpeed = 0.0;
-    config.ringCapacity[0] = kCapacity;
-    config.ringCount[0] = kCount;
-    QVERIFY(rig.startUnit(config));
+    QVERIFY(rig.startUnit(quarterLogUnit()));
     const QString strA = rig.filePath("a.sql"), strB = rig.filePath("b.sql"), strF = rig.filePath("fresh.sql");
 
     if (EChange(change) == CH_SkippedOld)
@@ -184,12 +190,7 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
 void tst_ZyventctlFetch::progressOnATerminalOnly()
 {
     CCtlRig rig;
-    SSimConfig config;
-    config.startUnixSec = kStart;
-    config.clockSpeed = 0.0;
-    config.ringCapacity[0] = kCapacity;
-    config.ringCount[0] = kCount;
-    QVERIFY(rig.startUnit(config));
+    QVERIFY(rig.startUnit(quarterLogUnit()));
     CCtlRig::SRun r = rig.run({ "fetch-logs", "--span", "quarter", "--db", rig.filePath("a.sql"), "-p",
                                 rig.linkPath() });
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));

@@ -28,16 +28,6 @@ namespace {
 const char* const kPrefix = "zyvent";
 using NameMap = QMap<QString, QString>;
 
-SSimConfig frozenUnit(bool bFamily70 = false)
-{
-    SSimConfig config;
-    config.clockSpeed = 0.0;
-    config.restartDelayMs = 200;
-    config.identity.family70 = bFamily70;
-    config.identity.serialNr = bFamily70 ? 70123 : 60123;
-    return config;
-}
-
 QString topic(int nSerialNr, const char* pLeaf)
 {
     return QStringLiteral("%1/%2/%3").arg(QLatin1String(kPrefix)).arg(nSerialNr).arg(QLatin1String(pLeaf));
@@ -232,7 +222,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     QVERIFY(broker.start());
     // TLS checks the certificate's name.
     const QString strBroker = login == "tls" ? QStringLiteral("localhost:%1").arg(broker.port()) : broker.address();
-    QVERIFY(rig.startUnit(frozenUnit(family70)));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit(family70)));
     const int nSerialNr = family70 ? 70123 : 60123;
     const QString strState = topic(nSerialNr, "state");
 
@@ -319,7 +309,7 @@ void tst_ZyventctlMqtt::unplugThenCleanEnd()
     CCtlRig rig;
     CMqttBroker broker;
     QVERIFY(broker.start());
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     CMqttSubscriber sub(broker.port(), { "zyvent/#" });
     QVERIFY(sub.start());
     QProcess* p = rig.start(watchArguments(rig, broker.address()));
@@ -346,7 +336,7 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     CCtlRig rig;
     CMqttBroker broker;
     QVERIFY(broker.start());
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     CMqttSubscriber sub(broker.port(), { "zyvent/#", "homeassistant/#" });
     QVERIFY(sub.start());
     QProcess* p = rig.start(watchArguments(rig, broker.address()));
@@ -387,7 +377,7 @@ void tst_ZyventctlMqtt::brokerAwayTheMinuteLogGoesOn()
     CCtlRig rig;
     CMqttBroker broker;
     QVERIFY(broker.start());
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     QProcess* p = rig.start(watchArguments(rig, broker.address()));
     {
         CMqttSubscriber sub(broker.port(), { "zyvent/#" });
@@ -465,7 +455,7 @@ void tst_ZyventctlMqtt::brokerNotReachedTheMinuteLogGoesOn()
     const QString strBroker = (fault == "ca" ? QStringLiteral("localhost:%1") : QStringLiteral("127.0.0.1:%1")).arg(broker.port());
     if (fault == "closed")
         broker.stop();
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     QProcess* p = rig.start(watchArguments(rig, strBroker, extra));
     QVERIFY(rig.waitForOutput(p, "\"event\":\"poll\""));
     // Attempts every 100 to 400 ms meanwhile.

@@ -25,16 +25,6 @@
 
 namespace {
 
-SSimConfig frozenUnit(bool bFamily70 = false)
-{
-    SSimConfig config;
-    config.clockSpeed = 0.0;
-    config.restartDelayMs = 200;
-    config.identity.family70 = bFamily70;
-    config.identity.serialNr = bFamily70 ? 70123 : 60123;
-    return config;
-}
-
 QJsonObject jsonObject(const QString& strText)
 {
     return QJsonDocument::fromJson(strText.toUtf8()).object();
@@ -124,7 +114,7 @@ void tst_ZyventctlProgram::linksNoWidgets()
 void tst_ZyventctlProgram::portsMarkTheUnit()
 {
     CCtlRig rig;
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     const CCtlRig::SRun r = rig.run({ "ports", "--json", "-p", rig.linkPath() });
     QCOMPARE(r.nExitCode, 0);
     const QJsonArray ports = QJsonDocument::fromJson(r.strOut.toUtf8()).array();
@@ -151,7 +141,7 @@ void tst_ZyventctlProgram::statusEqualsTheUnitsTruth()
 {
     QFETCH(bool, family70);
     CCtlRig rig;
-    QVERIFY(rig.startUnit(frozenUnit(family70)));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit(family70)));
     const CCtlRig::SRun r = rig.run({ "status", "--json", "-p", rig.linkPath() });
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
     const QJsonObject status = jsonObject(r.strOut);
@@ -210,7 +200,7 @@ void tst_ZyventctlProgram::statusWithoutUnit()
 void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
 {
     CCtlRig rig;
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     const QString strDb = rig.filePath("watch.sql");
     QProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", strDb, "--interval", "0.3" });
     QVERIFY2(rig.waitForOutput(p, "\"event\":\"poll\""), qPrintable(rig.output(p) + rig.errors(p)));
@@ -264,7 +254,7 @@ void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
 void tst_ZyventctlProgram::watchRefusesWhileAWindowedProgramRuns()
 {
     CCtlRig rig;
-    QVERIFY(rig.startUnit(frozenUnit()));
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     std::unique_ptr<CSingleInstanceLock> pLock;
     rig.withProgramTmp([&] {
         pLock = std::make_unique<CSingleInstanceLock>();
@@ -404,7 +394,7 @@ void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
     QFETCH(int, serial);
     QFETCH(QStringList, options);
     CCtlRig rig;
-    SSimConfig config = frozenUnit(family70);
+    SSimConfig config = CCtlRig::frozenUnit(family70);
     config.identity.runningSystem = running;
     config.identity.serialNr = quint32(serial);
     setVersion(boot, config.identity.bootMajor, config.identity.bootMinor);
@@ -446,7 +436,7 @@ void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
 void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
 {
     CCtlRig rig;
-    SSimConfig config = frozenUnit();
+    SSimConfig config = CCtlRig::frozenUnit();
     config.identity.runningSystem = 1;
     config.identity.serialNr = 60000;
     setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);
@@ -471,7 +461,7 @@ void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
 void tst_ZyventctlProgram::faultMidImageEndsNonZero()
 {
     CCtlRig rig;
-    SSimConfig config = frozenUnit();
+    SSimConfig config = CCtlRig::frozenUnit();
     config.identity.runningSystem = 1;
     config.identity.serialNr = 60000;
     setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);

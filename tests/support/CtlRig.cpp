@@ -32,6 +32,16 @@ QString CCtlRig::programPath()
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../ctl")).absoluteFilePath(QStringLiteral("zyventctl"));
 }
 
+SSimConfig CCtlRig::frozenUnit(bool bFamily70)
+{
+    SSimConfig config;
+    config.clockSpeed = 0.0;
+    config.restartDelayMs = 200;
+    config.identity.family70 = bFamily70;
+    config.identity.serialNr = bFamily70 ? 70123 : 60123;
+    return config;
+}
+
 bool CCtlRig::startUnit(SSimConfig config)
 {
     config.linkPath = m_strLink;

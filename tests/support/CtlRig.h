@@ -34,8 +34,12 @@ public:
 
     static QString programPath();
 
-    // A frozen 100-family unit in its application (config.linkPath is set here).
-    bool startUnit(SSimConfig config = SSimConfig());
+    // A unit of that family in its application whose clock stands still, so
+    // that what it reports equals its truth; serial number 60123 (70123 for
+    // the plus family); it restarts within 200 ms.
+    static SSimConfig frozenUnit(bool bFamily70 = false);
+    // The unit behind linkPath() (config.linkPath is set here).
+    bool startUnit(SSimConfig config = frozenUnit());
     CUnitSimulator& sim() { return m_pUnit->simulator(); }
     QString linkPath() const { return m_strLink; }
     QString dir() const { return m_Dir.path(); }

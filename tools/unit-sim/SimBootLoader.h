@@ -63,12 +63,12 @@ public:
     // The blocks of the last upload into the partition of this type (1 to 4).
     QVector<SSimStoredBlock> storedBlocks(int partType) const;
     QStringList violations() const { return m_Violations; }
+    void clearViolations() { m_Violations.clear(); }
 
     // Fault: the flash of this partition type (1 to 4) is worn out. Every
     // record is acknowledged and stored, but the unit's check after writing
     // finds the image bad (CRC16KO), as a failing flash cell would.
     void setFaultyFlash(int partType, bool bFaulty);
-    void clearViolations() { m_Violations.clear(); }
 
 private:
     struct SOpenPartition {
