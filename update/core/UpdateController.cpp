@@ -27,7 +27,6 @@ CUpdateController::CUpdateController(const SUpdateOptions& options, const SEnvir
                         : new CSerialPortEnumerator(this))
     , m_pReportTimer(new QTimer(this))
     , m_bAutoStart(options.autoProgram)
-    , m_bAutoEnd(options.autoProgram)
 {
     m_pDevice = makeDevice(false, nullptr);
     m_pEnumerator->setUnitPortPaths(environment.unitPortPaths);

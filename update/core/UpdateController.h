@@ -212,7 +212,6 @@ private:
     QObject* m_pDebugOutput = nullptr;
 
     bool m_bAutoStart;           // cleared when the update was started by itself
-    bool m_bAutoEnd;             // stays: success ends the program
     bool m_bFamily70 = false;
     quint32 m_nSerialNumber = 0;
     int m_nRunningSystem = 0;

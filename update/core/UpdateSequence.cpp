@@ -41,7 +41,7 @@ void CUpdateController::runUpdate()
     m_bAwaitingRestart = false;
     // Auto-program ends the program only after a sequence that succeeded:
     // a failed step leaves the window for the user to retry.
-    if (bDone && m_bAutoEnd)
+    if (bDone && m_Options.autoProgram)
         emit signalFinished(100);
     runPendingSearch();
 }
