@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
@@ -198,13 +197,9 @@ const CFlashImageList& CUpdateController::builtInImages()
 
 void CUpdateController::noteWritten(CPartitionTable::EPartType type)
 {
-    SImageVersion version;
-    if (const CFlashImage* image = builtInImages().findImage(type, unitSystem())) {
-        version.main = image->mainVer();
-        version.sub = image->subVer();
-    }
     // The bridge firmware lives in the WiFi module's partition.
-    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] = version;
+    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] =
+        imageVersion(builtInImages(), type);
 }
 
 bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMode, bool bShowCompleted)
