@@ -7,28 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
-
-namespace {
-
-// The widest text of an absolute-humidity edit.
-const QString kWidestHumidity = QStringLiteral("g/Kg: 88.88, g/m³: 88.88");
-
-void addRoom(QHBoxLayout* pRow, int nPixels)
-{
-    pRow->addSpacerItem(new QSpacerItem(nPixels, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-}
-
-QComboBox* itemBox(const QStringList& items, const QString& strName)
-{
-    auto* pBox = new QComboBox;
-    pBox->setObjectName(strName);
-    pBox->addItems(items);
-    return pBox;
-}
-
-} // namespace
 
 CDebugDravik70::CDebugDravik70(CMainDialogNew* pDialog, QWidget* parent)
     : CDebugWidget(pDialog, parent)
@@ -40,17 +19,6 @@ CDebugDravik70::CDebugDravik70(CMainDialogNew* pDialog, QWidget* parent)
     showInputs();
     connect(m_pSession70, &CTestSession::signalInputsChanged, this, &CDebugDravik70::showInputs);
     slotCalcHum();
-}
-
-QLineEdit* CDebugDravik70::addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(strName);
-    pEdit->setFixedWidth(nWidth > 0 ? nWidth : pEdit->fontMetrics().horizontalAdvance(kWidestHumidity) + 16);
-    pRow->addWidget(new QLabel(strLabel));
-    pRow->addWidget(pEdit);
-    connect(pEdit, &QLineEdit::textChanged, this, &CDebugDravik70::inputsEdited);
-    return pEdit;
 }
 
 void CDebugDravik70::buildRows()

@@ -12,7 +12,6 @@
 
 class CTestSession70;
 class QComboBox;
-class QHBoxLayout;
 class QLineEdit;
 
 class CDebugDravik70 : public CDebugWidget
@@ -32,11 +31,9 @@ public slots:
 
 private:
     void buildRows();
-    // A labelled edit nWidth pixels wide; 0: wide enough for an absolute humidity.
-    QLineEdit* addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth = 60);
     SSimInputs70 readInputs() const;
     void showInputs();
-    void inputsEdited();
+    void inputsEdited() override;
 
     CTestSession70* m_pSession70 = nullptr;
     bool m_bShowing = false;

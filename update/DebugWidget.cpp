@@ -24,11 +24,8 @@
 
 namespace {
 
-// Room between groups of controls; it gives way when the window is narrow.
-void addRoom(QHBoxLayout* pRow, int nPixels)
-{
-    pRow->addSpacerItem(new QSpacerItem(nPixels, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-}
+// The widest text of an absolute-humidity edit.
+const QString kWidestHumidity = QStringLiteral("g/Kg: 88.88, g/m³: 88.88");
 
 } // namespace
 
@@ -60,6 +57,30 @@ QWidget* CDebugWidget::makePanel(CMainDialogNew* pDialog, bool bFamily70, quint3
     if (bFamily70)
         return new CDebugDravik70(pDialog);
     return new CDebugZyvent100(pDialog, nSerialNumber);
+}
+
+void CDebugWidget::addRoom(QHBoxLayout* pRow, int nPixels)
+{
+    pRow->addSpacerItem(new QSpacerItem(nPixels, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+}
+
+QComboBox* CDebugWidget::itemBox(const QStringList& items, const QString& strName)
+{
+    auto* pBox = new QComboBox;
+    pBox->setObjectName(strName);
+    pBox->addItems(items);
+    return pBox;
+}
+
+QLineEdit* CDebugWidget::addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth)
+{
+    auto* pEdit = new QLineEdit;
+    pEdit->setObjectName(strName);
+    pEdit->setFixedWidth(nWidth > 0 ? nWidth : pEdit->fontMetrics().horizontalAdvance(kWidestHumidity) + 16);
+    pRow->addWidget(new QLabel(strLabel));
+    pRow->addWidget(pEdit);
+    connect(pEdit, &QLineEdit::textChanged, this, &CDebugWidget::inputsEdited);
+    return pEdit;
 }
 
 QPushButton* CDebugWidget::addButton(QHBoxLayout* pRow, const char* pszText, const QString& strName)

@@ -13,6 +13,7 @@
 // panel's own "Get Ident" starts; it deletes the old panel later, once the
 // button's handler has returned.
 
+#include <QStringList>
 #include <QWidget>
 
 class CFanBase;
@@ -83,6 +84,16 @@ protected:
     void setSession(CTestSession* pSession);
     // Appends one report to the dialog's text area; a null text appends nothing.
     void report(const QString& strText);
+
+    // Room between groups of controls; it gives way when the window is narrow.
+    static void addRoom(QHBoxLayout* pRow, int nPixels);
+    // A named box of a DIP-switch input's items.
+    static QComboBox* itemBox(const QStringList& items, const QString& strName);
+    // A labelled edit of the family's inputs, nWidth pixels wide (0: wide
+    // enough for an absolute humidity); typing in it calls inputsEdited().
+    QLineEdit* addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth = 60);
+    // The user changed one of the family's inputs.
+    virtual void inputsEdited() {}
 
 private:
     void buildCommonArea();

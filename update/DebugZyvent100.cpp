@@ -12,30 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
 
-// The widest text of an absolute-humidity edit.
-const QString kWidestHumidity = QStringLiteral("g/Kg: 88.88, g/m³: 88.88");
-
 // Units up to this serial number have a power-line switch where later ones
 // switch the first room off.
 constexpr quint32 kLastPowerLineSerial = 3000;
-
-void addRoom(QHBoxLayout* pRow, int nPixels)
-{
-    pRow->addSpacerItem(new QSpacerItem(nPixels, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
-}
-
-QComboBox* itemBox(const QStringList& items, const QString& strName)
-{
-    auto* pBox = new QComboBox;
-    pBox->setObjectName(strName);
-    pBox->addItems(items);
-    return pBox;
-}
 
 } // namespace
 
@@ -49,17 +32,6 @@ CDebugZyvent100::CDebugZyvent100(CMainDialogNew* pDialog, quint32 nSerialNumber,
     showInputs();
     connect(m_pSession100, &CTestSession::signalInputsChanged, this, &CDebugZyvent100::showInputs);
     slotCalcHum();
-}
-
-QLineEdit* CDebugZyvent100::addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth)
-{
-    auto* pEdit = new QLineEdit;
-    pEdit->setObjectName(strName);
-    pEdit->setFixedWidth(nWidth > 0 ? nWidth : pEdit->fontMetrics().horizontalAdvance(kWidestHumidity) + 16);
-    pRow->addWidget(new QLabel(strLabel));
-    pRow->addWidget(pEdit);
-    connect(pEdit, &QLineEdit::textChanged, this, &CDebugZyvent100::inputsEdited);
-    return pEdit;
 }
 
 // The sensor values and DIP switches in rows on the left; the flap controls

@@ -15,7 +15,6 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QHBoxLayout;
 class QLineEdit;
 
 class CDebugZyvent100 : public CDebugWidget
@@ -41,11 +40,9 @@ public slots:
 private:
     void buildRows(quint32 nSerialNumber);
     QGroupBox* buildFlapGroup();
-    // A labelled edit nWidth pixels wide; 0: wide enough for an absolute humidity.
-    QLineEdit* addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth = 60);
     SSimInputs100 readInputs() const;
     void showInputs();
-    void inputsEdited();
+    void inputsEdited() override;
 
     CTestSession100* m_pSession100 = nullptr;
     bool m_bShowing = false;

@@ -177,9 +177,9 @@ void CMainDialogNew::buildWidgets()
     pPanels->addWidget(m_pTestPanelArea);
     pMain->addLayout(pPanels);
 
-    m_pDeviceGroup = new QGroupBox(catalogueString(130));
-    m_pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
-    auto* pGrid = new QGridLayout(m_pDeviceGroup);
+    auto* pDeviceGroup = new QGroupBox(catalogueString(130));
+    pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
+    auto* pGrid = new QGridLayout(pDeviceGroup);
     m_pSerial = new QLineEdit;
     m_pSerial->setObjectName(QStringLiteral("lineEditSerial"));
     m_pSerial->setValidator(new QIntValidator(0, kLargestSerial, m_pSerial));
@@ -195,7 +195,7 @@ void CMainDialogNew::buildWidgets()
     pGrid->addWidget(m_pApplication, 1, 1);
     pGrid->addWidget(catalogueLabel(123), 1, 4);
     pGrid->addWidget(m_pBootloader, 1, 5);
-    pMain->addWidget(m_pDeviceGroup);
+    pMain->addWidget(pDeviceGroup);
 
     m_pDeIceGroup = new QGroupBox(catalogueString(121));
     m_pDeIceGroup->setObjectName(QStringLiteral("groupDeIce"));
@@ -211,16 +211,16 @@ void CMainDialogNew::buildWidgets()
     pDeIceLayout->addSpacing(5);
     pMain->addWidget(m_pDeIceGroup);
 
-    m_pAvailableGroup = new QGroupBox(catalogueString(129));
-    m_pAvailableGroup->setObjectName(QStringLiteral("groupAvailable"));
-    auto* pAvailable = new QHBoxLayout(m_pAvailableGroup);
+    auto* pAvailableGroup = new QGroupBox(catalogueString(129));
+    pAvailableGroup->setObjectName(QStringLiteral("groupAvailable"));
+    auto* pAvailable = new QHBoxLayout(pAvailableGroup);
     m_pAvailableApplication = displayEdit(QStringLiteral("lineEditAvailableApplication"));
     m_pAvailableBootloader = displayEdit(QStringLiteral("lineEditAvailableBootloader"));
     pAvailable->addWidget(catalogueLabel(125));
     pAvailable->addWidget(m_pAvailableApplication);
     pAvailable->addWidget(catalogueLabel(126));
     pAvailable->addWidget(m_pAvailableBootloader);
-    pMain->addWidget(m_pAvailableGroup);
+    pMain->addWidget(pAvailableGroup);
 
     m_pProgress = new QProgressBar;
     m_pProgress->setObjectName(QStringLiteral("progressBar"));

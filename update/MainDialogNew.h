@@ -107,14 +107,12 @@ private:
     QWidget* m_pTestPanelArea = nullptr;
     QVBoxLayout* m_pTestPanelLayout = nullptr;
     QWidget* m_pTestPanel = nullptr;
-    QGroupBox* m_pDeviceGroup = nullptr;
     QLineEdit* m_pSerial = nullptr;
     QLineEdit* m_pBoard = nullptr;
     QLineEdit* m_pApplication = nullptr;
     QLineEdit* m_pBootloader = nullptr;
     QGroupBox* m_pDeIceGroup = nullptr;
     QCheckBox* m_pDeIce = nullptr;
-    QGroupBox* m_pAvailableGroup = nullptr;
     QLineEdit* m_pAvailableApplication = nullptr;
     QLineEdit* m_pAvailableBootloader = nullptr;
     QProgressBar* m_pProgress = nullptr;

@@ -1,5 +1,6 @@
 #include "DebugDravik70.h"
 #include "DebugZyvent100.h"
+#include "FileBytes.h"
 #include "LittleEndian.h"
 #include "TestFile.h"
 #include "TestSession100.h"
@@ -40,18 +41,6 @@ const QByteArray kHeader100 = "Test case;Description;Hum Red;Com level;Room area
 const QByteArray kHeader70 = "Test case;Description;Com level;Room area;Sum Cool Temp;T-Extract;T-Supply;"
                              "Rel. hum. extract;Rel. hum. sup;CO2 Ext;CO2 Sup;Ave RH Ext;Ave TOut;Wait time;"
                              "R Auto Ctrl;R Air Speed;Notes";
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // The simulation records (message 16) the unit received, oldest first.
 QList<QByteArray> simulationRecords(CUnitSimulator& sim)
@@ -108,14 +97,6 @@ bool openPanel(SPanelRig& r, bool bFamily70, const QByteArray& content, quint32 
     r.rig->messenger().boxes.clear();
     r.rig->sim().clearReceivedCommands();
     return true;
-}
-
-void saveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    w->grab().save(dir + "/" + name + ".png");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "TestFile.h"
 #include "UnwritableFile.h"
 
@@ -13,18 +14,6 @@ namespace {
 const QByteArray kFile = "Test case;Description;Wait time;Extra;R Vent bath\n"
                          "warm;a warm day;3;keep me;\n"
                          "cold;a cold day;5;\"a;b\";\n";
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 } // namespace
 

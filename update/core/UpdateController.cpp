@@ -27,7 +27,6 @@ CUpdateController::CUpdateController(const SUpdateOptions& options, const SEnvir
                         : new CSerialPortEnumerator(this))
     , m_pReportTimer(new QTimer(this))
     , m_bAutoStart(options.autoProgram)
-    , m_bAutoEnd(options.autoProgram)
 {
     m_pDevice = makeDevice(false, nullptr);
     m_pEnumerator->setUnitPortPaths(environment.unitPortPaths);
@@ -107,10 +106,10 @@ void CUpdateController::useFamily(bool bFamily70)
     m_pDevice = std::move(device);
 }
 
-SImageVersion CUpdateController::imageVersion(int nPartType) const
+SImageVersion CUpdateController::imageVersion(const CFlashImageList& images, int nPartType) const
 {
     SImageVersion version;
-    if (const CFlashImage* image = m_Images.findImage(nPartType, unitSystem())) {
+    if (const CFlashImage* image = images.findImage(nPartType, unitSystem())) {
         version.main = image->mainVer();
         version.sub = image->subVer();
     }

@@ -196,7 +196,10 @@ private:
     std::unique_ptr<CFanBase> makeDevice(bool bFamily70, std::shared_ptr<CPortBinding> binding);
     void readDeIcing();
     void runPendingSearch();
-    SImageVersion imageVersion(int nPartType) const;
+    // The version of the family's nPartType image, in the images decided by
+    // or in the given ones; 0.0 when there is none.
+    SImageVersion imageVersion(int nPartType) const { return imageVersion(m_Images, nPartType); }
+    SImageVersion imageVersion(const CFlashImageList& images, int nPartType) const;
     CFlashImage::ESystem unitSystem() const;
     QString catalogueText(int nIndex) const;
 
@@ -212,7 +215,6 @@ private:
     QObject* m_pDebugOutput = nullptr;
 
     bool m_bAutoStart;           // cleared when the update was started by itself
-    bool m_bAutoEnd;             // stays: success ends the program
     bool m_bFamily70 = false;
     quint32 m_nSerialNumber = 0;
     int m_nRunningSystem = 0;

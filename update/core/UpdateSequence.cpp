@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
@@ -41,7 +40,7 @@ void CUpdateController::runUpdate()
     m_bAwaitingRestart = false;
     // Auto-program ends the program only after a sequence that succeeded:
     // a failed step leaves the window for the user to retry.
-    if (bDone && m_bAutoEnd)
+    if (bDone && m_Options.autoProgram)
         emit signalFinished(100);
     runPendingSearch();
 }
@@ -198,13 +197,9 @@ const CFlashImageList& CUpdateController::builtInImages()
 
 void CUpdateController::noteWritten(CPartitionTable::EPartType type)
 {
-    SImageVersion version;
-    if (const CFlashImage* image = builtInImages().findImage(type, unitSystem())) {
-        version.main = image->mainVer();
-        version.sub = image->subVer();
-    }
     // The bridge firmware lives in the WiFi module's partition.
-    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] = version;
+    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] =
+        imageVersion(builtInImages(), type);
 }
 
 bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMode, bool bShowCompleted)
