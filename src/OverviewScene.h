@@ -42,6 +42,9 @@ public slots:
     void onSizeChanged(QSize size);
 
 private:
+    // The text boxes in index order, with what they show at first.
+    static const SBox s_Boxes[COverviewSceneState::BOX_Count];
+
     void showCO2Info();
     void showEnthalpyInfo();
     void applyLamps();

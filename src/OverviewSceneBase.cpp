@@ -173,10 +173,27 @@ void COverviewSceneBase::fitBoxFont(int nIndex)
     pLabel->setStyleSheet(strStyle);
 }
 
-void COverviewSceneBase::addBar(CTrafficLightWidget* pBar, int y)
+void COverviewSceneBase::addBoxes(const SBox* pBoxes, int nCount, QString (*pfnCaption)(const char*))
 {
+    for (const SBox* pBox = pBoxes; pBox != pBoxes + nCount; ++pBox) {
+        QString strText;
+        switch (pBox->kind) {
+        case BT_Text: strText = pfnCaption(pBox->text); break;
+        case BT_Number: strText = QString::fromLatin1(pBox->text); break;
+        case BT_Unit: strText = unitText(pBox->field); break;
+        case BT_Abbreviation: strText = abbreviationText(pBox->field); break;
+        }
+        addBox(strText, pBox->x, pBox->y, pBox->w, pBox->style);
+    }
+}
+
+CTrafficLightWidget* COverviewSceneBase::addBar(int y)
+{
+    auto* pBar = new CTrafficLightWidget();
     QGraphicsProxyWidget* pProxy = addWidget(pBar);
     pProxy->setGeometry(QRectF(BarX, y, BarWidth, BoxHeight));
+    pBar->setActiveLed(CTrafficLightWidget::LED_NONE, false);
+    return pBar;
 }
 
 QString COverviewSceneBase::unitText(int nDataDictField)
