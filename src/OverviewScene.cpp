@@ -130,11 +130,6 @@ COverviewScene::COverviewScene(QObject* parent, CPagePrompt* pPrompt, const std:
         m_pBars[i] = addBar(kBarY[i]);
 }
 
-QString COverviewScene::title()
-{
-    return tr("Overview");
-}
-
 void COverviewScene::setCurrentValues(const CFanValues& values, int nSerialNr, int iRSSI)
 {
     m_State.update(values, nSerialNr, iRSSI, m_pWifiPolled->load());

@@ -26,7 +26,6 @@ public:
 
     using COverviewSceneBase::setCurrentValues;
     void setCurrentValues(const CFanValues& values, int nSerialNr, int iRSSI) override;
-    QString title() override;
 
     CTrafficLightWidget* bar(COverviewSceneState::EBar bar) const { return m_pBars[bar]; }
     GraphicsSvgButton* co2InfoButton() const { return m_pBtnCO2Info; }
