@@ -69,17 +69,7 @@ void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr,
     ui.EditOperationHours->setText(QString::number(nOperatingHours));
     ui.EditFilterHours->setText(QString::number(nFilterHours));
 
-    const int nProgram = values.programField();
-    const struct {
-        QRadioButton* pButton;
-        int nField;
-    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
-                    {ui.RadioRelDry, DDF_RelDry},
-                    {ui.RadioAbsDry, DDF_AbsDry},
-                    {ui.RadioCool, DDF_Cool},
-                    {ui.RadioVenCO2, DDF_VenCO2}};
-    for (const auto& program : programs)
-        setRadioChecked(program.pButton, program.nField == nProgram);
+    showProgram(values.programField());
 
     // With de-icing configured the unit heats the outer wall instead of
     // reducing the flow at low temperatures; the group title says so in colour.

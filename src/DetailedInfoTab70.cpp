@@ -45,16 +45,7 @@ void CDetailedInfoTab70::setCurrentValues(const CFanValues70& values, int nSeria
     ui.EditOperationHours->setText(QString::number(nOperatingHours));
 
     const int nProgram = values.programField();
-    const struct {
-        QRadioButton* pButton;
-        int nField;
-    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
-                    {ui.RadioRelDry, DDF_RelDry},
-                    {ui.RadioAbsDry, DDF_AbsDry},
-                    {ui.RadioCool, DDF_Cool},
-                    {ui.RadioVenCO2, DDF_VenCO2}};
-    for (const auto& program : programs)
-        setRadioChecked(program.pButton, program.nField == nProgram);
+    showProgram(nProgram);
     setRadioChecked(ui.RadioMinTOut, nProgram == DDF_CO2Inp || nProgram == DDF_HumUndCO2Inp);
     setRadioChecked(ui.RadioHumInput, nProgram == DDF_HumUndCO2Inp || nProgram == DDF_HumInp);
 }

@@ -114,6 +114,21 @@ void CDetailedInfoTabBase::setRadioChecked(QRadioButton* pButton, bool bChecked)
     pButton->setAutoExclusive(true);
 }
 
+void CDetailedInfoTabBase::showProgram(int nProgramField)
+{
+    const Ui::CDetailedInfoTab& ui = *m_pUi;
+    const struct {
+        QRadioButton* pButton;
+        int nField;
+    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
+                    {ui.RadioRelDry, DDF_RelDry},
+                    {ui.RadioAbsDry, DDF_AbsDry},
+                    {ui.RadioCool, DDF_Cool},
+                    {ui.RadioVenCO2, DDF_VenCO2}};
+    for (const auto& program : programs)
+        setRadioChecked(program.pButton, program.nField == nProgramField);
+}
+
 void CDetailedInfoTabBase::showField(QRadioButton* pButton, QLabel* pAbbreviation, int nDataDictField)
 {
     const CDataDict* pDict = CDataDict::instance();

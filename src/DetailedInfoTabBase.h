@@ -35,6 +35,9 @@ protected:
     static void setRadioChecked(QRadioButton* pButton, bool bChecked);
     // "Description" and "(abbreviation)" of a dictionary field on a radio button and its label.
     static void showField(QRadioButton* pButton, class QLabel* pAbbreviation, int nDataDictField);
+    // Checks the button of the program both families share (a dictionary
+    // field) and clears the others of them.
+    void showProgram(int nProgramField);
 
     Ui::CDetailedInfoTab* m_pUi;
 
