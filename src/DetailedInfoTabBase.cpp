@@ -12,7 +12,7 @@ CDetailedInfoTabBase::CDetailedInfoTabBase(QWidget* parent)
 {
     m_pUi->setupUi(this);
     bindDictionaryTexts();
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }
 
 CDetailedInfoTabBase::~CDetailedInfoTabBase()
@@ -34,7 +34,7 @@ QSize CDetailedInfoTabBase::minimumSizeHint() const
 void CDetailedInfoTabBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }
 
 void CDetailedInfoTabBase::bindDictionaryTexts()
