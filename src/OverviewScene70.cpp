@@ -4,8 +4,6 @@
 #include "PC/FanValues70.h"
 #include "TrafficLightWidget.h"
 
-#include <QLabel>
-
 const COverviewSceneBase::SBox COverviewScene70::s_Boxes[COverviewSceneState70::BOX_Count] = {
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Preferred Room (Bedroom)"), 0, 900, 195, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Outdoor Air Room (Floor)"), 0, 250, 735, 125, 0},
