@@ -1,7 +1,6 @@
 #include "DetailedInfoTab70.h"
 
 #include "DataDictField.h"
-#include "DetailedInfoTab.h"
 #include "PC/FanValues70.h"
 #include "ui_DetailedInfoTab.h"
 
@@ -37,12 +36,9 @@ void CDetailedInfoTab70::setCurrentValues(const CFanValues70& values, int nSeria
     Ui::CDetailedInfoTab& ui = *m_pUi;
     ui.EditOperationMode->setText(values.operationModeText());
     ui.EditComfortLevel->setText(QString::number(values.comfortLevel()));
+    showIdentity(nSerialNr, strHWVer, strSWVer, nOperatingHours);
     ui.EditRoomArea->setText(QString::number(values.roomArea()));
-    ui.EditSerialNumber->setText(CDetailedInfoTab::serialNumberText(nSerialNr));
-    ui.EditBoardVersion->setText(strHWVer);
-    ui.EditSoftwareVersion->setText(strSWVer);
     ui.EditFanExtractRPM->setText(QString::number(values.fanRPM()));
-    ui.EditOperationHours->setText(QString::number(nOperatingHours));
 
     const int nProgram = values.programField();
     showProgram(nProgram);

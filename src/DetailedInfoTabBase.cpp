@@ -114,6 +114,20 @@ void CDetailedInfoTabBase::setRadioChecked(QRadioButton* pButton, bool bChecked)
     pButton->setAutoExclusive(true);
 }
 
+QString CDetailedInfoTabBase::serialNumberText(int nSerialNr)
+{
+    return nSerialNr < 0 ? QString() : QString::number(nSerialNr);
+}
+
+void CDetailedInfoTabBase::showIdentity(int nSerialNr, const QString& strHWVer, const QString& strSWVer,
+                                        int nOperatingHours)
+{
+    m_pUi->EditSerialNumber->setText(serialNumberText(nSerialNr));
+    m_pUi->EditBoardVersion->setText(strHWVer);
+    m_pUi->EditSoftwareVersion->setText(strSWVer);
+    m_pUi->EditOperationHours->setText(QString::number(nOperatingHours));
+}
+
 void CDetailedInfoTabBase::showProgram(int nProgramField)
 {
     const Ui::CDetailedInfoTab& ui = *m_pUi;
