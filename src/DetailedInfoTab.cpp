@@ -42,11 +42,6 @@ QString CDetailedInfoTab::secondRoomExtractText(int nMax2ndRoomExtract)
     return QString::number(nMax2ndRoomExtract == 90 ? 100 : nMax2ndRoomExtract);
 }
 
-QString CDetailedInfoTab::serialNumberText(int nSerialNr)
-{
-    return nSerialNr < 0 ? QString() : QString::number(nSerialNr);
-}
-
 void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr, const QString& strHWVer,
                                         const QString& strSWVer, int nOperatingHours, int nFilterHours,
                                         bool bDeicing)
@@ -54,6 +49,7 @@ void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr,
     Ui::CDetailedInfoTab& ui = *m_pUi;
     ui.EditOperationMode->setText(values.operationModeText());
     ui.EditComfortLevel->setText(QString::number(values.comfortLevel()));
+    showIdentity(nSerialNr, strHWVer, strSWVer, nOperatingHours);
 
     QString strUnit;
     ui.EditRoomArea->setText(roomAreaText(values.roomArea(), &strUnit));
@@ -61,25 +57,11 @@ void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr,
 
     ui.EditMax2ndRoomExtract->setText(secondRoomExtractText(values.max2ndRoomExtract()));
     ui.CheckBoxDeicing->setChecked(values.deicing());
-    ui.EditSerialNumber->setText(serialNumberText(nSerialNr));
-    ui.EditBoardVersion->setText(strHWVer);
-    ui.EditSoftwareVersion->setText(strSWVer);
     ui.EditFanExtractRPM->setText(QString::number(values.fanExtractRPM()));
     ui.EditFanSupplyRPM->setText(QString::number(values.fanSupplyRPM()));
-    ui.EditOperationHours->setText(QString::number(nOperatingHours));
     ui.EditFilterHours->setText(QString::number(nFilterHours));
 
-    const int nProgram = values.programField();
-    const struct {
-        QRadioButton* pButton;
-        int nField;
-    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
-                    {ui.RadioRelDry, DDF_RelDry},
-                    {ui.RadioAbsDry, DDF_AbsDry},
-                    {ui.RadioCool, DDF_Cool},
-                    {ui.RadioVenCO2, DDF_VenCO2}};
-    for (const auto& program : programs)
-        setRadioChecked(program.pButton, program.nField == nProgram);
+    showProgram(values.programField());
 
     // With de-icing configured the unit heats the outer wall instead of
     // reducing the flow at low temperatures; the group title says so in colour.

@@ -23,8 +23,6 @@ public:
     static QString roomAreaText(int nRoomArea, QString* pUnit);
     // The 2nd-room extract: the unit's top step of 90 m³/h stands for 100.
     static QString secondRoomExtractText(int nMax2ndRoomExtract);
-    // Empty for an unknown (negative) serial number.
-    static QString serialNumberText(int nSerialNr);
 };
 
 #endif // DETAILEDINFOTAB_H

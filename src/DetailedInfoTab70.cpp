@@ -1,7 +1,6 @@
 #include "DetailedInfoTab70.h"
 
 #include "DataDictField.h"
-#include "DetailedInfoTab.h"
 #include "PC/FanValues70.h"
 #include "ui_DetailedInfoTab.h"
 
@@ -37,24 +36,12 @@ void CDetailedInfoTab70::setCurrentValues(const CFanValues70& values, int nSeria
     Ui::CDetailedInfoTab& ui = *m_pUi;
     ui.EditOperationMode->setText(values.operationModeText());
     ui.EditComfortLevel->setText(QString::number(values.comfortLevel()));
+    showIdentity(nSerialNr, strHWVer, strSWVer, nOperatingHours);
     ui.EditRoomArea->setText(QString::number(values.roomArea()));
-    ui.EditSerialNumber->setText(CDetailedInfoTab::serialNumberText(nSerialNr));
-    ui.EditBoardVersion->setText(strHWVer);
-    ui.EditSoftwareVersion->setText(strSWVer);
     ui.EditFanExtractRPM->setText(QString::number(values.fanRPM()));
-    ui.EditOperationHours->setText(QString::number(nOperatingHours));
 
     const int nProgram = values.programField();
-    const struct {
-        QRadioButton* pButton;
-        int nField;
-    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
-                    {ui.RadioRelDry, DDF_RelDry},
-                    {ui.RadioAbsDry, DDF_AbsDry},
-                    {ui.RadioCool, DDF_Cool},
-                    {ui.RadioVenCO2, DDF_VenCO2}};
-    for (const auto& program : programs)
-        setRadioChecked(program.pButton, program.nField == nProgram);
+    showProgram(nProgram);
     setRadioChecked(ui.RadioMinTOut, nProgram == DDF_CO2Inp || nProgram == DDF_HumUndCO2Inp);
     setRadioChecked(ui.RadioHumInput, nProgram == DDF_HumUndCO2Inp || nProgram == DDF_HumInp);
 }

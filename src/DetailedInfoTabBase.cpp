@@ -12,7 +12,7 @@ CDetailedInfoTabBase::CDetailedInfoTabBase(QWidget* parent)
 {
     m_pUi->setupUi(this);
     bindDictionaryTexts();
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }
 
 CDetailedInfoTabBase::~CDetailedInfoTabBase()
@@ -34,7 +34,7 @@ QSize CDetailedInfoTabBase::minimumSizeHint() const
 void CDetailedInfoTabBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }
 
 void CDetailedInfoTabBase::bindDictionaryTexts()
@@ -112,6 +112,35 @@ void CDetailedInfoTabBase::setRadioChecked(QRadioButton* pButton, bool bChecked)
     pButton->setAutoExclusive(false);
     pButton->setChecked(false);
     pButton->setAutoExclusive(true);
+}
+
+QString CDetailedInfoTabBase::serialNumberText(int nSerialNr)
+{
+    return nSerialNr < 0 ? QString() : QString::number(nSerialNr);
+}
+
+void CDetailedInfoTabBase::showIdentity(int nSerialNr, const QString& strHWVer, const QString& strSWVer,
+                                        int nOperatingHours)
+{
+    m_pUi->EditSerialNumber->setText(serialNumberText(nSerialNr));
+    m_pUi->EditBoardVersion->setText(strHWVer);
+    m_pUi->EditSoftwareVersion->setText(strSWVer);
+    m_pUi->EditOperationHours->setText(QString::number(nOperatingHours));
+}
+
+void CDetailedInfoTabBase::showProgram(int nProgramField)
+{
+    const Ui::CDetailedInfoTab& ui = *m_pUi;
+    const struct {
+        QRadioButton* pButton;
+        int nField;
+    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
+                    {ui.RadioRelDry, DDF_RelDry},
+                    {ui.RadioAbsDry, DDF_AbsDry},
+                    {ui.RadioCool, DDF_Cool},
+                    {ui.RadioVenCO2, DDF_VenCO2}};
+    for (const auto& program : programs)
+        setRadioChecked(program.pButton, program.nField == nProgramField);
 }
 
 void CDetailedInfoTabBase::showField(QRadioButton* pButton, QLabel* pAbbreviation, int nDataDictField)

@@ -27,6 +27,9 @@ public:
     QString title() override;
     QSize minimumSizeHint() const override;
 
+    // Empty for an unknown (negative) serial number.
+    static QString serialNumberText(int nSerialNr);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -35,6 +38,11 @@ protected:
     static void setRadioChecked(QRadioButton* pButton, bool bChecked);
     // "Description" and "(abbreviation)" of a dictionary field on a radio button and its label.
     static void showField(QRadioButton* pButton, class QLabel* pAbbreviation, int nDataDictField);
+    // The identity and counter fields both families show alike.
+    void showIdentity(int nSerialNr, const QString& strHWVer, const QString& strSWVer, int nOperatingHours);
+    // Checks the button of the program both families share (a dictionary
+    // field) and clears the others of them.
+    void showProgram(int nProgramField);
 
     Ui::CDetailedInfoTab* m_pUi;
 

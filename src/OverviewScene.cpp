@@ -10,21 +10,7 @@
 
 #include <QLabel>
 
-namespace {
-
-enum EBoxText { BT_Text, BT_Number, BT_Unit, BT_Abbreviation };
-
-struct SBox
-{
-    EBoxText kind;
-    const char* text;   // BT_Text: source text; BT_Number: placeholder
-    int field;          // BT_Unit, BT_Abbreviation: dictionary field
-    int x, y, w, style;
-};
-
-// Until the first value set arrives the boxes show typical values, so a new
-// scene reads like the running unit it stands for.
-const SBox kBoxes[COverviewSceneState::BOX_Count] = {
+const COverviewSceneBase::SBox COverviewScene::s_Boxes[COverviewSceneState::BOX_Count] = {
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Outdoor"), 0, 170, 130, 125, 7},
     {BT_Number, "-5.0", 0, 115, 180, 100, 2},
     {BT_Unit, nullptr, DDF_OutdoorTemp, 225, 180, 125, 0},
@@ -78,6 +64,8 @@ const SBox kBoxes[COverviewSceneState::BOX_Count] = {
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Filter"), 0, 1540, 800, 125, 0},
 };
 
+namespace {
+
 // Bars in the order of COverviewSceneState::EBar, with their rows.
 const int kBarY[COverviewSceneState::BAR_Count] = {120, 800, 300, 180, 455};
 
@@ -115,8 +103,6 @@ COverviewScene::COverviewScene(QObject* parent, CPagePrompt* pPrompt, const std:
     , m_pPrompt(pPrompt ? pPrompt : CPagePromptBoxes::instance())
     , m_pWifiPolled(pWifiPolled ? pWifiPolled : &wifiDataPolled)
 {
-    for (CTrafficLightWidget*& pBar : m_pBars)
-        pBar = new CTrafficLightWidget();
     m_pBtnCO2Info = new GraphicsSvgButton(QStringLiteral(":/Resources/information.svg"));
     m_pBtnEnthalpyInfo = new GraphicsSvgButton(QStringLiteral(":/Resources/information.svg"));
 
@@ -139,26 +125,9 @@ COverviewScene::COverviewScene(QObject* parent, CPagePrompt* pPrompt, const std:
     connect(m_pBtnCO2Info, &GraphicsSvgButton::clicked, this, &COverviewScene::showCO2Info);
     connect(m_pBtnEnthalpyInfo, &GraphicsSvgButton::clicked, this, &COverviewScene::showEnthalpyInfo);
 
-    for (const SBox& box : kBoxes) {
-        QString strText;
-        switch (box.kind) {
-        case BT_Text: strText = boxText(box.text); break;
-        case BT_Number: strText = QString::fromLatin1(box.text); break;
-        case BT_Unit: strText = unitText(box.field); break;
-        case BT_Abbreviation: strText = abbreviationText(box.field); break;
-        }
-        addBox(strText, box.x, box.y, box.w, box.style);
-    }
-
-    for (int i = 0; i < COverviewSceneState::BAR_Count; ++i) {
-        addBar(m_pBars[i], kBarY[i]);
-        m_pBars[i]->setActiveLed(CTrafficLightWidget::LED_NONE, false);
-    }
-}
-
-QString COverviewScene::title()
-{
-    return tr("Overview");
+    addBoxes(s_Boxes, COverviewSceneState::BOX_Count, &boxText);
+    for (int i = 0; i < COverviewSceneState::BAR_Count; ++i)
+        m_pBars[i] = addBar(kBarY[i]);
 }
 
 void COverviewScene::setCurrentValues(const CFanValues& values, int nSerialNr, int iRSSI)

@@ -26,7 +26,6 @@ public:
 
     using COverviewSceneBase::setCurrentValues;
     void setCurrentValues(const CFanValues& values, int nSerialNr, int iRSSI) override;
-    QString title() override;
 
     CTrafficLightWidget* bar(COverviewSceneState::EBar bar) const { return m_pBars[bar]; }
     GraphicsSvgButton* co2InfoButton() const { return m_pBtnCO2Info; }
@@ -42,6 +41,9 @@ public slots:
     void onSizeChanged(QSize size);
 
 private:
+    // The text boxes in index order, with what they show at first.
+    static const SBox s_Boxes[COverviewSceneState::BOX_Count];
+
     void showCO2Info();
     void showEnthalpyInfo();
     void applyLamps();

@@ -4,21 +4,7 @@
 #include "PC/FanValues70.h"
 #include "TrafficLightWidget.h"
 
-#include <QLabel>
-
-namespace {
-
-enum EBoxText { BT_Text, BT_Number, BT_Unit, BT_Abbreviation };
-
-struct SBox
-{
-    EBoxText kind;
-    const char* text;
-    int field;
-    int x, y, w, style;
-};
-
-const SBox kBoxes[COverviewSceneState70::BOX_Count] = {
+const COverviewSceneBase::SBox COverviewScene70::s_Boxes[COverviewSceneState70::BOX_Count] = {
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Preferred Room (Bedroom)"), 0, 900, 195, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Outdoor Air Room (Floor)"), 0, 250, 735, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Extract"), 0, 1120, 300, 125, 7},
@@ -52,6 +38,8 @@ const SBox kBoxes[COverviewSceneState70::BOX_Count] = {
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(AQS)"), 0, 310, 540, 125, 1},
 };
 
+namespace {
+
 // Bars in the order of COverviewSceneState70::EBar, with their rows.
 const int kBarY[COverviewSceneState70::BAR_Count] = {420, 540};
 
@@ -60,26 +48,11 @@ const int kBarY[COverviewSceneState70::BAR_Count] = {420, 540};
 COverviewScene70::COverviewScene70(QObject* parent)
     : COverviewSceneBase(parent)
 {
-    for (CTrafficLightWidget*& pBar : m_pBars)
-        pBar = new CTrafficLightWidget();
-
     setupPicture(QStringLiteral(":/Pixmaps/Resources/Zyventplus.png"), 600);
 
-    for (const SBox& box : kBoxes) {
-        QString strText;
-        switch (box.kind) {
-        case BT_Text: strText = tr(box.text); break;
-        case BT_Number: strText = QString::fromLatin1(box.text); break;
-        case BT_Unit: strText = unitText(box.field); break;
-        case BT_Abbreviation: strText = abbreviationText(box.field); break;
-        }
-        addBox(strText, box.x, box.y, box.w, box.style);
-    }
-
-    for (int i = 0; i < COverviewSceneState70::BAR_Count; ++i) {
-        addBar(m_pBars[i], kBarY[i]);
-        m_pBars[i]->setActiveLed(CTrafficLightWidget::LED_NONE, false);
-    }
+    addBoxes(s_Boxes, COverviewSceneState70::BOX_Count, [](const char* pszText) { return tr(pszText); });
+    for (int i = 0; i < COverviewSceneState70::BAR_Count; ++i)
+        m_pBars[i] = addBar(kBarY[i]);
 }
 
 void COverviewScene70::setCurrentValues(const CFanValues70& values, int /*nSerialNr*/, int /*iRSSI*/)

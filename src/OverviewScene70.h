@@ -25,6 +25,9 @@ public slots:
     void onComPortChanged(QString strComPort);
 
 private:
+    // The text boxes in index order, with what they show at first.
+    static const SBox s_Boxes[COverviewSceneState70::BOX_Count];
+
     void applyLamps();
 
     COverviewSceneState70 m_State;

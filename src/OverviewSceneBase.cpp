@@ -14,16 +14,22 @@
 
 namespace {
 
+// Framed boxes differ only in their fill and the colour of their frame.
 const char* const kFrameTemplate =
     "background-color: %1;font-size       : 30px;font-weight     : bold;color           : rgb(16, 16, 16);"
     "padding-top     : 0px;padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
-    "border-style    : solid;border-color    : white;";
+    "border-style    : solid;border-color    : %2;";
 
 constexpr int kFramedFontPx = 30;
 constexpr int kFrameBorderPx = 3;
 // Room between the text and the frame on either side.
 constexpr int kFrameMarginPx = 3;
 constexpr int kSmallestFontPx = 12;
+
+QString framedStyle(const char* pszFill, const char* pszFrame = "white")
+{
+    return QString::fromLatin1(kFrameTemplate).arg(QLatin1String(pszFill), QLatin1String(pszFrame));
+}
 
 bool isFramed(int nStyle)
 {
@@ -70,26 +76,20 @@ QString COverviewSceneBase::boxStyle(int nStyle)
         return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 18px;           "
                               "color           : rgb(16, 16, 16);text-align      : bottom;");
     case 2:
-        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 112, 192, 112, 50%)"));
+        return framedStyle("rgba( 112, 192, 112, 50%)");
     case 3:
-        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 196, 160,  96, 60%)"));
+        return framedStyle("rgba( 196, 160,  96, 60%)");
     case 4:
-        return QStringLiteral("background-color: rgba( 249, 169, 49, 70% );font-size       : 30px;"
-                              "font-weight     : bold;color           : rgb(16, 16, 16);padding-top     : 0px;"
-                              "padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
-                              "border-style    : solid;border-color    : rgb(16, 16, 16);");
+        return framedStyle("rgba( 249, 169, 49, 70% )", "rgb(16, 16, 16)");
     case 5:
-        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 205, 205,  96, 70%)"));
+        return framedStyle("rgba( 205, 205,  96, 70%)");
     case 6:
-        return QString::fromLatin1(kFrameTemplate).arg(QStringLiteral("rgba( 224, 160, 160, 70%)"));
+        return framedStyle("rgba( 224, 160, 160, 70%)");
     case 7:
         return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 30px;           "
                               "font-weight     : 600;            color           : rgb(16, 16, 16);");
     case 8:
-        return QStringLiteral("background-color: rgba( 74, 183, 238, 100%);font-size       : 30px;"
-                              "font-weight     : bold;color           : rgb(16, 16, 16);padding-top     : 0px;"
-                              "padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
-                              "border-style    : solid;border-color    : rgb(16, 16, 16);");
+        return framedStyle("rgba( 74, 183, 238, 100%)", "rgb(16, 16, 16)");
     case 9:
         return QStringLiteral("background-color: rgba( 0,0,0,0%);font-size       : 25px;           "
                               "color           : rgb(16, 16, 16);");
@@ -173,10 +173,27 @@ void COverviewSceneBase::fitBoxFont(int nIndex)
     pLabel->setStyleSheet(strStyle);
 }
 
-void COverviewSceneBase::addBar(CTrafficLightWidget* pBar, int y)
+void COverviewSceneBase::addBoxes(const SBox* pBoxes, int nCount, QString (*pfnCaption)(const char*))
 {
+    for (const SBox* pBox = pBoxes; pBox != pBoxes + nCount; ++pBox) {
+        QString strText;
+        switch (pBox->kind) {
+        case BT_Text: strText = pfnCaption(pBox->text); break;
+        case BT_Number: strText = QString::fromLatin1(pBox->text); break;
+        case BT_Unit: strText = unitText(pBox->field); break;
+        case BT_Abbreviation: strText = abbreviationText(pBox->field); break;
+        }
+        addBox(strText, pBox->x, pBox->y, pBox->w, pBox->style);
+    }
+}
+
+CTrafficLightWidget* COverviewSceneBase::addBar(int y)
+{
+    auto* pBar = new CTrafficLightWidget();
     QGraphicsProxyWidget* pProxy = addWidget(pBar);
     pProxy->setGeometry(QRectF(BarX, y, BarWidth, BoxHeight));
+    pBar->setActiveLed(CTrafficLightWidget::LED_NONE, false);
+    return pBar;
 }
 
 QString COverviewSceneBase::unitText(int nDataDictField)

@@ -27,6 +27,18 @@ public:
     static constexpr int BarX = 1380;
     static constexpr int BarWidth = 147;
 
+    // One row of a scene's table of text boxes. Until the first value set
+    // arrives the boxes show typical values, so a new scene reads like the
+    // running unit it stands for.
+    enum EBoxText { BT_Text, BT_Number, BT_Unit, BT_Abbreviation };
+    struct SBox
+    {
+        EBoxText kind;
+        const char* text;   // BT_Text: source text; BT_Number: placeholder
+        int field;          // BT_Unit, BT_Abbreviation: dictionary field
+        int x, y, w, style;
+    };
+
     explicit COverviewSceneBase(QObject* parent = nullptr);
 
     // One polled value set. A scene shows only its own family's values; the
@@ -54,7 +66,11 @@ protected:
     // A text box: a label placed into the scene at (x, y), nWidth wide and
     // BoxHeight high (it grows when its text needs more room).
     QLabel* addBox(const QString& strText, int x, int y, int nWidth, int nStyle);
-    void addBar(CTrafficLightWidget* pBar, int y);
+    // The boxes of a table in its order (their indexes); pfnCaption gives the
+    // text of a BT_Text row in the scene's own translation context.
+    void addBoxes(const SBox* pBoxes, int nCount, QString (*pfnCaption)(const char*));
+    // A traffic-light bar at row y, dark until the first value set.
+    CTrafficLightWidget* addBar(int y);
     // Every box's text goes through here, so a framed box keeps it inside.
     void setBoxText(int nIndex, const QString& strText);
 

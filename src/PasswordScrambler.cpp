@@ -10,11 +10,9 @@ constexpr quint8 kKey[8] = {61, 7, 199, 92, 18, 240, 33, 150};
 
 QByteArray CPasswordScrambler::scramble(const QByteArray& password)
 {
-    QByteArray prefix;
-    prefix.reserve(PrefixSize);
-    // Each new byte goes in front of the ones before it.
-    for (int i = 0; i < PrefixSize; ++i)
-        prefix.prepend(char(QRandomGenerator::global()->bounded(256)));
+    QByteArray prefix(PrefixSize, '\0');
+    for (char& c : prefix)
+        c = char(QRandomGenerator::global()->bounded(256));
     return scramble(password, prefix);
 }
 

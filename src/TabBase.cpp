@@ -1,5 +1,7 @@
 #include "TabBase.h"
 
+#include <QWidget>
+
 bool CTabBase::setupExportModel(QSqlQueryModel& /*model*/, int /*nSerialNr*/)
 {
     return false;
@@ -45,4 +47,13 @@ QString CTabBase::styleSheet(int /*nWidth*/, int nHeight)
     return QString::fromLatin1(Template)
         .arg(QString::number(nFont), QString::number(nFont), QString::number(nBorder),
              QString::number(nRadius), QString::number(nMargin));
+}
+
+void CTabBase::applyStyleSheet(QWidget& page)
+{
+    // Setting a sheet restyles the whole page even when the text is the same,
+    // and most resize steps leave every size of the sheet as it was.
+    const QString strSheet = styleSheet(page.width(), page.height());
+    if (strSheet != page.styleSheet())
+        page.setStyleSheet(strSheet);
 }

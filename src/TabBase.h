@@ -4,6 +4,7 @@
 #include <QString>
 
 class QSqlQueryModel;
+class QWidget;
 
 // What the main window needs of each of its pages: the tab text, a way to
 // reread the page, and the rows a CSV export of the page writes.
@@ -22,6 +23,8 @@ public:
     // every resize, so fonts, borders and margins follow the page's height.
     // The width does not matter.
     static QString styleSheet(int nWidth, int nHeight);
+    // Gives page the style sheet for its current size, unless it has it already.
+    static void applyStyleSheet(QWidget& page);
 };
 
 #endif // TABBASE_H

@@ -24,23 +24,18 @@ int ipField(const QString& strText, bool* pbNumber)
 CWLANEntryCheck::EFailure CWLANEntryCheck::check(const SWLANEntries& entries, EOperation operation, IPBytes* pIP)
 {
     const bool bUpdate = operation == OP_Update;
-    if (bUpdate) {
-        if (entries.strKey.size() < MinKeyLength)
-            return EF_KeyTooShort;
-        for (const QString& strField : entries.strIPBytes) {
-            bool bNumber = false;
-            const int nValue = ipField(strField, &bNumber);
-            // Text that is no number is refused like a number out of range:
-            // sending 0 for it would hide the typing error.
-            if (!bNumber || nValue < 0 || nValue > 255)
-                return EF_IPOutOfRange;
-        }
-    }
+    if (bUpdate && entries.strKey.size() < MinKeyLength)
+        return EF_KeyTooShort;
 
     IPBytes ip{};
     for (size_t i = 0; i < ip.size(); ++i) {
         bool bNumber = false;
-        ip[i] = quint8(ipField(entries.strIPBytes[i], &bNumber) & 0xFF);
+        const int nValue = ipField(entries.strIPBytes[i], &bNumber);
+        // Text that is no number is refused like a number out of range:
+        // sending 0 for it would hide the typing error.
+        if (bUpdate && (!bNumber || nValue < 0 || nValue > 255))
+            return EF_IPOutOfRange;
+        ip[i] = quint8(nValue & 0xFF);
     }
 
     if (bUpdate) {

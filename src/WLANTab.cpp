@@ -64,7 +64,7 @@ CWLANTab::CWLANTab(QWidget* parent, const SWLANTabSeams& seams)
         connect(pEdit, &QLineEdit::textChanged, this, &CWLANTab::onGUIChanged);
     connect(m_pPBUpdate, &QPushButton::clicked, this, &CWLANTab::onUpdateCredentials);
     connect(m_pDeleteCred, &QPushButton::clicked, this, &CWLANTab::onDeleteCredentials);
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }
 
 CWLANTab::~CWLANTab() = default;
@@ -320,5 +320,5 @@ void CWLANTab::slotDelOKMsg()
 void CWLANTab::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    setStyleSheet(CTabBase::styleSheet(width(), height()));
+    CTabBase::applyStyleSheet(*this);
 }

@@ -8,8 +8,8 @@
 #include "PC/FanValues70.h"
 #include "RecordingDBMessenger.h"
 #include "SecLogTab.h"
-#include "SelectedUnit.h"
 #include "TabBase.h"
+#include "TestSelectedUnit.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
 #include "db/SecLogDB.h"
@@ -66,23 +66,11 @@ private:
     int storedMinuteRows() const;
     std::unique_ptr<CMinuteLogTab> makeMinutePage();
 
-    // The unit chosen in the main window, played by the test.
-    struct SSelectedUnit : CSelectedUnit {
-        int currentSerialNr(bool* pb70) const override
-        {
-            if (pb70)
-                *pb70 = m_b70;
-            return m_nSerialNr;
-        }
-        int m_nSerialNr = 4711;
-        bool m_b70 = false;
-    };
-
     std::unique_ptr<QTemporaryDir> m_pDir;
     CRecordingDBMessenger m_messenger;
     std::unique_ptr<CMinuteLogDB> m_pMinuteDB;
     std::unique_ptr<CSecLogDB> m_pSecDB;
-    SSelectedUnit m_unit;
+    CTestSelectedUnit m_unit;
     QDateTime m_now;
 };
 
@@ -117,7 +105,7 @@ void tst_LogTabs::init()
     QVERIFY(minute70.createTable());
     m_pSecDB.reset(new CSecLogDB(CDBBase::UIThread, nullptr, &m_messenger));
     QVERIFY(m_pSecDB->createTable());
-    m_unit = SSelectedUnit();
+    m_unit = CTestSelectedUnit();
     m_now = QDateTime(march(7), QTime(10, 15, 30));
 }
 

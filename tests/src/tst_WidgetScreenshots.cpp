@@ -6,8 +6,8 @@
 #include "PC/FanValues.h"
 #include "RecordingDBMessenger.h"
 #include "SecLogTab.h"
-#include "SelectedUnit.h"
 #include "SerialNrDlg.h"
+#include "TestSelectedUnit.h"
 #include "TrafficLightWidget.h"
 #include "TriStateIndicator.h"
 #include "db/MinuteLogDB.h"
@@ -42,21 +42,12 @@ private slots:
 private:
     void save(QWidget& widget, const QString& strName);
 
-    struct SUnit : CSelectedUnit {
-        int currentSerialNr(bool* pb70) const override
-        {
-            if (pb70)
-                *pb70 = false;
-            return 4711;
-        }
-    };
-
     QDir m_dir;
     QTemporaryDir m_dbDir;
     CRecordingDBMessenger m_messenger;
     std::unique_ptr<CMinuteLogDB> m_pMinuteDB;
     std::unique_ptr<CSecLogDB> m_pSecDB;
-    SUnit m_unit;
+    CTestSelectedUnit m_unit;
 };
 
 void tst_WidgetScreenshots::initTestCase()
