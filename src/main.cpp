@@ -170,7 +170,9 @@ int main(int argc, char* argv[])
         setup.pSerialNrQuestion = &promptLog;
     }
     auto* pWindow = new CMainWindow(*pSupervisor, *pTables, setup);
-    pWindow->reloadViews(true);
+    // The window read the units' serial numbers as it was made: the pages
+    // load without asking the four tables again.
+    pWindow->reloadViews(false);
     if (bUnattended)
         new CMonitorStatusLog(pWindow, pSupervisor);
     const QString strGrabDir = qEnvironmentVariable(CMonitorGrabber::EnvironmentVariable);
