@@ -120,7 +120,6 @@ private slots:
 
 private:
     void connectSupervisor();
-    void addPages();
     // The tab page (a plain widget with a layout) that holds a page object.
     QWidget* newTabPage(QWidget* pPageObject, CMainWindowPages::EPage page, int nMargin = -1);
     void appendTab(CMainWindowPages::EPage page);
@@ -133,8 +132,6 @@ private:
     void setScene(COverviewSceneBase* pScene);
     void setDetailedInfoTab(CDetailedInfoTabBase* pTab);
     void message(CMainWindowPrompt* pPrompt, bool bWarning, const QString& strText, bool bOfWindow = true);
-    bool exportLogPage(CTabBase* pTab, const QString& strFileName, QString& strError, bool& bOpened);
-    bool exportServicePage(const QString& strFileName, QString& strError, bool& bOpened);
     void importFile(const QString& strFileName);
 
     Ui::CMainWindow* ui;
