@@ -74,11 +74,9 @@ public:
     CMainWindowPages::EPage currentPage() const;
     // Makes a page of the current family current; false when it has none.
     bool showPage(CMainWindowPages::EPage page);
-    const CMainWindowPages& pageTable() const { return m_Pages; }
     bool isFamily70() const { return m_b70; }
 
     COverviewSceneBase* overviewScene() const { return m_pScene; }
-    CMyGraphicsView* overviewView() const { return m_pView; }
     CDetailedInfoTabBase* detailedInfoTab() const { return m_pDetailedInfoTab; }
     CGraphicsTab* graphicsTab() const { return m_pGraphicsTab; }
     CMinuteLogTab* minuteLogTab() const { return m_pMinuteLogTab; }

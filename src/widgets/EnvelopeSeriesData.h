@@ -43,7 +43,6 @@ public:
     // Repeated calls with the same map and window reuse the last envelope.
     void setView(const QwtScaleMap& xMap, double dLeft, double dRight, bool bRound);
     void clearView();
-    bool hasView() const { return m_bView; }
 
     const QVector<QPointF>& points() const { return m_points; }
     // The column of x under the view's map and rounding (as setView uses it).
