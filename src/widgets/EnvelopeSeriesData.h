@@ -44,7 +44,6 @@ public:
     void setView(const QwtScaleMap& xMap, double dLeft, double dRight, bool bRound);
     void clearView();
 
-    const QVector<QPointF>& points() const { return m_points; }
     // The column of x under the view's map and rounding (as setView uses it).
     static qint64 column(const QwtScaleMap& xMap, double x, bool bRound);
 

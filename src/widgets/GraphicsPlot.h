@@ -46,8 +46,6 @@ public:
     // The plot on the page's blue gradient, with a margin, for files and the clipboard.
     QPixmap renderToPixmap();
 
-    const CGraphicsPlotRules& rules() const { return m_rules; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // A style sheet sets the axes' fonts after they measured their labels.
