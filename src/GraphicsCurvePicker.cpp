@@ -66,10 +66,15 @@ CGraphicsCurvePicker::~CGraphicsCurvePicker()
 
 void CGraphicsCurvePicker::fillAvailable(bool b70)
 {
+    // Sorted once when every row is in, instead of once per row.
+    QTableWidget* pTable = m_pUi->m_pTableAvail;
+    const bool bSorting = pTable->isSortingEnabled();
+    pTable->setSortingEnabled(false);
     for (int nField : CCurvePickerRules::offeredFields(b70))
-        addRow(m_pUi->m_pTableAvail, nField);
-    m_pUi->m_pTableAvail->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
-    adjustColumns(m_pUi->m_pTableAvail);
+        addRow(pTable, nField);
+    pTable->setSortingEnabled(bSorting);
+    pTable->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+    adjustColumns(pTable);
 }
 
 QList<int> CGraphicsCurvePicker::selectedFields() const

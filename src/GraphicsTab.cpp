@@ -101,11 +101,6 @@ CGraphicsPlot* CGraphicsTab::plot() const
     return m_pUi->m_pPlot;
 }
 
-CGraphicsCurvePicker* CGraphicsTab::curvePicker() const
-{
-    return m_pUi->m_pCurvePicker;
-}
-
 // At least one log stays ticked: while fewer than two are, the ticked one
 // cannot be unticked.
 void CGraphicsTab::updateLogBoxes()

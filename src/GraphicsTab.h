@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class CExportFileDialogs;
-class CGraphicsCurvePicker;
 class CGraphicsPlot;
 class CSelectedUnit;
 
@@ -34,7 +33,6 @@ public:
     void setExportDialogs(CExportFileDialogs* pDialogs) { m_pDialogs = pDialogs; }
 
     CGraphicsPlot* plot() const;
-    CGraphicsCurvePicker* curvePicker() const;
 
 public slots:
     // Draws every picked field again from the ticked logs.

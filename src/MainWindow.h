@@ -74,11 +74,9 @@ public:
     CMainWindowPages::EPage currentPage() const;
     // Makes a page of the current family current; false when it has none.
     bool showPage(CMainWindowPages::EPage page);
-    const CMainWindowPages& pageTable() const { return m_Pages; }
     bool isFamily70() const { return m_b70; }
 
     COverviewSceneBase* overviewScene() const { return m_pScene; }
-    CMyGraphicsView* overviewView() const { return m_pView; }
     CDetailedInfoTabBase* detailedInfoTab() const { return m_pDetailedInfoTab; }
     CGraphicsTab* graphicsTab() const { return m_pGraphicsTab; }
     CMinuteLogTab* minuteLogTab() const { return m_pMinuteLogTab; }
@@ -120,7 +118,6 @@ private slots:
 
 private:
     void connectSupervisor();
-    void addPages();
     // The tab page (a plain widget with a layout) that holds a page object.
     QWidget* newTabPage(QWidget* pPageObject, CMainWindowPages::EPage page, int nMargin = -1);
     void appendTab(CMainWindowPages::EPage page);
@@ -133,8 +130,6 @@ private:
     void setScene(COverviewSceneBase* pScene);
     void setDetailedInfoTab(CDetailedInfoTabBase* pTab);
     void message(CMainWindowPrompt* pPrompt, bool bWarning, const QString& strText, bool bOfWindow = true);
-    bool exportLogPage(CTabBase* pTab, const QString& strFileName, QString& strError, bool& bOpened);
-    bool exportServicePage(const QString& strFileName, QString& strError, bool& bOpened);
     void importFile(const QString& strFileName);
 
     Ui::CMainWindow* ui;

@@ -24,8 +24,8 @@ public:
     // Records nFrom.. (nCount of them), the first at time, as the store does it.
     virtual bool store(int nSpan, int nFrom, int nCount, QDateTime& time) = 0;
     virtual bool isStored(int nSpan, int nFrom, int nCount, QDateTime& time) = 0;
-    // The family's store on the setup's connection.
-    virtual std::unique_ptr<CSecLogDBBase> openStore() = 0;
+    // The family's store on the setup's connection, made once for the run.
+    virtual CSecLogDBBase& database() = 0;
 };
 
 namespace {
@@ -54,25 +54,29 @@ public:
     bool store(int nSpan, int nFrom, int nCount, QDateTime& time) override
     {
         QVector<TEntry> part = m_Entries.mid(nFrom, nCount);
-        return makeStore()->saveSecLogValues(TSpan(nSpan), part, m_nSerialNr, time);
+        return typedStore().saveSecLogValues(TSpan(nSpan), part, m_nSerialNr, time);
     }
     bool isStored(int nSpan, int nFrom, int nCount, QDateTime& time) override
     {
-        return makeStore()->isStored(TSpan(nSpan), m_Entries.mid(nFrom, nCount), m_nSerialNr, time);
+        return typedStore().isStored(TSpan(nSpan), m_Entries.mid(nFrom, nCount), m_nSerialNr, time);
     }
-    std::unique_ptr<CSecLogDBBase> openStore() override { return makeStore(); }
+    CSecLogDBBase& database() override { return typedStore(); }
 
 private:
-    std::unique_ptr<TStore> makeStore() const
+    TStore& typedStore()
     {
-        return std::make_unique<TStore>(m_Setup.strConnection, nullptr, m_Setup.pMessenger,
-                                        m_Setup.strDatabaseDirectory);
+        if (!m_pStore)
+            m_pStore = std::make_unique<TStore>(m_Setup.strConnection, nullptr, m_Setup.pMessenger,
+                                                m_Setup.strDatabaseDirectory);
+        return *m_pStore;
     }
 
     TFan* m_pFan;
     int m_nSerialNr;
     const CSecLogRetrieval::SSetup& m_Setup;
     QVector<TEntry> m_Entries;
+    // One store for every page rather than one made per page.
+    std::unique_ptr<TStore> m_pStore;
 };
 
 using CFamily100 = CFamilyOf<CFan, SSecLogEntry, CLogging::EMaxTimeSpan, CSecLogDB>;
@@ -188,9 +192,9 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bo
         m_Report.strFullReason = QLatin1String(pReason);
         return RR_Done;
     };
-    std::unique_ptr<CSecLogDBBase> pStore = m_pFamily->openStore();
+    CSecLogDBBase& store = m_pFamily->database();
     qint64 nNewestSec = 0;
-    if (!pStore->newestGridTime(m_nSpan, m_nSerialNr, nNewestSec))
+    if (!store.newestGridTime(m_nSpan, m_nSerialNr, nNewestSec))
         return fullRead("nothing stored for this unit and span");
     const qint64 nOldestSec = oldestRecordTime(nNowSec, m_nSpanSec, m_nUsed);
     // The age a full read would give the newest stored record now.
@@ -200,10 +204,9 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bo
     const int nFromAge = int(qMax<qint64>(0, nAge - (Overlap - 1)) / PageSize * PageSize);
     if (nFromAge == 0)
         return fullRead("the unit holds few records beyond the stored ones");
-    const int nForeign = pStore->gridRowsNotRetrieved(m_nSpan, m_nSerialNr, nOldestSec, nNewestSec);
+    const int nForeign = store.gridRowsNotRetrieved(m_nSpan, m_nSerialNr, nOldestSec, nNewestSec);
     if (nForeign != 0)
         return fullRead("stored rows hold values a retrieval does not write");
-    pStore.reset();
 
     // Read the overlap and the new records; nothing is stored before the
     // overlap has been found unchanged.

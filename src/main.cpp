@@ -152,10 +152,10 @@ int main(int argc, char* argv[])
     config.pDBMessenger = bUnattended ? &promptLog : nullptr;
     auto* pThread = new CFanPollingThread(bFlagT, config);
     pThread->start(QThread::InheritPriority);
-    QThread::msleep(5);
 
     bool bServicePage = false;
     commandLine.option(QStringLiteral("s"), &bServicePage, true);
+    // Waits until the worker has made the supervisor.
     CMainObject* pSupervisor = pThread->mainObject();
 
     SMainWindowSetup setup;
@@ -170,7 +170,9 @@ int main(int argc, char* argv[])
         setup.pSerialNrQuestion = &promptLog;
     }
     auto* pWindow = new CMainWindow(*pSupervisor, *pTables, setup);
-    pWindow->reloadViews(true);
+    // The window read the units' serial numbers as it was made: the pages
+    // load without asking the four tables again.
+    pWindow->reloadViews(false);
     if (bUnattended)
         new CMonitorStatusLog(pWindow, pSupervisor);
     const QString strGrabDir = qEnvironmentVariable(CMonitorGrabber::EnvironmentVariable);

@@ -4,7 +4,6 @@
 #include "FelDelimTextModel.h"
 #include "TranslationInstaller.h"
 #include "db/DBMessenger.h"
-#include "db/DBMessenger.h"
 #include "db/DBSqliteStatement.h"
 #include "db/ImportProgress.h"
 #include "db/SerialNrQuestion.h"

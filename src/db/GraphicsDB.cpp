@@ -32,55 +32,46 @@ void CGraphicsDB::removeField(int nDataDictField)
     m_fields.remove(nDataDictField);
 }
 
-void CGraphicsDB::setupModel(QSqlQueryModel& model, int nSerialNr, int nTableId, int span)
+// The filter and the rule set of a diagram table; false for any other id.
+// Either way the id is the one the columns are chosen for.
+bool CGraphicsDB::chooseTable(int nTableId, int span, QString* pFilter, bool* pbRules70)
 {
+    m_nTableId = nTableId;
     switch (nTableId) {
     case CDataDict::TM_ValueLogs:
-        m_nTableId = nTableId;
-        setupQueryModel(model, nSerialNr, QString());
+    case CDataDict::TM_ValueLogs70:
+        pFilter->clear();
         break;
     case CDataDict::TM_SecLogs:
-        m_nTableId = nTableId;
-        setupQueryModel(model, nSerialNr, CSecLogDBBase::timeSpanFilter(span));
-        break;
-    case CDataDict::TM_ValueLogs70:
-        m_nTableId = nTableId;
-        setupQueryModel70(model, nSerialNr, QString());
-        break;
     case CDataDict::TM_SecLogs70:
-        m_nTableId = nTableId;
-        setupQueryModel70(model, nSerialNr, CSecLogDBBase::timeSpanFilter(span));
+        *pFilter = CSecLogDBBase::timeSpanFilter(span);
         break;
     default:
-        m_nTableId = nTableId;
-        break;
+        return false;
     }
+    *pbRules70 = nTableId == CDataDict::TM_ValueLogs70 || nTableId == CDataDict::TM_SecLogs70;
+    return true;
+}
+
+void CGraphicsDB::setupModel(QSqlQueryModel& model, int nSerialNr, int nTableId, int span)
+{
+    QString strFilter;
+    bool bRules70 = false;
+    if (!chooseTable(nTableId, span, &strFilter, &bRules70))
+        return;
+    if (bRules70)
+        setupQueryModel70(model, nSerialNr, strFilter);
+    else
+        setupQueryModel(model, nSerialNr, strFilter);
 }
 
 bool CGraphicsDB::setupQuery(QSqlQuery& query, int nSerialNr, int nTableId, int span)
 {
-    QString strStatement;
-    switch (nTableId) {
-    case CDataDict::TM_ValueLogs:
-        m_nTableId = nTableId;
-        strStatement = selectStatement(nSerialNr, QString(), false);
-        break;
-    case CDataDict::TM_SecLogs:
-        m_nTableId = nTableId;
-        strStatement = selectStatement(nSerialNr, CSecLogDBBase::timeSpanFilter(span), false);
-        break;
-    case CDataDict::TM_ValueLogs70:
-        m_nTableId = nTableId;
-        strStatement = selectStatement(nSerialNr, QString(), true);
-        break;
-    case CDataDict::TM_SecLogs70:
-        m_nTableId = nTableId;
-        strStatement = selectStatement(nSerialNr, CSecLogDBBase::timeSpanFilter(span), true);
-        break;
-    default:
-        m_nTableId = nTableId;
+    QString strFilter;
+    bool bRules70 = false;
+    if (!chooseTable(nTableId, span, &strFilter, &bRules70))
         return false;
-    }
+    const QString strStatement = selectStatement(nSerialNr, strFilter, bRules70);
     query = QSqlQuery(m_db);
     query.setForwardOnly(true);
     if (query.exec(strStatement))

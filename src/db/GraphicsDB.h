@@ -33,6 +33,8 @@ public:
     bool setupQuery(QSqlQuery& query, int nSerialNr, int nTableId, int span);
 
 private:
+    bool chooseTable(int nTableId, int span, QString* pFilter, bool* pbRules70);
+
     QSet<int> m_fields;
 };
 

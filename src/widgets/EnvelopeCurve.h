@@ -16,8 +16,6 @@ class CEnvelopeCurve : public QwtPlotCurve
 public:
     CEnvelopeCurve(const QString& strTitle, const QVector<QPointF>& points);
 
-    const CEnvelopeSeriesData* envelopeData() const { return m_pEnvelope; }
-
     void drawSeries(QPainter* painter, const QwtScaleMap& xMap, const QwtScaleMap& yMap,
                     const QRectF& canvasRect, int from, int to) const override;
 

@@ -43,9 +43,7 @@ public:
     // Repeated calls with the same map and window reuse the last envelope.
     void setView(const QwtScaleMap& xMap, double dLeft, double dRight, bool bRound);
     void clearView();
-    bool hasView() const { return m_bView; }
 
-    const QVector<QPointF>& points() const { return m_points; }
     // The column of x under the view's map and rounding (as setView uses it).
     static qint64 column(const QwtScaleMap& xMap, double x, bool bRound);
 

@@ -39,11 +39,11 @@ CGraphicsPlot::CGraphicsPlot(QWidget* parent)
     insertLegend(new QwtLegend(), QwtPlot::RightLegend);
 
     new QwtPlotPanner(canvas());
-    m_pMagnifier = new CGraphicsMagnifier(canvas());
-    m_pMagnifier->setAxisEnabled(QwtPlot::yLeft, false);
-    m_pMagnifier->setAxisEnabled(QwtPlot::yRight, false);
-    m_pMagnifier->setAxisEnabled(QwtPlot::xTop, false);
-    m_pMagnifier->setWheelFactor(0.75);
+    CGraphicsMagnifier* pMagnifier = new CGraphicsMagnifier(canvas());
+    pMagnifier->setAxisEnabled(QwtPlot::yLeft, false);
+    pMagnifier->setAxisEnabled(QwtPlot::yRight, false);
+    pMagnifier->setAxisEnabled(QwtPlot::xTop, false);
+    pMagnifier->setWheelFactor(0.75);
 
     setMinimumWidth(100);
     for (int nAxis = 0; nAxis < QwtPlot::axisCnt; ++nAxis)

@@ -12,7 +12,6 @@
 #include <QVector>
 
 class CGraphicsFieldCurves;
-class CGraphicsMagnifier;
 class QwtPlotGrid;
 
 // The diagram: a date axis at the bottom, one y axis per unit (left and right,
@@ -47,9 +46,6 @@ public:
     // The plot on the page's blue gradient, with a margin, for files and the clipboard.
     QPixmap renderToPixmap();
 
-    const CGraphicsPlotRules& rules() const { return m_rules; }
-    CGraphicsMagnifier* magnifier() const { return m_pMagnifier; }
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // A style sheet sets the axes' fonts after they measured their labels.
@@ -63,7 +59,6 @@ private:
     QMap<QString, CGraphicsFieldCurves*> m_fieldCurves;
     CGraphicsPlotRules m_rules;
     QwtPlotGrid* m_pGrids[2] = { nullptr, nullptr }; // left, right
-    CGraphicsMagnifier* m_pMagnifier;
 };
 
 #endif // GRAPHICSPLOT_H

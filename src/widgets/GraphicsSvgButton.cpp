@@ -1,7 +1,6 @@
 #include "GraphicsSvgButton.h"
 
 #include <QCursor>
-#include <QDebug>
 
 GraphicsSvgButton::GraphicsSvgButton(const QString& fileName, QGraphicsItem* parent)
     : QGraphicsSvgItem(fileName, parent)
@@ -11,7 +10,6 @@ GraphicsSvgButton::GraphicsSvgButton(const QString& fileName, QGraphicsItem* par
 
 void GraphicsSvgButton::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
-    qDebug() << "enter";
     setCursor(Qt::PointingHandCursor);
     QGraphicsSvgItem::hoverEnterEvent(event);
 }

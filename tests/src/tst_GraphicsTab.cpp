@@ -7,6 +7,7 @@
 #include "GraphicsTab.h"
 #include "RecordingDBMessenger.h"
 #include "SelectedUnit.h"
+#include "TestSql.h"
 #include "db/GraphicsDB.h"
 #include "db/MinuteLogDB.h"
 #include "db/SecLogDB.h"
@@ -68,14 +69,7 @@ double localMs(const QDate& date, int nHour, int nMinute)
     return double(localSecs(date, nHour, nMinute)) * 1000.0;
 }
 
-bool exec(const QString& strStatement)
-{
-    QSqlQuery query(QSqlDatabase::database(CDBBase::UIThread));
-    if (query.exec(strStatement))
-        return true;
-    qWarning() << query.lastError().text() << strStatement;
-    return false;
-}
+using TestSql::exec;
 
 bool insertMinute(qint64 nSecs, const QString& strColumns, const QString& strValues)
 {

@@ -1,5 +1,6 @@
 #include "FelDelimTextModel.h"
 #include "RecordingDBMessenger.h"
+#include "TestSql.h"
 #include "db/DBExport.h"
 #include "db/MinuteLogDB.h"
 #include "db/SecLogDB.h"
@@ -16,11 +17,7 @@ namespace {
 // 2016-03-05 14:07 in Berlin (CET, UTC+1) is 13:07 UTC.
 const qint64 T1407 = 1457183220;
 
-bool exec(const QString& strStatement)
-{
-    QSqlQuery query(QSqlDatabase::database(CDBBase::UIThread));
-    return query.exec(strStatement);
-}
+using TestSql::exec;
 
 QByteArray readAll(const QString& strFile)
 {

@@ -1,6 +1,7 @@
 #include "RecordingDBMessenger.h"
 #include "DataDict.h"
 #include "FelDelimTextModel.h"
+#include "TestSql.h"
 #include "db/DBExport.h"
 #include "db/DBImportData.h"
 #include "db/ImportProgress.h"
@@ -56,11 +57,7 @@ QSqlDatabase db()
     return QSqlDatabase::database(CDBBase::UIThread);
 }
 
-bool exec(const QString& strStatement)
-{
-    QSqlQuery query(db());
-    return query.exec(strStatement);
-}
+using TestSql::exec;
 
 // Every row of the four tables with each value's storage class, in key order.
 QByteArray contentDigest()

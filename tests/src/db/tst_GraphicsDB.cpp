@@ -1,5 +1,6 @@
 #include "DataDict.h"
 #include "RecordingDBMessenger.h"
+#include "TestSql.h"
 #include "db/GraphicsDB.h"
 #include "db/MinuteLogDB.h"
 #include "db/SecLogDB.h"
@@ -17,11 +18,7 @@ namespace {
 // 2016-03-05 14:07 in Berlin (CET, UTC+1) is 13:07 UTC.
 const qint64 T1407 = 1457183220;
 
-bool exec(const QString& strStatement)
-{
-    QSqlQuery query(QSqlDatabase::database(CDBBase::UIThread));
-    return query.exec(strStatement);
-}
+using TestSql::exec;
 
 QStringList column(const QSqlQueryModel& model, int nColumn)
 {
