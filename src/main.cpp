@@ -152,10 +152,10 @@ int main(int argc, char* argv[])
     config.pDBMessenger = bUnattended ? &promptLog : nullptr;
     auto* pThread = new CFanPollingThread(bFlagT, config);
     pThread->start(QThread::InheritPriority);
+    QThread::msleep(5);
 
     bool bServicePage = false;
     commandLine.option(QStringLiteral("s"), &bServicePage, true);
-    // Waits until the worker has made the supervisor.
     CMainObject* pSupervisor = pThread->mainObject();
 
     SMainWindowSetup setup;
