@@ -4,6 +4,7 @@
 #include "TestFile.h"
 #include "TestSession100.h"
 #include "TestSession70.h"
+#include "Screenshots.h"
 #include "UnwritableFile.h"
 #include "UpdateRig.h"
 
@@ -108,14 +109,6 @@ bool openPanel(SPanelRig& r, bool bFamily70, const QByteArray& content, quint32 
     r.rig->messenger().boxes.clear();
     r.rig->sim().clearReceivedCommands();
     return true;
-}
-
-void saveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();
-    w->grab().save(dir + "/" + name + ".png");
 }
 
 } // namespace

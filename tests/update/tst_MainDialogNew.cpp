@@ -1,9 +1,9 @@
 #include "MainDialogNew.h"
 #include "DataDict.h"
+#include "Screenshots.h"
 #include "UpdateRig.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -88,14 +88,6 @@ template <typename T>
 T* child(QWidget* dialog, const char* name)
 {
     return dialog->findChild<T*>(QLatin1String(name));
-}
-
-void saveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QCoreApplication::applicationDirPath() + "/../screenshots";
-    QDir().mkpath(dir);
-    QCoreApplication::processEvents();   // the layout follows the new texts
-    w->grab().save(dir + "/" + name + ".png");
 }
 
 } // namespace
