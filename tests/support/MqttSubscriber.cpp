@@ -1,5 +1,7 @@
 #include "MqttSubscriber.h"
 
+#include "TestPrograms.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -44,11 +46,7 @@ void CMqttSubscriber::stop()
     if (m_Process.state() == QProcess::NotRunning)
         return;
     read();
-    m_Process.terminate();
-    if (!m_Process.waitForFinished(5000)) {
-        m_Process.kill();
-        m_Process.waitForFinished(5000);
-    }
+    CTestPrograms::end(m_Process, 5000);
 }
 
 void CMqttSubscriber::read()

@@ -23,18 +23,23 @@ QProcess* CTestPrograms::start(const QString& strProgram, const QStringList& arg
 void CTestPrograms::endAll()
 {
     for (QProcess* p : qAsConst(m_Processes)) {
-        if (p->state() != QProcess::NotRunning) {
-            p->terminate();
-            if (!p->waitForFinished(10000)) {
-                p->kill();
-                p->waitForFinished(5000);
-            }
-        }
+        end(*p);
         delete p;
     }
     m_Processes.clear();
     m_Output.clear();
     m_Errors.clear();
+}
+
+void CTestPrograms::end(QProcess& process, int nGraceMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(nGraceMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 }
 
 QString CTestPrograms::output(QProcess* p)

@@ -27,10 +27,11 @@ public:
     // Started, not waited for; the object keeps and ends it.
     QProcess* start(const QString& strProgram, const QStringList& arguments, const QProcessEnvironment& env,
                     const QString& strWorkingDirectory);
-    // Ends every program started so far as Ctrl+C would (so they release
-    // their lock and port), kills those that do not end within 10 s, and
-    // forgets them.
+    // Ends every program started so far with end() and forgets them.
     void endAll();
+    // Ends a program as Ctrl+C would (so it releases its lock and port) and
+    // kills it if it has not ended after nGraceMs.
+    static void end(QProcess& process, int nGraceMs = 10000);
 
     // Everything p wrote to standard output (error) so far.
     QString output(QProcess* p);
