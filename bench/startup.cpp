@@ -6,6 +6,7 @@
 // Each figure is the median of several starts. Last line:
 // startup_history_ratio (goal 1.5 or less).
 
+#include "TestPrograms.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
@@ -87,11 +88,7 @@ double timeStart(const QString& strDataHome, const QString& strTmp)
             break;
         }
     }
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
+    CTestPrograms::end(process);
     if (dMs < 0)
         out() << "no shown frame; the program said:\n" << QString::fromUtf8(errors.right(2000)) << '\n';
     return dMs;

@@ -10,11 +10,11 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "FuzzQt.h"
+#include "QuietDBMessenger.h"
 
 #include "FelDelimTextModel.h"
 #include "db/DBBase.h"
 #include "db/DBImportData.h"
-#include "db/DBMessenger.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
 #include "db/SecLogDB.h"
@@ -29,13 +29,6 @@
 #include <cstdint>
 
 namespace {
-
-class CQuietMessenger : public CDBMessenger
-{
-public:
-    void warning(const QString&) override {}
-    void critical(const QString&) override {}
-};
 
 class CAnswer : public CSerialNrQuestion
 {
@@ -62,7 +55,7 @@ void prepareDatabase()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), CDBBase::UIThread);
     db.setDatabaseName(QStringLiteral(":memory:"));
     FUZZ_CHECK(db.open(), "an in-memory database opens");
-    static CQuietMessenger messenger;
+    static CQuietDBMessenger messenger;
     CMinuteLogDB minutes(CDBBase::UIThread, nullptr, &messenger);
     CSecLogDB secondary(CDBBase::UIThread, nullptr, &messenger);
     CMinuteLogDB70 minutes70(CDBBase::UIThread, nullptr, &messenger);
@@ -122,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!model.readDelimited(&file))
         return 0;
 
-    CQuietMessenger messenger;
+    CQuietDBMessenger messenger;
     CDBImportData import(&messenger, &answer);
     const bool bImported = import.importRows(model, QModelIndex(), nullptr);
     // A transaction left open would swallow every later write of the program.

@@ -12,6 +12,7 @@
 #include "FuzzCheck.h"
 #include "FuzzInput.h"
 #include "FuzzQt.h"
+#include "QuietDBMessenger.h"
 
 #include "DataDict.h"
 #include "Firmware/PartitionTable.h"
@@ -28,7 +29,6 @@
 #include "PC/SecLogReport_70.h"
 #include "PC/SecLogSelection.h"
 #include "PC/Vents.h"
-#include "db/DBMessenger.h"
 #include "db/SecLogDB.h"
 #include "db/SecLogDB70.h"
 
@@ -39,14 +39,7 @@
 
 namespace {
 
-class CQuietMessenger : public CDBMessenger
-{
-public:
-    void warning(const QString&) override {}
-    void critical(const QString&) override {}
-};
-
-CQuietMessenger g_messenger;
+CQuietDBMessenger g_messenger;
 
 // The secondary-log tables in memory on the worker's connection, as the
 // supervisor stores what the unit sent; made once, emptied before each use.

@@ -6,6 +6,7 @@
 #include "GraphicsPlot.h"
 #include "GraphicsTab.h"
 #include "RecordingDBMessenger.h"
+#include "Screenshots.h"
 #include "SelectedUnit.h"
 #include "TestSql.h"
 #include "db/GraphicsDB.h"
@@ -381,8 +382,8 @@ void tst_GraphicsTab::screenshots()
     QCoreApplication::processEvents();
 
     const QString strName = QStringLiteral("diagrams_%1").arg(QTest::currentDataTag());
-    QVERIFY(pWindow->grab().save(DiagramFixture::screenshotPath(strName + ".png")));
-    QVERIFY(m_pTab->plot()->renderToPixmap().save(DiagramFixture::screenshotPath(strName + "_export.png")));
+    QVERIFY(pWindow->grab().save(screenshotPath(strName + ".png")));
+    QVERIFY(m_pTab->plot()->renderToPixmap().save(screenshotPath(strName + "_export.png")));
 }
 
 int main(int argc, char* argv[])

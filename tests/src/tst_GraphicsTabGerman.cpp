@@ -4,6 +4,7 @@
 #include "GraphicsPlot.h"
 #include "GraphicsTab.h"
 #include "RecordingDBMessenger.h"
+#include "Screenshots.h"
 #include "TranslationInstaller.h"
 #include "db/GraphicsDB.h"
 #include "db/MinuteLogDB.h"
@@ -60,7 +61,7 @@ void tst_GraphicsTabGerman::germanPageWithADayOfTwoCurves()
         }
         QCOMPARE(pTab->plot()->fieldCount(), 2);
         QCoreApplication::processEvents();
-        QVERIFY(pWindow->grab().save(DiagramFixture::screenshotPath("diagrams_day_de.png")));
+        QVERIFY(pWindow->grab().save(screenshotPath("diagrams_day_de.png")));
     }
     CDBBase::removeConnection(CDBBase::UIThread2);
     CDBBase::removeConnection(CDBBase::UIThread);

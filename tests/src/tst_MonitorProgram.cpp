@@ -1,8 +1,8 @@
 #include "DataDict.h"
-#include "EndPrograms.h"
 #include "OverviewScene.h"
 #include "RecordingPagePrompt.h"
 #include "SupervisorRig.h"
+#include "TestPrograms.h"
 #include "UnitSimThread.h"
 #include "ZyventVersion.h"
 
@@ -77,8 +77,11 @@ private slots:
 
 private:
     QProcess* start(const QStringList& args, bool bShortPolls = true, const QString& program = programPath());
-    bool waitForOutput(QProcess* p, const QString& text, int nFrom = 0, int timeoutMs = kWaitMs);
-    QString output(QProcess* p);
+    bool waitForOutput(QProcess* p, const QString& text, int nFrom = 0, int timeoutMs = kWaitMs)
+    {
+        return m_Programs.waitForErrors(p, text, nFrom, timeoutMs);
+    }
+    QString output(QProcess* p) { return m_Programs.errors(p); }
     void startUnit(bool bFamily70 = false);
     QString linkPath() const { return m_pTmp->filePath(QStringLiteral("unit")); }
     QString databasePath() const { return m_pTmp->filePath(QStringLiteral("data/Orvelle/Zyvent-Connect/Log2.sql")); }
@@ -87,8 +90,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_pTmp;
     std::unique_ptr<CUnitSimThread> m_pUnit;
-    QList<QProcess*> m_Processes;
-    QHash<QProcess*, QString> m_Stderr;
+    CTestPrograms m_Programs;
 };
 
 void tst_MonitorProgram::init()
@@ -101,16 +103,13 @@ void tst_MonitorProgram::init()
 // Programs end as with Ctrl+C, within the 2 s the worker is given.
 void tst_MonitorProgram::cleanup()
 {
-    endPrograms(m_Processes);
-    m_Stderr.clear();
+    m_Programs.endAll();
     m_pUnit.reset();
     m_pTmp.reset();
 }
 
 QProcess* tst_MonitorProgram::start(const QStringList& args, bool bShortPolls, const QString& program)
 {
-    auto* p = new QProcess;
-    m_Processes << p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZYVENT_CONNECT_UNATTENDED", "1");
@@ -123,30 +122,7 @@ QProcess* tst_MonitorProgram::start(const QStringList& args, bool bShortPolls, c
     env.insert("XDG_DATA_HOME", m_pTmp->filePath("data"));
     env.insert("XDG_CONFIG_HOME", m_pTmp->filePath("config"));
     env.insert("LC_ALL", "C.UTF-8");
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(m_pTmp->path());
-    connect(p, &QProcess::readyReadStandardError, this,
-            [this, p] { m_Stderr[p] += QString::fromUtf8(p->readAllStandardError()); });
-    p->start(program, args);
-    return p;
-}
-
-bool tst_MonitorProgram::waitForOutput(QProcess* p, const QString& text, int nFrom, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_Stderr.value(p).indexOf(text, nFrom) < 0) {
-        if (deadline.hasExpired() || p->state() == QProcess::NotRunning)
-            return output(p).indexOf(text, nFrom) >= 0;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-QString tst_MonitorProgram::output(QProcess* p)
-{
-    QCoreApplication::processEvents();
-    m_Stderr[p] += QString::fromUtf8(p->readAllStandardError());
-    return m_Stderr.value(p);
+    return m_Programs.start(program, args, env, m_pTmp->path());
 }
 
 void tst_MonitorProgram::startUnit(bool bFamily70)
@@ -357,10 +333,7 @@ void tst_MonitorProgram::answersWithoutDisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, begin);
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(CTestPrograms::environmentWithoutDisplay());
     p.start(programPath(), arguments);
     QVERIFY(p.waitForFinished(kWaitMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

@@ -1,14 +1,12 @@
 #include "CtlRig.h"
 
-#include "EndPrograms.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtTest>
+#include <QVariant>
 
 namespace {
 int s_nConnection = 0;
@@ -23,7 +21,7 @@ CCtlRig::CCtlRig()
 
 CCtlRig::~CCtlRig()
 {
-    endPrograms(m_Processes);
+    m_Programs.endAll();
     m_pUnit.reset();
 }
 
@@ -62,11 +60,7 @@ QProcessEnvironment CCtlRig::environment() const
 
 QProcess* CCtlRig::start(const QStringList& arguments)
 {
-    auto* p = new QProcess;
-    m_Processes << p;
-    p->setProcessEnvironment(environment());
-    p->setWorkingDirectory(m_Dir.path());
-    p->start(programPath(), arguments);
+    QProcess* p = m_Programs.start(programPath(), arguments, environment(), m_Dir.path());
     p->waitForStarted(10000);
     return p;
 }
@@ -87,31 +81,6 @@ CCtlRig::SRun CCtlRig::run(const QStringList& arguments, int nTimeoutMs)
     result.strOut = QString::fromUtf8(p->readAllStandardOutput());
     result.strErr = QString::fromUtf8(p->readAllStandardError());
     return result;
-}
-
-QString CCtlRig::output(QProcess* p)
-{
-    const QString strAll = p->property("zyAll").toString() + QString::fromUtf8(p->readAllStandardOutput());
-    p->setProperty("zyAll", strAll);
-    return strAll;
-}
-
-bool CCtlRig::waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs)
-{
-    QDeadlineTimer deadline(nTimeoutMs);
-    while (!output(p).contains(strText)) {
-        if (deadline.hasExpired() || p->state() == QProcess::NotRunning)
-            break;
-        p->waitForReadyRead(50);
-    }
-    return output(p).contains(strText);
-}
-
-QString CCtlRig::errors(QProcess* p)
-{
-    const QString strAll = p->property("zyErrors").toString() + QString::fromUtf8(p->readAllStandardError());
-    p->setProperty("zyErrors", strAll);
-    return strAll;
 }
 
 QStringList CCtlRig::tableRows(const QString& strFile, const QString& strTable, const QString& strWhere)

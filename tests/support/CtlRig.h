@@ -12,6 +12,7 @@
 //   CCtlRig::SRun r = rig.run({ "status", "--json", "-p", rig.linkPath() });
 //   QCOMPARE(r.nExitCode, 0);
 
+#include "TestPrograms.h"
 #include "UnitSimThread.h"
 
 #include <QProcess>
@@ -47,13 +48,16 @@ public:
 
     // Runs the program to its end.
     SRun run(const QStringList& arguments, int nTimeoutMs = 60000);
-    // Starts it; the caller reads and ends it (end() sends SIGTERM).
+    // Starts it; the caller reads it and may end it, the rig ends what still runs.
     QProcess* start(const QStringList& arguments);
     // Processes events until the program's standard output holds text.
-    bool waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs = 15000);
+    bool waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs = 15000)
+    {
+        return m_Programs.waitForOutput(p, strText, 0, nTimeoutMs);
+    }
     // Everything the program wrote to standard output (error) so far.
-    QString output(QProcess* p);
-    QString errors(QProcess* p);
+    QString output(QProcess* p) { return m_Programs.output(p); }
+    QString errors(QProcess* p) { return m_Programs.errors(p); }
 
     // Runs fn with TMPDIR as the program sees it, e.g. to hold its lock.
     template <class F> void withProgramTmp(F fn)
@@ -74,7 +78,7 @@ private:
     QTemporaryDir m_Dir;
     QString m_strLink;
     std::unique_ptr<CUnitSimThread> m_pUnit;
-    QList<QProcess*> m_Processes;
+    CTestPrograms m_Programs;
 };
 
 #endif // CTLRIG_H

@@ -1,8 +1,6 @@
 #include "DiagramFixture.h"
 
-#include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,13 +48,6 @@ QTabWidget* tabWindow(QWidget* pPage, const QString& strTitle)
     pWindow->addTab(pTab, strTitle);
     pWindow->resize(1280, 860);
     return pWindow;
-}
-
-QString screenshotPath(const QString& strName)
-{
-    const QString strDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../screenshots"));
-    QDir().mkpath(strDir);
-    return QDir(strDir).filePath(strName);
 }
 
 } // namespace DiagramFixture

@@ -1,9 +1,9 @@
 #ifndef DIAGRAMFIXTURE_H
 #define DIAGRAMFIXTURE_H
 
-// What the screenshots of pages need: minute rows that look like a home's,
-// the page inside a tab window styled with the program's style sheet, and
-// the build folder's screenshots directory.
+// What the screenshots of pages need: minute rows that look like a home's
+// and the page inside a tab window styled with the program's style sheet
+// (Screenshots.h has the folder they go to).
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,9 +24,6 @@ QString pageStyleSheet();
 
 // A tab window of 1280 x 860 showing pPage (which it owns) as the tab strTitle.
 QTabWidget* tabWindow(QWidget* pPage, const QString& strTitle);
-
-// <build>/screenshots/strName; the directory is created.
-QString screenshotPath(const QString& strName);
 
 } // namespace DiagramFixture
 

@@ -1,5 +1,7 @@
 #include "MqttBroker.h"
 
+#include "TestPrograms.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -160,11 +162,7 @@ void CMqttBroker::stop()
 {
     if (!isRunning())
         return;
-    m_Process.terminate();
-    if (!m_Process.waitForFinished(5000)) {
-        m_Process.kill();
-        m_Process.waitForFinished(5000);
-    }
+    CTestPrograms::end(m_Process, 5000);
     log();
 }
 

@@ -1,5 +1,7 @@
 #include "MqttSubscriber.h"
 
+#include "TestPrograms.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
@@ -44,11 +46,7 @@ void CMqttSubscriber::stop()
     if (m_Process.state() == QProcess::NotRunning)
         return;
     read();
-    m_Process.terminate();
-    if (!m_Process.waitForFinished(5000)) {
-        m_Process.kill();
-        m_Process.waitForFinished(5000);
-    }
+    CTestPrograms::end(m_Process, 5000);
 }
 
 void CMqttSubscriber::read()
@@ -92,30 +90,31 @@ QJsonObject CMqttSubscriber::lastJson(const QString& strTopic)
     return QJsonDocument::fromJson(last(strTopic)).object();
 }
 
-bool CMqttSubscriber::waitFor(const QString& strTopic, const QByteArray& payload, int nTimeoutMs)
+bool CMqttSubscriber::waitUntil(const std::function<bool()>& done, int nTimeoutMs)
 {
     QDeadlineTimer deadline(nTimeoutMs);
-    auto found = [&] {
-        for (const SMessage& message : messages(strTopic))
-            if (payload.isNull() || message.payload == payload)
-                return true;
-        return false;
-    };
-    while (!found() && !deadline.hasExpired()) {
+    while (!done() && !deadline.hasExpired()) {
         m_Process.waitForReadyRead(50);
         QCoreApplication::processEvents();
     }
-    return found();
+    return done();
+}
+
+bool CMqttSubscriber::waitFor(const QString& strTopic, const QByteArray& payload, int nTimeoutMs)
+{
+    return waitUntil(
+        [&] {
+            for (const SMessage& message : messages(strTopic))
+                if (payload.isNull() || message.payload == payload)
+                    return true;
+            return false;
+        },
+        nTimeoutMs);
 }
 
 bool CMqttSubscriber::waitForCount(const QString& strTopic, int nCount, int nTimeoutMs)
 {
-    QDeadlineTimer deadline(nTimeoutMs);
-    while (messages(strTopic).size() < nCount && !deadline.hasExpired()) {
-        m_Process.waitForReadyRead(50);
-        QCoreApplication::processEvents();
-    }
-    return messages(strTopic).size() >= nCount;
+    return waitUntil([&] { return messages(strTopic).size() >= nCount; }, nTimeoutMs);
 }
 
 QString CMqttSubscriber::errors()

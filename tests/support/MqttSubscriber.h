@@ -13,6 +13,7 @@
 #include <QList>
 #include <QProcess>
 #include <QStringList>
+#include <functional>
 
 class CMqttSubscriber
 {
@@ -45,6 +46,8 @@ public:
 
 private:
     void read();
+    // Reads and processes events until done() holds; false after nTimeoutMs.
+    bool waitUntil(const std::function<bool()>& done, int nTimeoutMs);
 
     int m_nPort;
     QStringList m_Topics;

@@ -5,6 +5,7 @@
 #include "TestFile.h"
 #include "TestSession100.h"
 #include "TestSession70.h"
+#include "Screenshots.h"
 #include "UnwritableFile.h"
 #include "UpdateRig.h"
 

@@ -1,5 +1,6 @@
 #include "MainDialogNew.h"
 #include "DataDict.h"
+#include "Screenshots.h"
 #include "UpdateRig.h"
 
 #include <QCheckBox>

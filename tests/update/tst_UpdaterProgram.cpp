@@ -1,4 +1,4 @@
-#include "EndPrograms.h"
+#include "TestPrograms.h"
 #include "UpdateRig.h"
 
 #include "Firmware/FlashImageList.h"
@@ -48,12 +48,14 @@ private slots:
 private:
     QProcess* start(const QStringList& args, const QString& program = programPath(),
                     const QString& workingDirectory = QString(), const QString& locale = QString());
-    bool waitForOutput(QProcess* p, const QString& text, int timeoutMs = 15000);
-    QString errorOutput(QProcess* p);
+    bool waitForOutput(QProcess* p, const QString& text, int timeoutMs = 15000)
+    {
+        return m_Programs.waitForErrors(p, text, 0, timeoutMs);
+    }
+    QString errorOutput(QProcess* p) { return m_Programs.errors(p); }
 
     std::unique_ptr<QTemporaryDir> m_Tmp;
-    QList<QProcess*> m_Processes;
-    QHash<QProcess*, QString> m_Stderr;
+    CTestPrograms m_Programs;
 };
 
 void tst_UpdaterProgram::init()
@@ -66,45 +68,20 @@ void tst_UpdaterProgram::init()
 // Programs end as with Ctrl+C, so that they release their lock.
 void tst_UpdaterProgram::cleanup()
 {
-    endPrograms(m_Processes);
-    m_Stderr.clear();
+    m_Programs.endAll();
     m_Tmp.reset();
 }
 
 QProcess* tst_UpdaterProgram::start(const QStringList& args, const QString& program,
                                     const QString& workingDirectory, const QString& locale)
 {
-    auto* p = new QProcess;
-    m_Processes << p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("ZYVENT_UPDATE_UNATTENDED", "1");
     env.insert("ZYVENT_UPDATE_PAUSES", "0,0,0");
     env.insert("TMPDIR", m_Tmp->path());
     env.insert("LC_ALL", locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
-    p->setProcessEnvironment(env);
-    p->setWorkingDirectory(workingDirectory.isEmpty() ? m_Tmp->path() : workingDirectory);
-    connect(p, &QProcess::readyReadStandardError, this, [this, p] { m_Stderr[p] += QString::fromUtf8(p->readAllStandardError()); });
-    p->start(program, args);
-    return p;
-}
-
-bool tst_UpdaterProgram::waitForOutput(QProcess* p, const QString& text, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!m_Stderr.value(p).contains(text)) {
-        if (deadline.hasExpired() || p->state() == QProcess::NotRunning)
-            return m_Stderr.value(p).contains(text);
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-QString tst_UpdaterProgram::errorOutput(QProcess* p)
-{
-    QCoreApplication::processEvents();
-    m_Stderr[p] += QString::fromUtf8(p->readAllStandardError());
-    return m_Stderr.value(p);
+    return m_Programs.start(program, args, env, workingDirectory.isEmpty() ? m_Tmp->path() : workingDirectory);
 }
 
 void tst_UpdaterProgram::autoProgramUpdatesAndEndsWith100()
@@ -268,10 +245,7 @@ void tst_UpdaterProgram::answersWithoutDisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, begin);
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
-        env.remove(QLatin1String(name));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(CTestPrograms::environmentWithoutDisplay());
     p.start(programPath(), arguments);
     QVERIFY(p.waitForFinished(15000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
