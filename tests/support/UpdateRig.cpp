@@ -1,10 +1,7 @@
 #include "UpdateRig.h"
 
-#include "DiagramFixture.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QPixmap>
 #include <QTest>
 
 namespace {
@@ -110,10 +107,4 @@ bool CUpdateRig::waitForState(int nState, int nTimeoutMs)
         QTest::qWait(5);
     }
     return true;
-}
-
-void saveScreenshot(QWidget* w, const QString& name)
-{
-    QCoreApplication::processEvents();
-    w->grab().save(DiagramFixture::screenshotPath(name + QStringLiteral(".png")));
 }

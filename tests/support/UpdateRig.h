@@ -77,8 +77,4 @@ private:
     std::unique_ptr<CMainDialogNew> m_pDialog;
 };
 
-// A picture of w in the build folder's screenshots/, as name.png, once the
-// layout has followed the latest texts.
-void saveScreenshot(QWidget* w, const QString& name);
-
 #endif // UPDATERIG_H
