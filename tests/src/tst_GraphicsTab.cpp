@@ -7,7 +7,7 @@
 #include "GraphicsTab.h"
 #include "RecordingDBMessenger.h"
 #include "Screenshots.h"
-#include "SelectedUnit.h"
+#include "TestSelectedUnit.h"
 #include "TestSql.h"
 #include "db/GraphicsDB.h"
 #include "db/MinuteLogDB.h"
@@ -38,17 +38,6 @@
 namespace {
 const int Unit = 42;
 const QDate Day(2016, 3, 5);
-
-class CFixedUnit : public CSelectedUnit
-{
-public:
-    int currentSerialNr(bool* pb70) const override
-    {
-        if (pb70)
-            *pb70 = false;
-        return Unit;
-    }
-};
 
 class CAnsweringDialogs : public CExportFileDialogs
 {
@@ -117,7 +106,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_pDir;
     CRecordingDBMessenger m_Messenger;
     std::vector<std::unique_ptr<CDBBase>> m_tables;
-    CFixedUnit m_unit;
+    CTestSelectedUnit m_unit;
     CAnsweringDialogs m_dialogs;
     // A screenshot puts the page into a window that deletes it.
     QPointer<CGraphicsTab> m_pTab;
@@ -125,6 +114,7 @@ private:
 
 void tst_GraphicsTab::init()
 {
+    m_unit.m_nSerialNr = Unit;
     m_pDir.reset(new QTemporaryDir);
     QVERIFY(m_pDir->isValid());
     m_tables.emplace_back(new CMinuteLogDB(CDBBase::UIThread, nullptr, &m_Messenger, m_pDir->path()));
