@@ -5,6 +5,7 @@
 // (same key, same journal mode), each the best of three runs. Last line:
 // import_vs_sqlite3_ratio (goal 1.5 or less).
 
+#include "ChildProcess.h"
 #include "DataDict.h"
 #include "FelDelimTextModel.h"
 #include "db/DBColumnExpressions.h"
@@ -18,7 +19,6 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -152,10 +152,13 @@ double importSqlite3(const QString& strFile, const QString& strDb)
         }
     }
     QSqlDatabase::removeDatabase(SqliteConnection);
-    QProcess sqlite3;
+    CChildProcess sqlite3;
     QElapsedTimer timer;
     timer.start();
-    sqlite3.start(QStringLiteral("sqlite3"), { strDb });
+    if (!sqlite3.startChecked(QStringLiteral("sqlite3"), { strDb })) {
+        out() << sqlite3.startFailure() << Qt::endl;
+        return -1;
+    }
     sqlite3.write(QStringLiteral(".mode csv\n.separator ;\n.import --skip 1 %1 Imported\n"
                                  "SELECT 'rows stored ' || count(*) FROM Imported;\n")
                       .arg(strFile)

@@ -6,7 +6,7 @@
 // Each figure is the median of several starts. Last line:
 // startup_history_ratio (goal 1.5 or less).
 
-#include "TestPrograms.h"
+#include "ChildProcess.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
@@ -15,7 +15,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -66,7 +65,7 @@ bool fillHistory(QSqlDatabase db, int nSerialNr)
 // did not show.
 double timeStart(const QString& strDataHome, const QString& strTmp)
 {
-    QProcess process;
+    CChildProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZYVENT_CONNECT_UNATTENDED"), QStringLiteral("1"));
@@ -78,7 +77,10 @@ double timeStart(const QString& strDataHome, const QString& strTmp)
     QByteArray errors;
     QElapsedTimer timer;
     timer.start();
-    process.start(programPath(), { QStringLiteral("-p"), strTmp + QStringLiteral("/no-unit") });
+    if (!process.startChecked(programPath(), { QStringLiteral("-p"), strTmp + QStringLiteral("/no-unit") })) {
+        out() << process.startFailure() << '\n';
+        return -1;
+    }
     double dMs = -1;
     while (timer.elapsed() < StartLimitMs && process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(50);
@@ -88,7 +90,7 @@ double timeStart(const QString& strDataHome, const QString& strTmp)
             break;
         }
     }
-    CTestPrograms::end(process);
+    process.end();
     if (dMs < 0)
         out() << "no shown frame; the program said:\n" << QString::fromUtf8(errors.right(2000)) << '\n';
     return dMs;

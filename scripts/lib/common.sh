@@ -1,6 +1,9 @@
 # Steps the developer scripts share; sourced, never run. The sourcing script
 # sets root (the repository) and build (its build folder) first.
 
+# shellcheck source=scripts/lib/children.sh
+. "$root/scripts/lib/children.sh"
+
 # configure_build: what is needed installed, the build folder configured on
 # first use.
 configure_build() {
@@ -34,7 +37,7 @@ launch_sim() {
 # stop_sim: ends the simulator launch_sim started, if it runs.
 stop_sim() {
   if [ -n "${sim_pid:-}" ]; then
-    kill -TERM "$sim_pid" 2>/dev/null || true
+    signal_child TERM "$sim_pid" || true
     wait "$sim_pid" 2>/dev/null || true
     sim_pid=
   fi

@@ -1,7 +1,7 @@
+#include "ChildProcess.h"
 #include "SingleInstanceLock.h"
 
 #include <QDateTime>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -59,12 +59,12 @@ private slots:
     void startersTogether();
 
 private:
-    QProcess* startChild(const QByteArray& mode, qint64 raceStartMs = 0);
+    CChildProcess* startChild(const QByteArray& mode, qint64 raceStartMs = 0);
     QString childSays(QProcess* child);
 
     std::unique_ptr<QTemporaryDir> m_Tmp;
     QByteArray m_OldTmp;
-    QList<QProcess*> m_Children;
+    QList<CChildProcess*> m_Children;
 };
 
 void tst_SingleInstanceLock::init()
@@ -77,7 +77,7 @@ void tst_SingleInstanceLock::init()
 
 void tst_SingleInstanceLock::cleanup()
 {
-    for (QProcess* child : qAsConst(m_Children)) {
+    for (CChildProcess* child : qAsConst(m_Children)) {
         child->closeWriteChannel();
         if (!child->waitForFinished(5000)) {
             child->kill();
@@ -90,16 +90,17 @@ void tst_SingleInstanceLock::cleanup()
     m_Tmp.reset();
 }
 
-QProcess* tst_SingleInstanceLock::startChild(const QByteArray& mode, qint64 raceStartMs)
+CChildProcess* tst_SingleInstanceLock::startChild(const QByteArray& mode, qint64 raceStartMs)
 {
-    auto* child = new QProcess;
+    auto* child = new CChildProcess;
     m_Children << child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kChildMode, mode);
     env.insert(kRaceStart, QString::number(raceStartMs));
     env.insert("TMPDIR", m_Tmp->path());
     child->setProcessEnvironment(env);
-    child->start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child->startChecked(QCoreApplication::applicationFilePath(), QStringList()))
+        QTest::qFail(qPrintable(child->startFailure()), __FILE__, __LINE__);
     return child;
 }
 
@@ -124,11 +125,11 @@ void tst_SingleInstanceLock::secondLockInOneProcess()
 
 void tst_SingleInstanceLock::secondProcessRefused()
 {
-    QProcess* holder = startChild("hold");
+    CChildProcess* holder = startChild("hold");
     QCOMPARE(childSays(holder), QStringLiteral("held"));
     CSingleInstanceLock lock(kKey);
     QVERIFY(!lock.acquire());
-    QProcess* second = startChild("hold");
+    CChildProcess* second = startChild("hold");
     QCOMPARE(childSays(second), QStringLiteral("refused"));
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitCode(), 1);
@@ -141,13 +142,13 @@ void tst_SingleInstanceLock::secondProcessRefused()
 
 void tst_SingleInstanceLock::killedHolderDoesNotBlock()
 {
-    QProcess* holder = startChild("hold");
+    CChildProcess* holder = startChild("hold");
     QCOMPARE(childSays(holder), QStringLiteral("held"));
-    holder->kill();                             // SIGKILL: no destructor runs
+    QVERIFY(holder->kill());                    // SIGKILL: no destructor runs
     QVERIFY(holder->waitForFinished(10000));
 
     // The lock file outlived its process, and still the next start runs.
-    QProcess* next = startChild("hold");
+    CChildProcess* next = startChild("hold");
     QCOMPARE(childSays(next), QStringLiteral("held"));
     CSingleInstanceLock lock(kKey);
     QVERIFY(!lock.acquire());
@@ -157,18 +158,18 @@ void tst_SingleInstanceLock::startersTogether()
 {
     for (int round = 0; round < 3; ++round) {
         const qint64 start = QDateTime::currentMSecsSinceEpoch() + 400;
-        QList<QProcess*> racers;
+        QList<CChildProcess*> racers;
         for (int i = 0; i < 6; ++i)
             racers << startChild("race", start);
         int nHeld = 0;
         QStringList said;
-        for (QProcess* racer : qAsConst(racers)) {
+        for (CChildProcess* racer : qAsConst(racers)) {
             const QString answer = childSays(racer);
             said << answer;
             nHeld += answer == QLatin1String("held") ? 1 : 0;
         }
         QVERIFY2(nHeld == 1, qPrintable(said.join(' ')));
-        for (QProcess* racer : qAsConst(racers))
+        for (CChildProcess* racer : qAsConst(racers))
             QVERIFY(racer->waitForFinished(10000));
     }
 }

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 // zyventctl fetch-logs against a simulated unit whose quarter-hour log holds
@@ -201,16 +202,16 @@ void tst_ZyventctlFetch::progressOnATerminalOnly()
     QVERIFY2(r.strOut.contains("quarter-hour log: 150 of 150 records read, 150 rows written"), qPrintable(r.strOut));
 
     // On a pseudo-terminal (script(1) gives the program one).
-    QProcess script;
+    CChildProcess script;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TMPDIR", rig.filePath("tmp"));
     env.insert("LC_ALL", "C.UTF-8");
     script.setProcessEnvironment(env);
     const QString strCommand = QString("%1 fetch-logs --full --span quarter --db %2 -p %3")
                                    .arg(CCtlRig::programPath(), rig.filePath("b.sql"), rig.linkPath());
-    script.start("script", { "-qec", strCommand, "/dev/null" });
-    if (!script.waitForStarted(5000))
+    if (QStandardPaths::findExecutable("script").isEmpty())
         QSKIP("script(1) is not installed");
+    QVERIFY2(script.startChecked("script", { "-qec", strCommand, "/dev/null" }), qPrintable(script.startFailure()));
     QVERIFY(script.waitForFinished(60000));
     const QString strTerminal = QString::fromUtf8(script.readAllStandardOutput());
     QCOMPARE(script.exitCode(), 0);

@@ -14,8 +14,6 @@
 #include <QSet>
 #include <QtTest>
 
-#include <csignal>
-
 // watch --mqtt: the real zyventctl on a simulated unit publishing to a real
 // mosquitto broker, checked through a real subscriber (mosquitto_sub). The
 // state equals the unit's truth, the discovery describes it, the
@@ -97,10 +95,9 @@ QStringList watchArguments(CCtlRig& rig, const QString& strBroker, const QString
            + extra;
 }
 
-bool endsCleanly(QProcess* p)
+bool endsCleanly(CChildProcess* p)
 {
-    p->terminate();
-    return p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
 }
 
 // The minute (Unix seconds of its start) of every poll event of watch --json.
@@ -229,7 +226,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     const QString strCa = login == "tls" ? broker.caFile() : QString();
     CMqttSubscriber sub(broker.port(), { "zyvent/#", "homeassistant/#" }, strUser, strPassword, strCa);
     QVERIFY(sub.start());
-    QProcess* p = rig.start(watchArguments(rig, strBroker, extra));
+    CChildProcess* p = rig.start(watchArguments(rig, strBroker, extra));
     QVERIFY2(sub.waitForCount(strState, 2), qPrintable(rig.output(p) + rig.errors(p) + sub.errors()));
     QVERIFY2(rig.output(p).contains("\"event\":\"mqtt\""), qPrintable(rig.output(p)));
 
@@ -312,7 +309,7 @@ void tst_ZyventctlMqtt::unplugThenCleanEnd()
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     CMqttSubscriber sub(broker.port(), { "zyvent/#" });
     QVERIFY(sub.start());
-    QProcess* p = rig.start(watchArguments(rig, broker.address()));
+    CChildProcess* p = rig.start(watchArguments(rig, broker.address()));
     QVERIFY2(sub.waitFor(topic(60123, "state")), qPrintable(rig.errors(p)));
 
     rig.sim().unplug();
@@ -339,7 +336,7 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     CMqttSubscriber sub(broker.port(), { "zyvent/#", "homeassistant/#" });
     QVERIFY(sub.start());
-    QProcess* p = rig.start(watchArguments(rig, broker.address()));
+    CChildProcess* p = rig.start(watchArguments(rig, broker.address()));
     QVERIFY2(sub.waitFor(topic(60123, "state")), qPrintable(rig.errors(p)));
 
     rig.sim().withState([](CSimUnitState& state) { state.identity().serialNr = 60124; });
@@ -362,7 +359,7 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     // its will; a few polls on it, then the watcher dies.
     QVERIFY(sub.waitForCount(topic(60124, "state"), 3));
 
-    ::kill(pid_t(p->processId()), SIGKILL);
+    QVERIFY(p->kill());
     QVERIFY(p->waitForFinished(5000));
     QCOMPARE(p->exitStatus(), QProcess::CrashExit);
     QVERIFY2(sub.waitFor(topic(60124, "availability"), "offline"), qPrintable(broker.log()));
@@ -378,7 +375,7 @@ void tst_ZyventctlMqtt::brokerAwayTheMinuteLogGoesOn()
     CMqttBroker broker;
     QVERIFY(broker.start());
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
-    QProcess* p = rig.start(watchArguments(rig, broker.address()));
+    CChildProcess* p = rig.start(watchArguments(rig, broker.address()));
     {
         CMqttSubscriber sub(broker.port(), { "zyvent/#" });
         QVERIFY(sub.start());
@@ -456,7 +453,7 @@ void tst_ZyventctlMqtt::brokerNotReachedTheMinuteLogGoesOn()
     if (fault == "closed")
         broker.stop();
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
-    QProcess* p = rig.start(watchArguments(rig, strBroker, extra));
+    CChildProcess* p = rig.start(watchArguments(rig, strBroker, extra));
     QVERIFY(rig.waitForOutput(p, "\"event\":\"poll\""));
     // Attempts every 100 to 400 ms meanwhile.
     QTRY_VERIFY_WITH_TIMEOUT(rig.output(p).count("\"event\":\"poll\"") >= 8, 15000);

@@ -103,8 +103,8 @@ void tst_ZyventctlProgram::usageAndArguments()
 // A box without a desktop: the program must start without the widget library.
 void tst_ZyventctlProgram::linksNoWidgets()
 {
-    QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), { CCtlRig::programPath() });
+    CChildProcess ldd;
+    QVERIFY2(ldd.startChecked(QStringLiteral("ldd"), { CCtlRig::programPath() }), qPrintable(ldd.startFailure()));
     QVERIFY(ldd.waitForFinished(10000));
     const QString strLibraries = QString::fromUtf8(ldd.readAllStandardOutput());
     QVERIFY(strLibraries.contains("libQt5Core"));
@@ -202,7 +202,7 @@ void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
     CCtlRig rig;
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     const QString strDb = rig.filePath("watch.sql");
-    QProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", strDb, "--interval", "0.3" });
+    CChildProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", strDb, "--interval", "0.3" });
     QVERIFY2(rig.waitForOutput(p, "\"event\":\"poll\""), qPrintable(rig.output(p) + rig.errors(p)));
 
     rig.sim().unplug(1500);
@@ -210,7 +210,7 @@ void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
     const int nBefore = rig.output(p).count("\"event\":\"poll\"");
     QTRY_VERIFY_WITH_TIMEOUT(rig.output(p).count("\"event\":\"poll\"") > nBefore + 1, 15000);
 
-    p->terminate();
+    QVERIFY(p->terminate());
     QVERIFY(p->waitForFinished(5000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);

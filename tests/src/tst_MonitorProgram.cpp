@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -76,7 +75,7 @@ private slots:
     void answersWithoutDisplay();
 
 private:
-    QProcess* start(const QStringList& args, bool bShortPolls = true, const QString& program = programPath());
+    CChildProcess* start(const QStringList& args, bool bShortPolls = true, const QString& program = programPath());
     bool waitForOutput(QProcess* p, const QString& text, int nFrom = 0, int timeoutMs = kWaitMs)
     {
         return m_Programs.waitForErrors(p, text, nFrom, timeoutMs);
@@ -108,7 +107,7 @@ void tst_MonitorProgram::cleanup()
     m_pTmp.reset();
 }
 
-QProcess* tst_MonitorProgram::start(const QStringList& args, bool bShortPolls, const QString& program)
+CChildProcess* tst_MonitorProgram::start(const QStringList& args, bool bShortPolls, const QString& program)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -160,7 +159,7 @@ QList<QSqlRecord> tst_MonitorProgram::minuteRows()
 void tst_MonitorProgram::followsTheUnit()
 {
     startUnit();
-    QProcess* p = start({ "-p", linkPath() });
+    CChildProcess* p = start({ "-p", linkPath() });
     QVERIFY2(waitForOutput(p, kOk), qPrintable(output(p).right(3000)));
     QTRY_VERIFY_WITH_TIMEOUT(!minuteRows().isEmpty(), kWaitMs);
 
@@ -215,7 +214,7 @@ void tst_MonitorProgram::followsTheUnit()
     QVERIFY2(waitForOutput(p, QStringLiteral("[status] Zyvent-Connect: Zyvent plus: "), nFrom),
              qPrintable(output(p).mid(nFrom)));
 
-    p->terminate();
+    QVERIFY(p->terminate());
     QVERIFY(p->waitForFinished(5000));
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
@@ -226,32 +225,32 @@ void tst_MonitorProgram::followsTheUnit()
 void tst_MonitorProgram::secondInstance()
 {
     const QStringList noUnit{ "-p", m_pTmp->filePath("no-unit") };
-    QProcess* first = start(noUnit);
+    CChildProcess* first = start(noUnit);
     QVERIFY(waitForOutput(first, kShown));
-    QProcess* second = start(noUnit);
+    CChildProcess* second = start(noUnit);
     QVERIFY(second->waitForFinished(kWaitMs));
     QCOMPARE(second->exitCode(), 255);   // -1
     QVERIFY2(output(second).contains(kInstanceWarning), qPrintable(output(second)));
     QVERIFY(!output(second).contains(kShown));
     QCOMPARE(first->state(), QProcess::Running);
 
-    first->kill();
+    QVERIFY(first->kill());
     QVERIFY(first->waitForFinished(kWaitMs));
-    QProcess* next = start(noUnit);
+    CChildProcess* next = start(noUnit);
     QVERIFY2(waitForOutput(next, kShown), qPrintable(output(next)));
     QVERIFY(!output(next).contains(QStringLiteral("[warning]")));
-    QProcess* third = start(noUnit);
+    CChildProcess* third = start(noUnit);
     QVERIFY(third->waitForFinished(kWaitMs));
     QCOMPARE(third->exitCode(), 255);
-    next->terminate();
+    QVERIFY(next->terminate());
     QVERIFY(next->waitForFinished(kWaitMs));
     QCOMPARE(next->exitCode(), 0);
 
     if (!QFile::exists(updaterPath()))
         return;
-    QProcess* updater = start(noUnit, true, updaterPath());
+    CChildProcess* updater = start(noUnit, true, updaterPath());
     QVERIFY2(waitForOutput(updater, QStringLiteral("on_DeviceListChanged(): start")), qPrintable(output(updater)));
-    QProcess* monitor = start(noUnit);
+    CChildProcess* monitor = start(noUnit);
     QVERIFY(monitor->waitForFinished(kWaitMs));
     QCOMPARE(monitor->exitCode(), 255);
     QVERIFY(output(monitor).contains(kInstanceWarning));
@@ -284,7 +283,7 @@ void tst_MonitorProgram::options()
     QFETCH(QStringList, args);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    QProcess* p = start(args);
+    CChildProcess* p = start(args);
     QVERIFY2(waitForOutput(p, kShown), qPrintable(output(p)));
     for (const QString& text : present)
         QVERIFY2(waitForOutput(p, text), qPrintable(text + QStringLiteral(" in:\n") + output(p)));
@@ -298,7 +297,7 @@ void tst_MonitorProgram::firstRowAtTheUnitsPace()
 {
     startUnit();
     QVERIFY(!QFile::exists(databasePath()));
-    QProcess* p = start({ "-p", linkPath() }, false);
+    CChildProcess* p = start({ "-p", linkPath() }, false);
     QElapsedTimer clock;
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(!minuteRows().isEmpty(), 30000);
@@ -309,7 +308,7 @@ void tst_MonitorProgram::firstRowAtTheUnitsPace()
 
 void tst_MonitorProgram::usage()
 {
-    QProcess* p = start({ "--help" });
+    CChildProcess* p = start({ "--help" });
     QVERIFY(p->waitForFinished(kWaitMs));
     QCOMPARE(p->exitCode(), 0);
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
@@ -332,9 +331,9 @@ void tst_MonitorProgram::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, begin);
-    QProcess p;
+    CChildProcess p;
     p.setProcessEnvironment(CTestPrograms::environmentWithoutDisplay());
-    p.start(programPath(), arguments);
+    QVERIFY2(p.startChecked(programPath(), arguments), qPrintable(p.startFailure()));
     QVERIFY(p.waitForFinished(kWaitMs));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "CurrentValueRecords.h"
 #include "DetailedInfoTab.h"
 #include "DetailedInfoTab70.h"
@@ -14,7 +15,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QTabWidget>
@@ -202,12 +202,13 @@ void tst_PageScreenshots::german()
 {
     if (m_strLanguage != QLatin1String("en"))
         QSKIP("this is the German run");
-    QProcess run;
+    CChildProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QLatin1String(kLanguageVariable), QStringLiteral("de"));
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-silent")});
+    QVERIFY2(run.startChecked(QCoreApplication::applicationFilePath(), {QStringLiteral("-silent")}),
+             qPrintable(run.startFailure()));
     QVERIFY(run.waitForFinished(120000));
     const QByteArray output = run.readAllStandardOutput();
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());

@@ -58,16 +58,16 @@ QProcessEnvironment CCtlRig::environment() const
     return env;
 }
 
-QProcess* CCtlRig::start(const QStringList& arguments)
+CChildProcess* CCtlRig::start(const QStringList& arguments)
 {
-    QProcess* p = m_Programs.start(programPath(), arguments, environment(), m_Dir.path());
+    CChildProcess* p = m_Programs.start(programPath(), arguments, environment(), m_Dir.path());
     p->waitForStarted(10000);
     return p;
 }
 
 CCtlRig::SRun CCtlRig::run(const QStringList& arguments, int nTimeoutMs)
 {
-    QProcess* p = start(arguments);
+    CChildProcess* p = start(arguments);
     SRun result;
     QDeadlineTimer deadline(nTimeoutMs);
     // Events keep flowing meanwhile (the simulator needs none, but the

@@ -49,7 +49,7 @@ public:
     // Runs the program to its end.
     SRun run(const QStringList& arguments, int nTimeoutMs = 60000);
     // Starts it; the caller reads it and may end it, the rig ends what still runs.
-    QProcess* start(const QStringList& arguments);
+    CChildProcess* start(const QStringList& arguments);
     // Processes events until the program's standard output holds text.
     bool waitForOutput(QProcess* p, const QString& strText, int nTimeoutMs = 15000)
     {

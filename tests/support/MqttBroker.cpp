@@ -1,7 +1,5 @@
 #include "MqttBroker.h"
 
-#include "TestPrograms.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -61,9 +59,12 @@ CMqttBroker::~CMqttBroker()
 
 bool CMqttBroker::run(const QString& strProgram, const QStringList& arguments)
 {
-    QProcess process;
+    CChildProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(strProgram, arguments);
+    if (!process.startChecked(strProgram, arguments)) {
+        qWarning("CMqttBroker: %s", qPrintable(process.startFailure()));
+        return false;
+    }
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         qWarning("CMqttBroker: %s failed: %s", qPrintable(strProgram), process.readAll().constData());
         return false;
@@ -144,9 +145,10 @@ bool CMqttBroker::start()
         m_nPort = freePort();
     if (!m_Dir.isValid() || !writeConfig())
         return false;
-    m_Process.start(QString::fromLatin1(kBroker), { QStringLiteral("-c"), m_Dir.filePath("mosquitto.conf") });
-    if (!m_Process.waitForStarted(10000))
+    if (!m_Process.startChecked(QString::fromLatin1(kBroker), { QStringLiteral("-c"), m_Dir.filePath("mosquitto.conf") })) {
+        qWarning("CMqttBroker: %s", qPrintable(m_Process.startFailure()));
         return false;
+    }
     // Ready once a connection is accepted (a freed port may take a moment).
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired() && isRunning()) {
@@ -162,7 +164,7 @@ void CMqttBroker::stop()
 {
     if (!isRunning())
         return;
-    CTestPrograms::end(m_Process, 5000);
+    m_Process.end(5000);
     log();
 }
 

@@ -12,7 +12,8 @@
 //   ... "--mqtt", broker.address() ...
 //   broker.stop(); ... QVERIFY(broker.start());   // the same port again
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -47,7 +48,7 @@ private:
     bool writeConfig();
 
     QTemporaryDir m_Dir;
-    QProcess m_Process;
+    CChildProcess m_Process;
     int m_nPort = 0;
     bool m_bPasswords = false;
     bool m_bTls = false;

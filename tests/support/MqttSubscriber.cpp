@@ -33,9 +33,10 @@ bool CMqttSubscriber::start()
         arguments << "-u" << m_strUser << "-P" << m_strPassword;
     for (const QString& strTopic : qAsConst(m_Topics))
         arguments << "-t" << strTopic;
-    m_Process.start(QStringLiteral("mosquitto_sub"), arguments);
-    if (!m_Process.waitForStarted(10000))
+    if (!m_Process.startChecked(QStringLiteral("mosquitto_sub"), arguments)) {
+        qWarning("CMqttSubscriber: %s", qPrintable(m_Process.startFailure()));
         return false;
+    }
     // Connected and subscribed: give the client a moment, then check it is alive.
     m_Process.waitForFinished(300);
     return m_Process.state() == QProcess::Running;
@@ -46,7 +47,7 @@ void CMqttSubscriber::stop()
     if (m_Process.state() == QProcess::NotRunning)
         return;
     read();
-    CTestPrograms::end(m_Process, 5000);
+    m_Process.end(5000);
 }
 
 void CMqttSubscriber::read()

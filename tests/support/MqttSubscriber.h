@@ -11,7 +11,8 @@
 
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QStringList>
 #include <functional>
 
@@ -54,7 +55,7 @@ private:
     QString m_strUser;
     QString m_strPassword;
     QString m_strCaFile;
-    QProcess m_Process;
+    CChildProcess m_Process;
     QByteArray m_Pending;
     QList<SMessage> m_Messages;
 };

@@ -9,37 +9,27 @@ CTestPrograms::~CTestPrograms()
     endAll();
 }
 
-QProcess* CTestPrograms::start(const QString& strProgram, const QStringList& arguments,
-                               const QProcessEnvironment& env, const QString& strWorkingDirectory)
+CChildProcess* CTestPrograms::start(const QString& strProgram, const QStringList& arguments,
+                                    const QProcessEnvironment& env, const QString& strWorkingDirectory)
 {
-    auto* p = new QProcess;
+    auto* p = new CChildProcess;
     m_Processes << p;
     p->setProcessEnvironment(env);
     p->setWorkingDirectory(strWorkingDirectory);
-    p->start(strProgram, arguments);
+    if (!p->startChecked(strProgram, arguments))
+        QTest::qFail(qPrintable(p->startFailure()), __FILE__, __LINE__);
     return p;
 }
 
 void CTestPrograms::endAll()
 {
-    for (QProcess* p : qAsConst(m_Processes)) {
-        end(*p);
+    for (CChildProcess* p : qAsConst(m_Processes)) {
+        p->end();
         delete p;
     }
     m_Processes.clear();
     m_Output.clear();
     m_Errors.clear();
-}
-
-void CTestPrograms::end(QProcess& process, int nGraceMs)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(nGraceMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
 }
 
 QString CTestPrograms::output(QProcess* p)

@@ -4,16 +4,18 @@
 // The programs a test starts as child processes, with what they wrote to
 // standard output and standard error kept across reads, so that a test can
 // wait for one line and still see the whole text afterwards. Whatever still
-// runs when the object goes (or at endAll()) ends as with Ctrl+C.
+// runs when the object goes (or at endAll()) ends as with Ctrl+C; a program
+// that could not be started fails the running test and is never signalled.
 //
 //   CTestPrograms programs;
-//   QProcess* p = programs.start(path, { "-p", link }, env, dir);
+//   CChildProcess* p = programs.start(path, { "-p", link }, env, dir);
 //   QVERIFY(programs.waitForErrors(p, "connection: ok"));
 //   QVERIFY(!programs.errors(p).contains("[warning]"));
 
+#include "ChildProcess.h"
+
 #include <QHash>
 #include <QList>
-#include <QProcess>
 #include <QString>
 
 class CTestPrograms
@@ -24,14 +26,15 @@ public:
     CTestPrograms(const CTestPrograms&) = delete;
     CTestPrograms& operator=(const CTestPrograms&) = delete;
 
-    // Started, not waited for; the object keeps and ends it.
-    QProcess* start(const QString& strProgram, const QStringList& arguments, const QProcessEnvironment& env,
+    // Started and seen running (the running test fails otherwise, naming the
+    // program and the reason); the object keeps and ends it.
+    CChildProcess* start(const QString& strProgram, const QStringList& arguments, const QProcessEnvironment& env,
                     const QString& strWorkingDirectory);
     // Ends every program started so far with end() and forgets them.
     void endAll();
     // Ends a program as Ctrl+C would (so it releases its lock and port) and
     // kills it if it has not ended after nGraceMs.
-    static void end(QProcess& process, int nGraceMs = 10000);
+    static void end(CChildProcess& process, int nGraceMs = 10000) { process.end(nGraceMs); }
 
     // Everything p wrote to standard output (error) so far.
     QString output(QProcess* p);
@@ -48,7 +51,7 @@ private:
     bool waitFor(QString (CTestPrograms::*read)(QProcess*), QProcess* p, const QString& strText, int nFrom,
                  int nTimeoutMs);
 
-    QList<QProcess*> m_Processes;
+    QList<CChildProcess*> m_Processes;
     QHash<QProcess*, QString> m_Output;
     QHash<QProcess*, QString> m_Errors;
 };

@@ -1,5 +1,6 @@
+#include "ChildProcess.h"
+
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -57,8 +58,9 @@ void tst_UpdateTranslations::everyTextHasGerman()
     QVERIFY(dir.isValid());
     const QString collected = dir.filePath("collected_de.ts");
     const QString lupdate = QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lupdate";
-    QProcess process;
-    process.start(lupdate, { "-silent", "-locations", "none", sources, "-ts", collected });
+    CChildProcess process;
+    QVERIFY2(process.startChecked(lupdate, { "-silent", "-locations", "none", sources, "-ts", collected }),
+             qPrintable(process.startFailure()));
     QVERIFY2(process.waitForFinished(60000) && process.exitCode() == 0, qPrintable(process.readAllStandardError()));
 
     QString error;

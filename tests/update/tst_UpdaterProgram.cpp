@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QLibraryInfo>
-#include <QProcess>
 #include <QtTest>
 
 // The real Update-Zyvent100, offscreen and unattended (message boxes go to
@@ -46,7 +45,7 @@ private slots:
     void answersWithoutDisplay();
 
 private:
-    QProcess* start(const QStringList& args, const QString& program = programPath(),
+    CChildProcess* start(const QStringList& args, const QString& program = programPath(),
                     const QString& workingDirectory = QString(), const QString& locale = QString());
     bool waitForOutput(QProcess* p, const QString& text, int timeoutMs = 15000)
     {
@@ -72,8 +71,8 @@ void tst_UpdaterProgram::cleanup()
     m_Tmp.reset();
 }
 
-QProcess* tst_UpdaterProgram::start(const QStringList& args, const QString& program,
-                                    const QString& workingDirectory, const QString& locale)
+CChildProcess* tst_UpdaterProgram::start(const QStringList& args, const QString& program,
+                                         const QString& workingDirectory, const QString& locale)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -88,7 +87,7 @@ void tst_UpdaterProgram::autoProgramUpdatesAndEndsWith100()
 {
     CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 60000));
     QVERIFY(rig.start());
-    QProcess* p = start({ "-p", rig.linkPath(), "-ap" });
+    CChildProcess* p = start({ "-p", rig.linkPath(), "-ap" });
     QVERIFY(p->waitForFinished(60000));
     QVERIFY2(p->exitStatus() == QProcess::NormalExit, qPrintable(errorOutput(p).right(2000)));
     QCOMPARE(p->exitCode(), 100);
@@ -109,9 +108,9 @@ void tst_UpdaterProgram::autoProgramUpdatesAndEndsWith100()
 
 void tst_UpdaterProgram::secondInstanceEndsWithMinusOne()
 {
-    QProcess* first = start({ "-p", m_Tmp->filePath("no-unit") });
+    CChildProcess* first = start({ "-p", m_Tmp->filePath("no-unit") });
     QVERIFY(waitForOutput(first, kRunning));
-    QProcess* second = start({});
+    CChildProcess* second = start({});
     QVERIFY(second->waitForFinished(15000));
     QCOMPARE(second->exitCode(), 255);   // -1
     QVERIFY2(errorOutput(second).contains("[warning] Orvelle Update: An instance of Update-Zyvent100 or Zyvent-Connect is "
@@ -122,30 +121,30 @@ void tst_UpdaterProgram::secondInstanceEndsWithMinusOne()
     QCOMPARE(first->state(), QProcess::Running);
 
     // Ended like Ctrl+C: the lock goes with it.
-    first->terminate();
+    QVERIFY(first->terminate());
     QVERIFY(first->waitForFinished(10000));
     QCOMPARE(first->exitCode(), 0);
-    QProcess* third = start({});
+    CChildProcess* third = start({});
     QVERIFY2(waitForOutput(third, kRunning), qPrintable(errorOutput(third)));
 }
 
 void tst_UpdaterProgram::killedInstanceDoesNotBlock()
 {
-    QProcess* first = start({});
+    CChildProcess* first = start({});
     QVERIFY(waitForOutput(first, kRunning));
-    first->kill();
+    QVERIFY(first->kill());
     QVERIFY(first->waitForFinished(10000));
-    QProcess* next = start({});
+    CChildProcess* next = start({});
     QVERIFY2(waitForOutput(next, kRunning), qPrintable(errorOutput(next)));
     QCOMPARE(next->state(), QProcess::Running);
-    QProcess* third = start({});
+    CChildProcess* third = start({});
     QVERIFY(third->waitForFinished(15000));
     QCOMPARE(third->exitCode(), 255);
 }
 
 void tst_UpdaterProgram::unknownArgumentsListed()
 {
-    QProcess* p = start({ "-x", "-D", "foo", "/OWNER" });
+    CChildProcess* p = start({ "-x", "-D", "foo", "/OWNER" });
     QVERIFY(waitForOutput(p, kRunning));
     QVERIFY2(errorOutput(p).contains("[warning] Orvelle Update: The command line to start this application contains "
                                      "unrecognized parameters:\n-x foo \nThey are ignored."),
@@ -200,28 +199,29 @@ void tst_UpdaterProgram::germanTexts()
                    "unrecognized parameters:\n%1\nThey are ignored.</source><translation>Other translation: %1"
                    "</translation></message></context>\n</TS>\n");
         file.close();
-        QProcess lrelease;
-        lrelease.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease",
-                       { "-silent", ts, "-qm", QDir(folders.value(other)).filePath(qmName) });
+        CChildProcess lrelease;
+        QVERIFY2(lrelease.startChecked(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease",
+                                       { "-silent", ts, "-qm", QDir(folders.value(other)).filePath(qmName) }),
+                 qPrintable(lrelease.startFailure()));
         QVERIFY2(lrelease.waitForFinished(30000) && lrelease.exitCode() == 0,
                  qPrintable(lrelease.readAllStandardError()));
     }
 
-    QProcess* p = start({ "-x" }, program, folders.value("cwd"), "de_DE.UTF-8");
+    CChildProcess* p = start({ "-x" }, program, folders.value("cwd"), "de_DE.UTF-8");
     QVERIFY(waitForOutput(p, kRunning));
     QVERIFY2(errorOutput(p).contains(other.isEmpty() ? unrecognized : otherText), qPrintable(errorOutput(p)));
 }
 
 void tst_UpdaterProgram::missingLocaleReported()
 {
-    QProcess* p = start({ "-l", "xx" });
+    CChildProcess* p = start({ "-l", "xx" });
     QVERIFY(waitForOutput(p, kRunning));
     QVERIFY(errorOutput(p).contains("[warning] Orvelle Update: Unable to load translations for locale 'xx'."));
 }
 
 void tst_UpdaterProgram::usage()
 {
-    QProcess* p = start({ "--help" });
+    CChildProcess* p = start({ "--help" });
     QVERIFY(p->waitForFinished(15000));
     QCOMPARE(p->exitCode(), 0);
     const QString out = QString::fromUtf8(p->readAllStandardOutput());
@@ -244,9 +244,9 @@ void tst_UpdaterProgram::answersWithoutDisplay()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, begin);
-    QProcess p;
+    CChildProcess p;
     p.setProcessEnvironment(CTestPrograms::environmentWithoutDisplay());
-    p.start(programPath(), arguments);
+    QVERIFY2(p.startChecked(programPath(), arguments), qPrintable(p.startFailure()));
     QVERIFY(p.waitForFinished(15000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 0);
