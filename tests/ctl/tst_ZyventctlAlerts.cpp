@@ -132,13 +132,23 @@ void tst_ZyventctlAlerts::watchJsonEvents()
 void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds_data()
 {
     QTest::addColumn<bool>("json");
-    QTest::newRow("text") << false;
-    QTest::newRow("json") << true;
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("lines");     // text: the alert lines, as a pattern
+    QTest::newRow("text") << false << "en"
+                          << "\nAlert since [-0-9T:]+: Filter change due: supply filter full\n"
+                             "Alert since [-0-9T:]+: Unit fault: Temperature sensor supply air\n";
+    QTest::newRow("json") << true << "en" << "";
+    // The user's language: the rule's words and the catalogue's fault name.
+    QTest::newRow("text, German") << false << "de"
+                                  << "\nWarnung seit [-0-9T:]+: Filterwechsel fällig: Zuluftfilter voll\n"
+                                     "Warnung seit [-0-9T:]+: Gerätefehler: Temperatur-Sensor Zuluft\n";
 }
 
 void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds()
 {
     QFETCH(bool, json);
+    QFETCH(QString, locale);
+    QFETCH(QString, lines);
     CCtlRig rig;
     SSimConfig config = CCtlRig::frozenUnit();
     QVERIFY(rig.startUnit(config));
@@ -146,7 +156,7 @@ void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds()
         state.settings().filterSupplyFull = true;
         state.settings().errorState = 4;
     });
-    QStringList arguments{ "status", "-p", rig.linkPath() };
+    QStringList arguments{ "status", "-p", rig.linkPath(), "--locale", locale };
     if (json)
         arguments << "--json";
     const CCtlRig::SRun r = rig.run(arguments);
@@ -159,10 +169,7 @@ void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds()
         QCOMPARE(alerts.at(1).toObject().value("severity").toString(), QString("fault"));
         QCOMPARE(alerts.at(1).toObject().value("detail").toString(), QString("Temperature sensor supply air"));
     } else {
-        QVERIFY2(r.strOut.contains(QRegularExpression("\nAlert since [-0-9T:]+: Filter change due: supply filter "
-                                                      "full\nAlert since [-0-9T:]+: Unit fault: Temperature sensor "
-                                                      "supply air\n")),
-                 qPrintable(r.strOut));
+        QVERIFY2(r.strOut.contains(QRegularExpression(lines)), qPrintable(r.strOut));
     }
 
     rig.sim().withState([](CSimUnitState& state) {
@@ -174,7 +181,8 @@ void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds()
     if (json)
         QCOMPARE(QJsonDocument::fromJson(clean.strOut.toUtf8()).object().value("alerts").toArray().size(), 0);
     else
-        QVERIFY2(clean.strOut.endsWith("\nAlerts: none\n"), qPrintable(clean.strOut));
+        QVERIFY2(clean.strOut.endsWith(locale == "de" ? "\nWarnungen: keine\n" : "\nAlerts: none\n"),
+                 qPrintable(clean.strOut));
 }
 
 // The simulator reports filter dirty: the problem sensor's discovery and its
