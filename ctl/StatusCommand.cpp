@@ -1,5 +1,6 @@
 #include "StatusCommand.h"
 
+#include "AlertListing.h"
 #include "CtlContext.h"
 #include "CtlExitCode.h"
 #include "MainObject.h"
@@ -78,10 +79,20 @@ int CStatusCommand::run(const QCommandLineParser&, CCtlContext& context)
     const int nResult = readOnce(context, config(), poll, strFailure);
     if (nResult != EX_Ok)
         return context.out().fail(nResult, strFailure);
+    // Alerts are the unit's news, not a failure of the command: exit code 0.
+    CUnitAlerts alerts;
+    if (poll.bFamily70)
+        alerts.onValues70(poll.values70, poll.nSerialNr, poll.time);
+    else
+        alerts.onValues(poll.values100, poll.nSerialNr, poll.time);
     if (context.out().json()) {
-        context.out().json(CValueListing::json(poll));
+        QJsonObject object = CValueListing::json(poll);
+        object.insert(QStringLiteral("alerts"), CAlertListing::jsonArray(alerts.active()));
+        context.out().json(object);
     } else {
         for (const QString& strLine : CValueListing::lines(poll))
+            context.out().line(strLine);
+        for (const QString& strLine : CAlertListing::lines(alerts.active()))
             context.out().line(strLine);
     }
     return EX_Ok;

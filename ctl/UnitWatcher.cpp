@@ -81,6 +81,7 @@ void CUnitWatcher::start()
                 onValues(poll);
             });
     connect(m_pMainObject, &CMainObject::signalUserInfo, this, &CUnitWatcher::signalUserInfo);
+    connect(m_pMainObject, &CMainObject::signalIdentified, this, &CUnitWatcher::signalIdentified);
 
     m_pEnumerator = m_Context.makeEnumerator(this);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceDiscovered, this, &CUnitWatcher::onPortsChanged);

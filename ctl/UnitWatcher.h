@@ -41,6 +41,9 @@ signals:
     void signalPoll(const SUnitPoll& poll);
     void signalConnectionState(int nState, int nSerialNr, bool bFamily70);
     void signalUserInfo(const QString& strInfo);
+    // The supervisor's identification: the unit's versions (CMainObject::signalIdentified).
+    void signalIdentified(int nSerialNr, bool bFamily70, const QString& strBootloaderVer,
+                          const QString& strApplicationVer, const QString& strWifiVer);
 
 private:
     void onPortsChanged();

@@ -1,15 +1,18 @@
 #include "WatchCommand.h"
 
+#include "AlertListing.h"
 #include "CtlContext.h"
 #include "CtlExitCode.h"
 #include "MainObject.h"
 #include "MinuteLogSink.h"
+#include "MqttAlertPublisher.h"
 #include "MqttClient.h"
 #include "MqttOptions.h"
 #include "MqttPublisher.h"
 #include "SingleInstanceLock.h"
 #include "UnitWatcher.h"
 #include "ValueListing.h"
+#include "WatchAlerts.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
 
@@ -23,6 +26,7 @@
 
 namespace {
 const char* const kInterval = "interval";
+const char* const kLostAfter = "lost-after";
 // The clean end of the broker connection: "offline" and DISCONNECT.
 constexpr int kMqttStopMs = 1000;
 
@@ -125,6 +129,10 @@ void CWatchCommand::addOptions(QCommandLineParser& parser)
     parser.addOption(QCommandLineOption(QLatin1String(kInterval),
                                         tr("Seconds between polls (default: 11, as Zyvent-Connect)."),
                                         QStringLiteral("SECONDS")));
+    parser.addOption(QCommandLineOption(QLatin1String(kLostAfter),
+                                        tr("Seconds without an answer after which the unit counts as lost "
+                                           "(default: 300)."),
+                                        QStringLiteral("SECONDS")));
     CMqttOptions::add(parser);
 }
 
@@ -138,6 +146,14 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         if (!bOk || dSeconds < 0.1 || dSeconds > 86400)
             return out.fail(EX_Usage, tr("watch: --interval takes seconds from 0.1 to 86400."));
         config.nPollPeriodMs = int(dSeconds * 1000);
+    }
+    int nLostAfterMs = CUnitAlerts::DefaultLostAfterMs;
+    if (parser.isSet(QLatin1String(kLostAfter))) {
+        bool bOk = false;
+        const double dSeconds = parser.value(QLatin1String(kLostAfter)).toDouble(&bOk);
+        if (!bOk || dSeconds < 0.1 || dSeconds > 86400)
+            return out.fail(EX_Usage, tr("watch: --lost-after takes seconds from 0.1 to 86400."));
+        nLostAfterMs = int(dSeconds * 1000);
     }
     SMqttSettings mqttSettings;
     int nMqttExit = EX_Ok;
@@ -158,11 +174,21 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     CUnitWatcher watcher(context, config);
     watcher.addSink(&minuteLog);
     watcher.addSink(&printer);
+    // After the printer: an alert's line follows the poll that began it.
+    CWatchAlerts alerts(nLostAfterMs);
+    watcher.addSink(&alerts);
+    QObject::connect(&alerts, &CWatchAlerts::signalAlert, [&out](const SUnitAlert& alert) {
+        if (out.json())
+            out.json(CAlertListing::eventJson(alert), true);
+        else
+            out.line(CAlertListing::eventLine(alert));
+    });
     // The broker's network work runs in a thread of the client's own; here
     // the publisher only hands messages over, so the polls and the minute
     // rows never wait for the broker.
     std::unique_ptr<CMqttClient> pMqtt;
     std::unique_ptr<CMqttPublisher> pPublisher;
+    std::unique_ptr<CMqttAlertPublisher> pAlertPublisher;
     if (bMqtt) {
         pMqtt = std::make_unique<CMqttClient>(mqttSettings);
         pPublisher = std::make_unique<CMqttPublisher>(*pMqtt, mqttSettings.strPrefix);
@@ -177,6 +203,11 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
             printer.onBrokerFailed(strBroker, strReason, true);
         });
         watcher.addSink(pPublisher.get());
+        pAlertPublisher = std::make_unique<CMqttAlertPublisher>(*pMqtt, mqttSettings.strPrefix, alerts.rule());
+        watcher.addSink(pAlertPublisher.get());
+        QObject::connect(&alerts, &CWatchAlerts::signalAlert, pAlertPublisher.get(), &CMqttAlertPublisher::onAlert);
+        QObject::connect(&watcher, &CUnitWatcher::signalIdentified, pAlertPublisher.get(),
+                         &CMqttAlertPublisher::onIdentified);
     }
     if (!out.json()) {
         out.line(tr("%1 watching; polls every %2 s").arg(QDateTime::currentDateTime().toString(Qt::ISODate))
@@ -196,6 +227,7 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     const bool bWatcherEnded = watcher.stop();
     bool bMqttEnded = true;
     if (pPublisher) {
+        pAlertPublisher->finish();
         pPublisher->finish();
         bMqttEnded = pMqtt->stop(kMqttStopMs);
         if (!bMqttEnded)

@@ -117,6 +117,10 @@ bool CMainObject::identify(SHLP_IdentData& ident)
     }
     m_nSerialNr = int(ident.m_SerialNr);
     m_strHWVer = QStringLiteral("%1").arg(ident.m_BoardVersion);
+    emit signalIdentified(m_nSerialNr, ident.m_Family70, versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor),
+                          versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor),
+                          ident.m_Family70 ? QString()
+                                           : versionText(ident.m_WifiVersionMajor, ident.m_WifiVersionMinor));
     return true;
 }
 

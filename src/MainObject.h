@@ -71,6 +71,10 @@ signals:
                                QString strBootlVer, int nOperatingHours, int nFilterHours, bool bDeicing,
                                int nFanSupplyCharac, int nFanExtractCharac, quint32 nFanCmdsSucceeded,
                                quint32 nFanCmdsFailed);
+    // After every identification: the unit's versions as "major.minor"
+    // (the WiFi module's only on the 100 family, which has one; else empty).
+    void signalIdentified(int nSerialNr, bool bFamily70, QString strBootloaderVer, QString strApplicationVer,
+                          QString strWifiVer);
     // 0..99 progress; -1 finished; -2 the unit holds no record of that type;
     // -3 a communication error ended the retrieval.
     void signalSecLogRetrievalProcess(int nPercentage, CLogging::EMaxTimeSpan secLogType);

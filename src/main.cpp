@@ -5,6 +5,7 @@
 
 #include "BoxLog.h"
 #include "CommandLine.h"
+#include "DesktopAlerts.h"
 #include "FanPollingThread.h"
 #include "MainObject.h"
 #include "MainWindow.h"
@@ -22,10 +23,12 @@
 #include "db/LogTables.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QThread>
 
@@ -175,6 +178,10 @@ int main(int argc, char* argv[])
     pWindow->reloadViews(false);
     if (bUnattended)
         new CMonitorStatusLog(pWindow, pSupervisor);
+    // Alerts in the tray, as desktop notifications and above the pages.
+    auto* pAlerts = new CDesktopAlerts(pWindow, pSupervisor, QDBusConnection::sessionBus(), setup.pPrompt,
+                                       QSystemTrayIcon::isSystemTrayAvailable());
+    QObject::connect(pAlerts, &CDesktopAlerts::signalQuit, &app, &QApplication::quit, Qt::QueuedConnection);
     const QString strGrabDir = qEnvironmentVariable(CMonitorGrabber::EnvironmentVariable);
     if (!strGrabDir.isEmpty())
         new CMonitorGrabber(pWindow, pSupervisor, strGrabDir);

@@ -938,4 +938,31 @@ Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</trans
         <translation>Entfeuchtung (Erstraum)</translation>
     </message>
 </context>
+<context>
+    <name>CUnitAlerts</name>
+    <message>
+        <source>Error state %1</source>
+        <translation>Fehlerzustand %1</translation>
+    </message>
+    <message>
+        <source>supply filter full</source>
+        <translation>Zuluftfilter voll</translation>
+    </message>
+    <message>
+        <source>extract filter full</source>
+        <translation>Abluftfilter voll</translation>
+    </message>
+    <message>
+        <source>Filter change due: %1</source>
+        <translation>Filterwechsel fällig: %1</translation>
+    </message>
+    <message>
+        <source>Unit fault: %1</source>
+        <translation>Gerätefehler: %1</translation>
+    </message>
+    <message>
+        <source>Unit lost: no answer since %1</source>
+        <translation>Gerät verloren: keine Antwort seit %1</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CAlertListing</name>
+    <message>
+        <source>%1 alert began: %2</source>
+        <translation>%1 Warnung begonnen: %2</translation>
+    </message>
+    <message>
+        <source>%1 alert ended: %2</source>
+        <translation>%1 Warnung beendet: %2</translation>
+    </message>
+    <message>
+        <source>Alerts: none</source>
+        <translation>Warnungen: keine</translation>
+    </message>
+    <message>
+        <source>Alert since %1: %2</source>
+        <translation>Warnung seit %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CCtlApplication</name>
     <message>
         <source>Exit codes:
@@ -273,6 +292,41 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>%1 imported.</source>
         <translation>%1 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CMqttAlertDiscovery</name>
+    <message>
+        <source>Filter change due</source>
+        <translation>Filterwechsel fällig</translation>
+    </message>
+    <message>
+        <source>Unit fault</source>
+        <translation>Gerätefehler</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation>Applikationsversion</translation>
+    </message>
+    <message>
+        <source>Boot loader version</source>
+        <translation>Bootloader-Version</translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <translation>Betriebsstunden</translation>
+    </message>
+    <message>
+        <source>WiFi version</source>
+        <translation>WiFi-Version</translation>
+    </message>
+    <message>
+        <source>Filter hours</source>
+        <translation>Filterstunden</translation>
     </message>
 </context>
 <context>
@@ -572,6 +626,14 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>zyventctl: the attempt to reach the MQTT broker did not end in time; ending anyway.</source>
         <translation>zyventctl: der Versuch, den MQTT-Broker zu erreichen, endete nicht rechtzeitig; beende trotzdem.</translation>
+    </message>
+    <message>
+        <source>Seconds without an answer after which the unit counts as lost (default: 300).</source>
+        <translation>Sekunden ohne Antwort, nach denen das Gerät als verloren gilt (Vorgabe: 300).</translation>
+    </message>
+    <message>
+        <source>watch: --lost-after takes seconds from 0.1 to 86400.</source>
+        <translation>watch: --lost-after nimmt Sekunden von 0.1 bis 86400.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CAlertListing</name>
+    <message>
+        <source>%1 alert began: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 alert ended: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts: none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert since %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCtlApplication</name>
     <message>
         <source>Exit codes:
@@ -250,6 +269,41 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>%1 imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMqttAlertDiscovery</name>
+    <message>
+        <source>Filter change due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boot loader version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter hours</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -549,6 +603,14 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>zyventctl: the attempt to reach the MQTT broker did not end in time; ending anyway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds without an answer after which the unit counts as lost (default: 300).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>watch: --lost-after takes seconds from 0.1 to 86400.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

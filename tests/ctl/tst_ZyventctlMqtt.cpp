@@ -262,6 +262,9 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
         QJsonParseError error;
         const QJsonObject config = QJsonDocument::fromJson(message.payload, &error).object();
         QVERIFY2(error.error == QJsonParseError::NoError, message.payload.constData());
+        // The alerts and diagnostics have topics of their own (tst_ZyventctlAlerts).
+        if (config.value("state_topic").toString() != strState)
+            continue;
         const QString strColumn = config.value("value_template").toString().section("value_json.", 1).section(' ', 0, 0);
         QVERIFY2(state.contains(strColumn), qPrintable(message.strTopic));
         QCOMPARE(message.strTopic, QStringLiteral("homeassistant/sensor/%1_%2/config").arg(strDevice, strColumn));
@@ -291,7 +294,9 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     QVERIFY(late.waitForCount(strState, 1));
     QSet<QString> retained;
     for (const CMqttSubscriber::SMessage& message : late.messages())
-        if (message.bRetained)
+        if (message.bRetained && !message.strTopic.contains(QRegularExpression("/(alerts|diagnostics)$|"
+                                                                                "_(filter_change_due|unit_fault|"
+                                                                                "fault_text|[a-z]+_(version|hours))/")))
             retained.insert(message.strTopic);
     QSet<QString> expectedRetained{ strState, topic(nSerialNr, "availability"), topic(nSerialNr, "connection") };
     for (const QString& strColumn : expected)

@@ -21,6 +21,7 @@ struct SSimConfig
     int restartDelayMs = 3000;          // silence after command 17
     int ackTimeoutMs = 1500;            // how long an answer waits for the PC's ACK
     int wifiResultPolls = 3;
+    int errorState = 0;                 // the error state it reports from the start (0 = OK)
     QString linkPath;                   // symbolic link kept at the device path
     SSimFaults faults;
 };

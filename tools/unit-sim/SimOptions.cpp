@@ -75,9 +75,10 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
     const QCommandLineOption fault("fault", QStringLiteral("Fault with probability 0..1: ") + SSimFaults::names().join(", "), "NAME[=RATE]");
     const QCommandLineOption late("late", QStringLiteral("Delay of late answers in ms."), "MS");
     const QCommandLineOption polls("wifi-result-polls", QStringLiteral("Polls that report a WiFi result before idle."), "N");
+    const QCommandLineOption errorState("error", QStringLiteral("Error state code reported from the start (0 = OK)."), "N");
     const QCommandLineOption verb(QStringList{"v", "verbose"}, QStringLiteral("Print the unit's debug lines."));
     p.addOptions({help, family, link, serial, board, system, app, boot, wifi, flag, start, speed, ring, prim,
-                  seed, restart, fault, late, polls, verb});
+                  seed, restart, fault, late, polls, errorState, verb});
     if (!p.parse(arguments)) {
         error = p.errorText();
         return false;
@@ -97,6 +98,9 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
         return bad("serial");
     if (p.isSet(board) && ((config.identity.boardVersion = p.value(board).toInt(&ok)), !ok))
         return bad("board");
+    if (p.isSet(errorState) && ((config.errorState = p.value(errorState).toInt(&ok)), !ok || config.errorState < 0
+                           || config.errorState > 31))
+        return bad("error");
     if (p.isSet(system)) {
         config.identity.runningSystem = p.value(system).toInt(&ok);
         if (!ok || config.identity.runningSystem < 1 || config.identity.runningSystem > 3)

@@ -22,6 +22,7 @@ CUnitSimulator::CUnitSimulator(const SSimConfig& config)
         m_State.configureRing(span, config.ringCapacity[span], config.ringCount[span], config.ringOldest[span]);
     m_State.resetPrimLog(config.primLogCount);
     m_State.wifi().setResultPolls(config.wifiResultPolls);
+    m_State.settings().errorState = config.errorState;
     m_Link.setFaults(config.faults);
     m_Link.setAckTimeoutMs(config.ackTimeoutMs);
     m_Link.setCommandHandler([this](const QByteArray& record) { onCommand(record); });
