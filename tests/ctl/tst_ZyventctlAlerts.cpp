@@ -33,10 +33,10 @@ void setErrorState(CCtlRig& rig, int nCode)
     rig.sim().withState([nCode](CSimUnitState& state) { state.settings().errorState = nCode; });
 }
 
-bool endsCleanly(QProcess* p)
+bool endsCleanly(CChildProcess* p)
 {
-    p->terminate();
-    return p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit
+           && p->exitCode() == 0;
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void tst_ZyventctlAlerts::watchTellsBeginAndEnd()
     QFETCH(QString, text);
     CCtlRig rig;
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit(family70)));
-    QProcess* p = rig.start({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"), "--interval", "0.3",
+    CChildProcess* p = rig.start({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"), "--interval", "0.3",
                               "--lost-after", "1" });
     QVERIFY2(rig.waitForOutput(p, family70 ? "Zyvent plus 70123" : "Zyvent100 60123"), qPrintable(rig.errors(p)));
     QVERIFY(!rig.output(p).contains("alert"));
@@ -101,7 +101,7 @@ void tst_ZyventctlAlerts::watchJsonEvents()
 {
     CCtlRig rig;
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
-    QProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
+    CChildProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
                               "--interval", "0.3" });
     QVERIFY2(rig.waitForOutput(p, "\"event\":\"poll\""), qPrintable(rig.errors(p)));
     rig.sim().withState([](CSimUnitState& state) { state.settings().filterExtractFull = true; });
@@ -201,7 +201,7 @@ void tst_ZyventctlAlerts::homeAssistantFilterAndFault()
     const QString strTextConfig = "homeassistant/sensor/zyvent_60123_fault_text/config";
     CMqttSubscriber sub(broker.port(), { "zyvent/#", "homeassistant/#" });
     QVERIFY(sub.start());
-    QProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
+    CChildProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
                               "--interval", "0.3", "--mqtt", broker.address() });
     QVERIFY2(sub.waitFor(strAlerts), qPrintable(rig.errors(p) + sub.errors()));
     QCOMPARE(sub.lastJson(strAlerts).value("filter_change_due"), QJsonValue(false));

@@ -104,9 +104,9 @@ void tst_DesktopAlerts::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("Orvelle"));
     qputenv("XDG_CONFIG_HOME", m_ConfigDir.path().toLocal8Bit());
     // A session bus of this test alone; it prints its address when ready.
-    QProcess* pBus = m_Programs.start(QStringLiteral("dbus-daemon"),
-                                      { "--session", "--nofork", "--nopidfile", "--print-address" },
-                                      QProcessEnvironment::systemEnvironment(), m_ConfigDir.path());
+    CChildProcess* pBus = m_Programs.start(QStringLiteral("dbus-daemon"),
+                                           { "--session", "--nofork", "--nopidfile", "--print-address" },
+                                           QProcessEnvironment::systemEnvironment(), m_ConfigDir.path());
     QVERIFY2(m_Programs.waitForOutput(pBus, "\n", 0, 15000), qPrintable(m_Programs.errors(pBus)));
     m_strBus = m_Programs.output(pBus).section('\n', 0, 0).trimmed();
     QVERIFY2(m_strBus.startsWith("unix:"), qPrintable(m_strBus));
