@@ -56,6 +56,10 @@ void CDebugZyvent100::buildRows(quint32 nSerialNumber)
     m_pRelHumOut = addEdit(pRow2, tr("Rel.Hum.Out:"), QStringLiteral("lineEditRelHumOut"));
     m_pRelHumExt = addEdit(pRow2, tr("Rel.Hum.Ext:"), QStringLiteral("lineEditRelHumExt"));
     m_pCO2 = addEdit(pRow2, tr("CO2:"), QStringLiteral("lineEditCO2"));
+    // The averages here rather than beside the wide absolute humidities: the
+    // rows and the flap group fit beside the text area on a 1280-pixel screen.
+    m_pAverHumExt = addEdit(pRow2, tr("Aver.HExt:"), QStringLiteral("lineEditAverHExt"));
+    m_pAverTempOut = addEdit(pRow2, tr("Aver.TOut:"), QStringLiteral("lineEditAverTOut"));
     pRow2->addStretch();
     pRows->addLayout(pRow2);
 
@@ -64,8 +68,6 @@ void CDebugZyvent100::buildRows(quint32 nSerialNumber)
     m_pAbsHumExt = addEdit(pRow3, tr("Abs.Hum.Ext:"), QStringLiteral("lineEditAbsHumExt"), 0);
     m_pAbsHumOut->setReadOnly(true);
     m_pAbsHumExt->setReadOnly(true);
-    m_pAverHumExt = addEdit(pRow3, tr("Aver.HExt:"), QStringLiteral("lineEditAverHExt"));
-    m_pAverTempOut = addEdit(pRow3, tr("Aver.TOut:"), QStringLiteral("lineEditAverTOut"));
     pRow3->addStretch();
     pRows->addLayout(pRow3);
 

@@ -246,7 +246,7 @@ void tst_DebugTestPanels::fileProblems_data()
     QTest::addColumn<QString>("box");           // %1: the path
     QTest::addColumn<int>("cases");
 
-    QTest::newRow("no file") << QByteArray() << "Unable to open file '%1'\nNo such file or directory" << 0;
+    QTest::newRow("no file") << QByteArray() << "Unable to open file '%1'\nThe file does not exist." << 0;
     QTest::newRow("quote without end")
         << kHeader100 + "\nA;\"broken;0;3\nB;x;0;3\n"
         << "Unable to read CSV file '%1'\nThe quoted field that begins in line 2 is not closed before the end of the file."
