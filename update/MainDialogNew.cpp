@@ -187,7 +187,8 @@ void CMainDialogNew::buildWidgets()
     m_pTestPanelScroll->setWidgetResizable(true);
     m_pTestPanelScroll->setWidget(m_pTestPanelArea);
     pPanels->addWidget(m_pTestPanelScroll, 1);
-    pMain->addLayout(pPanels);
+    // Height beyond what the groups below need goes to the panels.
+    pMain->addLayout(pPanels, 1);
 
     auto* pDeviceGroup = new QGroupBox(catalogueString(130));
     pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
