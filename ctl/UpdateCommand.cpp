@@ -180,6 +180,7 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     // of the whole update.
     QString strStep;
     int nPercent = 0;
+    int nDrawn = -1;
     QObject::connect(&controller, &CUpdateController::signalProgress, [&](int nValue) { nPercent = nValue; });
     QObject::connect(&controller, &CUpdateController::signalStep, [&](const QString& strText, int) {
         if (out.json() || strText.isEmpty())
@@ -187,11 +188,15 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         if (strText != strStep) {
             out.progressDone();
             strStep = strText;
+            nDrawn = -1;
             if (!out.isTerminal())
                 out.line(strText);
         }
-        if (out.isTerminal())
+        // The time left changes more often than the percentage: no redraw for it.
+        if (out.isTerminal() && nPercent != nDrawn) {
             out.progress(strText, nPercent);
+            nDrawn = nPercent;
+        }
     });
     controller.start();
 
