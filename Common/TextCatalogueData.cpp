@@ -211,18 +211,18 @@ const char* const english[CatalogueSize] = {
               "function<br/>at temperatures below 0°C.</li></ul>",
     /* 172 */ "The update process failed due to an unexpected software on the %1. Please switch off your "
               "%1.\n"
-              "Then switch in on again and retry the update.",
+              "Then switch it on again and retry the update.",
     /* 173 */ "The update process failed. Please switch off your %1.\n"
-              "Then switch in on again and retry the update.",
+              "Then switch it on again and retry the update.",
     /* 174 */ "The update process failed. Please switch off your %1.\n"
-              "Then switch in on again and retry the update.",
+              "Then switch it on again and retry the update.",
     /* 175 */ "The update process failed. \n"
               "The CRC is corrupted!\n"
               "Please press and hold the button until all LEDs are onand off again. Then try again.",
     /* 176 */ "The update process failed. \n"
               "The CRC is corrupted!\n"
               "Please switch off your %1.\n"
-              "Then switch in on again and retry the update.",
+              "Then switch it on again and retry the update.",
     /* 177 */ "De-Icing Outside Wall",
     /* 178 */ "QEA",
     /* 179 */ "QSA",

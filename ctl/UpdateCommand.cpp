@@ -64,6 +64,8 @@ QJsonObject CUpdateCommand::decisions(const CUpdateController& c)
     };
 }
 
+// Each line says what would happen and the rule that decides it, as the
+// update itself would decide (CUpdateRules::plan).
 QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
 {
     QStringList lines;
@@ -71,24 +73,73 @@ QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
     lines << tr("unit: application %1, boot loader %2").arg(c.applicationVersionText(), c.bootloaderVersionText());
     lines << tr("built in: application %1, boot loader %2")
                  .arg(versionText(c.availableApplication()), versionText(c.availableBootloader()));
-    auto due = [&](const QString& strPart, bool bDue, bool bForced) {
-        if (!bDue)
-            return tr("%1: not uploaded (the unit's is current)").arg(strPart);
-        return bForced ? tr("%1: uploaded (forced)").arg(strPart)
-                       : tr("%1: uploaded (the unit's is older than the built-in image)").arg(strPart);
-    };
     if (c.isUpdateImpossible()) {
-        lines << tr("nothing can be uploaded: %1").arg(c.statusText());
+        lines << tr("nothing can be uploaded: %1").arg(c.statusText().simplified());
         return lines;
     }
-    lines << due(tr("boot loader"), c.updateBootloaderDue(), c.options().forceBootloader);
-    lines << due(tr("application"), c.updateApplicationDue(), c.options().forceApplication);
-    lines << due(tr("WiFi firmware"), c.updateWifiDue(), c.options().forceApplication);
-    if (c.isBootloaderGen1() && c.updateBootloaderDue())
-        lines << tr("the boot loader of the first generation is replaced first; the rest follows after a restart");
-    if (c.isRebootAfterApplication())
-        lines << tr("the unit must be restarted between the application and the WiFi firmware");
-    lines << c.statusText();
+    const SImageVersion unitBoot = c.unitBootloaderVersion();
+    const SImageVersion unitApp = c.unitApplicationVersion();
+    const SImageVersion imageBoot = c.availableBootloader();
+    const SImageVersion imageApp = c.availableApplication();
+
+    QString strBoot;
+    if (!c.updateBootloaderDue())
+        strBoot = tr("boot loader: would not be uploaded (the unit's %1 is not older than the built-in %2)")
+                      .arg(versionText(unitBoot), versionText(imageBoot));
+    else if (c.options().forceBootloader)
+        strBoot = tr("boot loader: would be uploaded (forced)");
+    else if (c.hasVersionFlag())
+        strBoot = tr("boot loader: would be uploaded (the unit's version flag asks for every image)");
+    else if (imageBoot.number() > unitBoot.number())
+        strBoot = tr("boot loader: would be uploaded (the unit's %1 is older than the built-in %2)")
+                      .arg(versionText(unitBoot), versionText(imageBoot));
+    else
+        strBoot = tr("boot loader: would be uploaded (the unit's application %1 always gets a new boot loader)")
+                      .arg(versionText(unitApp));
+    lines << strBoot;
+
+    QString strApp;
+    if (!c.updateApplicationDue())
+        strApp = tr("application: would not be uploaded (the unit's %1 is newer than the built-in %2)")
+                     .arg(versionText(unitApp), versionText(imageApp));
+    else if (c.options().forceApplication)
+        strApp = tr("application: would be uploaded (forced)");
+    else if (c.hasVersionFlag())
+        strApp = tr("application: would be uploaded (the unit's version flag asks for every image)");
+    else if (imageApp.number() > unitApp.number())
+        strApp = tr("application: would be uploaded (the unit's %1 is older than the built-in %2)")
+                     .arg(versionText(unitApp), versionText(imageApp));
+    else
+        strApp = tr("application: would be uploaded again (the unit's %1 equals the built-in one)")
+                     .arg(versionText(unitApp));
+    if (c.updateApplicationDue() && c.isBootloaderGen1())
+        strApp = tr("application: would be uploaded after the boot loader, in a second run after a restart");
+    lines << strApp;
+
+    // The WiFi firmware has no version of its own in the decision: it goes
+    // with the application.
+    if (c.isFamily70())
+        lines << tr("WiFi firmware: would not be uploaded (units of this family have no WiFi module)");
+    else if (!c.updateWifiDue())
+        lines << tr("WiFi firmware: would not be uploaded (it goes with the application, which is not uploaded)");
+    else if (c.isBootloaderGen1())
+        lines << tr("WiFi firmware: would be uploaded with the application, in a second run after a restart");
+    else
+        lines << tr("WiFi firmware: would be uploaded (it goes with the application)");
+
+    const quint32 nTyped = c.options().serialNumber.toUInt();
+    if (c.options().hasSerialNumber() && CUpdateRules::serialNumberTooLow(nTyped, c.isFamily70()))
+        lines << tr("serial number %1: would be refused before anything is written (%2)")
+                     .arg(nTyped)
+                     .arg(CUpdateRules::text(142, c.familyName()).simplified());
+    if (c.isRebootAfterApplication() && c.updateWifiDue())
+        lines << tr("the unit would have to be restarted between the application and the WiFi firmware");
+    if (c.state() == CUpdateRules::ST_SerialNeeded && c.serialEntryValue() == 0)
+        lines << tr("The unit has no serial number: give one with --serial-number N.");
+    else if (c.state() == CUpdateRules::ST_ApplicationRuns)
+        lines << c.statusText().simplified();
+    else if (c.state() == CUpdateRules::ST_UpToDate)
+        lines << tr("Nothing would be uploaded.");
     return lines;
 }
 
@@ -125,12 +176,28 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
                         .arg(QLatin1String(CTransferPausesSetting::EnvironmentVariable)));
     CUpdateMessageLog messenger;
     CUpdateController controller(options, environment, &messenger);
-    QString strLabel;
-    QObject::connect(&controller, &CUpdateController::signalStatus, [&](const QString& strText) {
-        strLabel = strText.simplified();
+    // One line a step; on a terminal that line carries the live percentage
+    // of the whole update.
+    QString strStep;
+    int nPercent = 0;
+    int nDrawn = -1;
+    QObject::connect(&controller, &CUpdateController::signalProgress, [&](int nValue) { nPercent = nValue; });
+    QObject::connect(&controller, &CUpdateController::signalStep, [&](const QString& strText, int) {
+        if (out.json() || strText.isEmpty())
+            return;
+        if (strText != strStep) {
+            out.progressDone();
+            strStep = strText;
+            nDrawn = -1;
+            if (!out.isTerminal())
+                out.line(strText);
+        }
+        // The time left changes more often than the percentage: no redraw for it.
+        if (out.isTerminal() && nPercent != nDrawn) {
+            out.progress(strText, nPercent);
+            nDrawn = nPercent;
+        }
     });
-    QObject::connect(&controller, &CUpdateController::signalProgress,
-                     [&](int nPercent) { out.progress(strLabel, nPercent); });
     controller.start();
 
     if (controller.state() == CUpdateRules::ST_NoUnit)

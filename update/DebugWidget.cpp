@@ -106,27 +106,31 @@ void CDebugWidget::buildCommonArea()
             this, &CDebugWidget::slotButtonRepCnt);
     connect(addButton(pRow1, QT_TR_NOOP("Get Part Table"), QStringLiteral("ButtonGetPT")), &QPushButton::clicked,
             this, &CDebugWidget::slotButtonGetPT);
-    addRoom(pRow1, 300);
-    pRow1->addWidget(new QLabel(tr("Dump Address:")));
+    connect(addButton(pRow1, QT_TR_NOOP("Calc.Ave.Sensor Values"), QStringLiteral("ButtonCalcAveSenVal")),
+            &QPushButton::clicked, this, &CDebugWidget::slotCalcAveSenVal);
+    pRow1->addStretch();
+    pRows->addLayout(pRow1);
+
+    // Rows short enough for the panel and the text area beside it to fit a
+    // screen of 1280 pixels: the memory dump beside the primary log, the
+    // secondary-log controls on two lines of their own.
+    auto* pRowLogs = new QHBoxLayout;
+    connect(addButton(pRowLogs, QT_TR_NOOP("Report Prim Log"), QStringLiteral("ButtonRepPrimLog")),
+            &QPushButton::clicked, this, &CDebugWidget::slotButtonRepPrimLog);
+    connect(addButton(pRowLogs, QT_TR_NOOP("Erase Log Data"), QStringLiteral("ButtonClearLog")),
+            &QPushButton::clicked, this, &CDebugWidget::slotButtonClearLog);
+    addRoom(pRowLogs, 20);
+    pRowLogs->addWidget(new QLabel(tr("Dump Address:")));
     m_pDumpAddress = new QLineEdit;
     m_pDumpAddress->setObjectName(QStringLiteral("lineEditDumpAddress"));
     m_pDumpAddress->setFixedWidth(100);
-    pRow1->addWidget(m_pDumpAddress);
-    connect(addButton(pRow1, QT_TR_NOOP("Dump Memory"), QStringLiteral("ButtonDumpMem")), &QPushButton::clicked,
+    pRowLogs->addWidget(m_pDumpAddress);
+    connect(addButton(pRowLogs, QT_TR_NOOP("Dump Memory"), QStringLiteral("ButtonDumpMem")), &QPushButton::clicked,
             this, &CDebugWidget::slotButtonDumpMem);
-    addRoom(pRow1, 400);
-    pRows->addLayout(pRow1);
+    pRowLogs->addStretch();
+    pRows->addLayout(pRowLogs);
 
-    // The secondary-log controls take two lines: the report selection sits
-    // under its buttons, so that the panel and the text area beside it fit
-    // a screen of 1920 pixels.
     auto* pRow2 = new QHBoxLayout;
-    connect(addButton(pRow2, QT_TR_NOOP("Calc.Ave.Sensor Values"), QStringLiteral("ButtonCalcAveSenVal")),
-            &QPushButton::clicked, this, &CDebugWidget::slotCalcAveSenVal);
-    connect(addButton(pRow2, QT_TR_NOOP("Report Prim Log"), QStringLiteral("ButtonRepPrimLog")),
-            &QPushButton::clicked, this, &CDebugWidget::slotButtonRepPrimLog);
-    connect(addButton(pRow2, QT_TR_NOOP("Erase Log Data"), QStringLiteral("ButtonClearLog")), &QPushButton::clicked,
-            this, &CDebugWidget::slotButtonClearLog);
     auto* pSecLog = new QVBoxLayout;
     auto* pSecLogButtons = new QHBoxLayout;
     pSecLogButtons->addWidget(new QLabel(tr("Secondary Log:")));
@@ -229,6 +233,8 @@ void CDebugWidget::setSession(CTestSession* pSession)
     connect(pSession, &CTestSession::signalCasesChanged, this, &CDebugWidget::fillTestCaseBox);
     connect(pSession, &CTestSession::signalCurrentCase, this, &CDebugWidget::showCurrentCase);
     connect(pSession, &CTestSession::signalCountdown, m_pCounter, QOverload<int>::of(&QLCDNumber::display));
+    connect(pSession, &CTestSession::signalNothingRecorded, this,
+            [this](int, const QString& strText) { report(strText); });
     connect(m_pAutomatic, &QCheckBox::toggled, pSession, &CTestSession::setAutomatic);
     pSession->setAutomatic(m_pAutomatic->isChecked());
 }

@@ -34,9 +34,9 @@ CDebugZyvent100::CDebugZyvent100(CMainDialogNew* pDialog, quint32 nSerialNumber,
     slotCalcHum();
 }
 
-// The sensor values and DIP switches in rows on the left; the flap controls
-// (positions, moves, statistics) in a group of their own on the right, so
-// that the panel fits beside the text area.
+// The sensor values and DIP switches in rows; the flap controls (positions,
+// moves, statistics) in a group of two lines below them, so that the panel
+// fits beside the text area on a screen of 1280 pixels.
 void CDebugZyvent100::buildRows(quint32 nSerialNumber)
 {
     auto* pColumns = new QHBoxLayout(familyArea());
@@ -56,6 +56,10 @@ void CDebugZyvent100::buildRows(quint32 nSerialNumber)
     m_pRelHumOut = addEdit(pRow2, tr("Rel.Hum.Out:"), QStringLiteral("lineEditRelHumOut"));
     m_pRelHumExt = addEdit(pRow2, tr("Rel.Hum.Ext:"), QStringLiteral("lineEditRelHumExt"));
     m_pCO2 = addEdit(pRow2, tr("CO2:"), QStringLiteral("lineEditCO2"));
+    // The averages here rather than beside the wide absolute humidities: the
+    // rows and the flap group fit beside the text area on a 1280-pixel screen.
+    m_pAverHumExt = addEdit(pRow2, tr("Aver.HExt:"), QStringLiteral("lineEditAverHExt"));
+    m_pAverTempOut = addEdit(pRow2, tr("Aver.TOut:"), QStringLiteral("lineEditAverTOut"));
     pRow2->addStretch();
     pRows->addLayout(pRow2);
 
@@ -64,8 +68,6 @@ void CDebugZyvent100::buildRows(quint32 nSerialNumber)
     m_pAbsHumExt = addEdit(pRow3, tr("Abs.Hum.Ext:"), QStringLiteral("lineEditAbsHumExt"), 0);
     m_pAbsHumOut->setReadOnly(true);
     m_pAbsHumExt->setReadOnly(true);
-    m_pAverHumExt = addEdit(pRow3, tr("Aver.HExt:"), QStringLiteral("lineEditAverHExt"));
-    m_pAverTempOut = addEdit(pRow3, tr("Aver.TOut:"), QStringLiteral("lineEditAverTOut"));
     pRow3->addStretch();
     pRows->addLayout(pRow3);
 
@@ -101,7 +103,7 @@ void CDebugZyvent100::buildRows(quint32 nSerialNumber)
     pRow5->addStretch();
     pRows->addLayout(pRow5);
 
-    pColumns->addWidget(buildFlapGroup());
+    pRows->addWidget(buildFlapGroup());
     pColumns->addStretch();
 
     for (QLineEdit* pEdit : { m_pTOutdoor, m_pTExtract, m_pRelHumOut, m_pRelHumExt })
@@ -135,31 +137,25 @@ QGroupBox* CDebugZyvent100::buildFlapGroup()
     addPosition(pLine1, tr("Tick+"), 24);
     addPosition(pLine1, tr("Tick-"), 1);
     addPosition(pLine1, tr("Close"), 25);
+    addPosition(pLine1, QStringLiteral("75"), 30);
+    addPosition(pLine1, QStringLiteral("60"), 29);
+    addPosition(pLine1, QStringLiteral("45"), 28);
+    addPosition(pLine1, QStringLiteral("30"), 27);
+    addPosition(pLine1, QStringLiteral("15"), 26);
     pLine1->addStretch();
     pLines->addLayout(pLine1);
-    auto* pLine2 = new QHBoxLayout;
-    addPosition(pLine2, QStringLiteral("75"), 30);
-    addPosition(pLine2, QStringLiteral("60"), 29);
-    addPosition(pLine2, QStringLiteral("45"), 28);
-    addPosition(pLine2, QStringLiteral("30"), 27);
-    addPosition(pLine2, QStringLiteral("15"), 26);
-    pLine2->addStretch();
-    pLines->addLayout(pLine2);
 
     const char* const moves[] = { QT_TR_NOOP("Move Extract"), QT_TR_NOOP("Move 2nd"), QT_TR_NOOP("Move Supply"),
                                   QT_TR_NOOP("Move Bypass") };
-    for (int nLine = 0; nLine < 2; ++nLine) {
-        auto* pLine = new QHBoxLayout;
-        for (int iVent = 2 * nLine; iVent < 2 * nLine + 2; ++iVent) {
-            QPushButton* pMove = addButton(pLine, tr(moves[iVent]), QStringLiteral("ButtonMoveVent%1").arg(iVent));
-            connect(pMove, &QPushButton::clicked, this, [this, iVent] { onButonMoveVent_clicked(iVent); });
-        }
-        pLines->addLayout(pLine);
+    auto* pLine2 = new QHBoxLayout;
+    for (int iVent = 0; iVent < 4; ++iVent) {
+        QPushButton* pMove = addButton(pLine2, tr(moves[iVent]), QStringLiteral("ButtonMoveVent%1").arg(iVent));
+        connect(pMove, &QPushButton::clicked, this, [this, iVent] { onButonMoveVent_clicked(iVent); });
     }
-    auto* pLine5 = new QHBoxLayout;
-    connect(addButton(pLine5, tr("Get Vent Info"), QStringLiteral("ButtonGetVentInfo")), &QPushButton::clicked, this,
+    connect(addButton(pLine2, tr("Get Vent Info"), QStringLiteral("ButtonGetVentInfo")), &QPushButton::clicked, this,
             &CDebugZyvent100::on_ButtonGetVentInfo_clicked);
-    pLines->addLayout(pLine5);
+    pLine2->addStretch();
+    pLines->addLayout(pLine2);
     return pGroup;
 }
 

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -28,7 +29,11 @@ constexpr int kInitialWidth = 470;
 constexpr int kInitialHeight = 400;
 constexpr int kScreenMargin = 50;
 constexpr int kLargestSerial = 999999;
-constexpr int kDebugTextWidth = 450;
+constexpr int kDebugTextWidth = 320;
+// The smallest screen the debug window is made for, less a window frame
+// and a desktop panel: beyond it the test panel scrolls.
+constexpr int kDebugMaxWidth = 1280 - 10;
+constexpr int kDebugMaxHeight = 800 - 60;
 
 SUpdateOptions optionsOf(bool bInstallAndTest, bool bForceBootloader, bool bForceApplication, bool bForceC,
                          bool bOwner, bool bAutoProgram, const QString& strSerialNumber,
@@ -115,7 +120,7 @@ CMainDialogNew::CMainDialogNew(const SUpdateOptions& options, const SSetup& setu
     connect(m_pDeIce, &QCheckBox::clicked, this, &CMainDialogNew::on_ButtonDeIce_clicked);
 
     m_pTextArea->setVisible(options.installAndTest || options.debug);
-    m_pTestPanelArea->setVisible(options.debug);
+    m_pTestPanelScroll->setVisible(options.debug);
     if (options.debug) {
         m_pController->setDebugOutput(m_pTextArea);
         // The panels' reports are fixed-column text, up to 300 characters a line.
@@ -174,8 +179,16 @@ void CMainDialogNew::buildWidgets()
     m_pTestPanelArea->setObjectName(QStringLiteral("testPanelArea"));
     m_pTestPanelLayout = new QVBoxLayout(m_pTestPanelArea);
     m_pTestPanelLayout->setContentsMargins(0, 0, 0, 0);
-    pPanels->addWidget(m_pTestPanelArea);
-    pMain->addLayout(pPanels);
+    // On a small screen the panel scrolls rather than pushing the window
+    // (and its buttons) beyond the screen's edge.
+    m_pTestPanelScroll = new QScrollArea;
+    m_pTestPanelScroll->setObjectName(QStringLiteral("testPanelScroll"));
+    m_pTestPanelScroll->setFrameShape(QFrame::NoFrame);
+    m_pTestPanelScroll->setWidgetResizable(true);
+    m_pTestPanelScroll->setWidget(m_pTestPanelArea);
+    pPanels->addWidget(m_pTestPanelScroll, 1);
+    // Height beyond what the groups below need goes to the panels.
+    pMain->addLayout(pPanels, 1);
 
     auto* pDeviceGroup = new QGroupBox(catalogueString(130));
     pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
@@ -222,6 +235,10 @@ void CMainDialogNew::buildWidgets()
     pAvailable->addWidget(m_pAvailableBootloader);
     pMain->addWidget(pAvailableGroup);
 
+    m_pStep = new QLabel;
+    m_pStep->setObjectName(QStringLiteral("labelStep"));
+    m_pStep->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    pMain->addWidget(m_pStep);
     m_pProgress = new QProgressBar;
     m_pProgress->setObjectName(QStringLiteral("progressBar"));
     m_pProgress->setRange(0, 100);
@@ -253,6 +270,7 @@ void CMainDialogNew::connectController()
     connect(c, &CUpdateController::signalUpdateAllowed, m_pBurn, &QPushButton::setEnabled);
     connect(c, &CUpdateController::signalDeIcingChecked, m_pDeIce, &QCheckBox::setChecked);
     connect(c, &CUpdateController::signalProgress, m_pProgress, &QProgressBar::setValue);
+    connect(c, &CUpdateController::signalStep, this, &CMainDialogNew::showStep);
     connect(c, &CUpdateController::signalReport, this, [this](const QString& strText) { appendDebugText(strText, true); });
     connect(c, &CUpdateController::signalReportCleared, m_pTextArea, &QTextEdit::clear);
     connect(c, &CUpdateController::signalUnitIdentified, this, &CMainDialogNew::replaceTestPanel);
@@ -264,6 +282,8 @@ void CMainDialogNew::showState(int nState)
 {
     m_pProgress->setEnabled(false);
     m_pProgress->setValue(0);
+    if (nState != CUpdateRules::ST_Updating)
+        m_pStep->clear();
     m_pWarning->clear();
     m_pSerial->setReadOnly(true);
     m_pSerial->setEnabled(false);
@@ -296,14 +316,24 @@ void CMainDialogNew::showState(int nState)
     m_pDeIce->setEnabled(nState == CUpdateRules::ST_Ready || nState == CUpdateRules::ST_UpToDate
                          || nState == CUpdateRules::ST_ApplicationRuns);
     // No single operation or test case may talk to the unit between the
-    // packets of an update or while the update waits for the unit's restart.
-    m_pTestPanelArea->setEnabled(nState != CUpdateRules::ST_Updating && nState != CUpdateRules::ST_Restart);
+    // packets of an update, while the update waits for the unit's restart,
+    // or before a unit whose swap went unanswered has restarted (the panel
+    // can swap too).
+    m_pTestPanelArea->setEnabled(nState != CUpdateRules::ST_Updating && nState != CUpdateRules::ST_Restart
+                                 && nState != CUpdateRules::ST_SwapUnknown);
 }
 
 void CMainDialogNew::showStatus(const QString& strText)
 {
     m_pStatus->setText(strText);
     repaint();
+}
+
+void CMainDialogNew::showStep(const QString& strStep, int nSecondsLeft)
+{
+    m_pStep->setText(strStep.isEmpty() ? QString()
+                                       : strStep + QStringLiteral(" \u2013 ")
+                                             + CUpdateController::timeLeftText(nSecondsLeft));
 }
 
 void CMainDialogNew::showVersions(const QString& strBoard, const QString& strApplication,
@@ -425,6 +455,12 @@ void CMainDialogNew::showEvent(QShowEvent* event)
     if (layout())
         layout()->activate();
     resize(10, 10);
+    // With the debug panels: as much of them as a 1280 x 800 screen holds.
+    if (m_pTestPanelScroll->isVisibleTo(this)) {
+        const QSize panel = m_pTestPanelArea->sizeHint();
+        const QSize wanted(width() + panel.width(), height() + panel.height());
+        resize(qMin(wanted.width(), kDebugMaxWidth), qMin(qMax(wanted.height(), height()), kDebugMaxHeight));
+    }
     if (m_pController->isAutoStartPending()) {
         if (const QScreen* pScreen = QGuiApplication::primaryScreen()) {
             const QRect available = pScreen->availableGeometry();

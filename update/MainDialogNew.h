@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -92,6 +93,7 @@ private:
     void connectController();
     void showState(int nState);
     void showStatus(const QString& strText);
+    void showStep(const QString& strStep, int nSecondsLeft);
     void showVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
     void replaceTestPanel(bool bFamily70, quint32 nSerial);
     bool mayClose();
@@ -104,6 +106,7 @@ private:
     QLabel* m_pTitle = nullptr;
     QLabel* m_pStatus = nullptr;
     QTextEdit* m_pTextArea = nullptr;
+    QScrollArea* m_pTestPanelScroll = nullptr;
     QWidget* m_pTestPanelArea = nullptr;
     QVBoxLayout* m_pTestPanelLayout = nullptr;
     QWidget* m_pTestPanel = nullptr;
@@ -115,6 +118,7 @@ private:
     QCheckBox* m_pDeIce = nullptr;
     QLineEdit* m_pAvailableApplication = nullptr;
     QLineEdit* m_pAvailableBootloader = nullptr;
+    QLabel* m_pStep = nullptr;
     QProgressBar* m_pProgress = nullptr;
     QLabel* m_pWarning = nullptr;
     QPushButton* m_pBurn = nullptr;

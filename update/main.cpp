@@ -128,11 +128,19 @@ int main(int argc, char* argv[])
                        false);
     }
 
-    if (!strL.isEmpty() && !translations.load(strL)) {
-        translations.load(strLang);
-        messenger.show(CUpdateMessenger::MK_Warning, strTitle,
-                       QApplication::translate("main", "Unable to load translations for locale '%1'.").arg(strL),
-                       false);
+    if (!strL.isEmpty()) {
+        // English is the texts' own language: it needs no translation file.
+        const QLocale chosen(strL);
+        const bool bEnglish = chosen.language() == QLocale::English;
+        if (translations.load(strL) || bEnglish) {
+            // The numbered texts of the window follow the default locale.
+            QLocale::setDefault(chosen);
+        } else {
+            translations.load(strLang);
+            messenger.show(CUpdateMessenger::MK_Warning, strTitle,
+                           QApplication::translate("main", "Unable to load translations for locale '%1'.").arg(strL),
+                           false);
+        }
     }
 
     CMainDialogNew::SSetup setup;

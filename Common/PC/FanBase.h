@@ -106,9 +106,25 @@ public:
         int slowStartMs = 15000;    // slow mode: after command 4 and after each start record
         int slowChunkMs = 100;      // slow mode: after each data chunk
     };
+    // The pauses by what the unit does during them (signalTransferPause).
+    enum EPauseKind { PAUSE_Settle, PAUSE_SlowStart, PAUSE_SlowChunk };
     // Called after each acknowledged data chunk. The default processes the
     // pending events of the calling thread; an empty function does nothing.
     using EventPump = std::function<void()>;
+    // Waits one transfer pause of nMs (what is queued for the unit has been
+    // sent). Empty (the default): the calling thread sleeps. A program with a
+    // window passes a wait that keeps its event loop running; the pause must
+    // last at least nMs all the same.
+    using PauseWait = std::function<void(int nMs)>;
+    // What the unit's answer to the swap (command 6) says. Without a readable
+    // answer the unit may or may not have swapped: which boot loader it
+    // starts next is then unknown until it has restarted.
+    enum ESwapOutcome {
+        SWAP_Done,      // answer 10 with return code 0
+        SWAP_Refused,   // answer 10 with another return code: nothing swapped
+        SWAP_NotSent,   // no port: nothing was sent
+        SWAP_Unknown    // no acknowledgement, no answer, or a garbled or short one
+    };
 
     // Largest chunk of block data in one data record (command 8).
     static constexpr int TRANSFER_CHUNK = 192;
@@ -116,12 +132,16 @@ public:
     void setTransferPauses(const STransferPauses& pauses) { m_TransferPauses = pauses; }
     const STransferPauses& transferPauses() const { return m_TransferPauses; }
     void setEventPump(EventPump pump) { m_EventPump = std::move(pump); }
+    void setPauseWait(PauseWait wait) { m_PauseWait = std::move(wait); }
 
     // Command 11: the 20 entries arrive as two packets of ten. After a failure
     // the entries already received stay filled in.
     bool getPartitionTable(CPartitionTable::SPartition (&table)[CPartitionTable::ENTRY_COUNT]);
-    // Command 6 -> answer 10; the unit's return code is written to the debug log only.
+    // Command 6 -> answer 10; true when the unit answered, whatever its
+    // return code (written to the debug log).
     bool swapBootloaders();
+    // The same, telling what is known afterwards.
+    ESwapOutcome swapBootloadersOutcome();
     // One memory block: start record (7), data chunks (8), end (9), settle pause.
     // nDataLen bytes at pData are sent as they are; nPlainLen of them are the
     // block's content, the rest the cipher's padding. bEnciphered sets the
@@ -156,6 +176,10 @@ signals:
     // The progress of a block upload, 0 to 100, as the progress bar shows it:
     // for programs that show it elsewhere than in a QProgressBar.
     void signalTransferProgress(int nPercent);
+    // An upload's data chunk of nBytes was acknowledged.
+    void signalTransferChunk(int nBytes);
+    // A transfer pause of nMs begins (nKind: what the unit does meanwhile).
+    void signalTransferPause(int nKind, int nMs);
 
 public slots:
     void userInfo(QString strInfo);
@@ -188,11 +212,12 @@ private:
     bool sendTransferRecord(CLLProtocol& link, const QByteArray& record, bool bUser);
     bool sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, bool bEnciphered,
                     const UINT8* pData, QObject* pProgress, bool bSlowMode);
-    void transferPause(int nMs);
+    void transferPause(int nKind, int nMs);
     static void processPendingEvents();
 
     STransferPauses m_TransferPauses;
     EventPump m_EventPump = &CFanBase::processPendingEvents;
+    PauseWait m_PauseWait;
 
     std::shared_ptr<CPortBinding> m_pBinding;
     QObject* m_pDebugOutput = nullptr;

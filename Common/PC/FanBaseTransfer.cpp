@@ -94,10 +94,18 @@ void CFanBase::processPendingEvents()
     QCoreApplication::processEvents();
 }
 
-void CFanBase::transferPause(int nMs)
+void CFanBase::transferPause(int nKind, int nMs)
 {
-    if (nMs > 0)
+    if (nMs <= 0)
+        return;
+    emit signalTransferPause(nKind, nMs);
+    if (!m_PauseWait) {
         wire()->Sleep(UINT16(std::min(nMs, 0xFFFF)));
+        return;
+    }
+    // The records queued for the unit go out before the pause begins.
+    wire()->Sleep(0);
+    m_PauseWait(nMs);
 }
 
 // Boot-loader records: type 1, PF_RETRY, the user flag marks enciphered data.
@@ -141,22 +149,32 @@ bool CFanBase::getPartitionTable(CPartitionTable::SPartition (&table)[CPartition
 
 bool CFanBase::swapBootloaders()
 {
-    if (!isPortBound() || !sendCommand(MSG_SwapBootloaders))
-        return false;
+    const ESwapOutcome outcome = swapBootloadersOutcome();
+    return outcome == SWAP_Done || outcome == SWAP_Refused;
+}
+
+CFanBase::ESwapOutcome CFanBase::swapBootloadersOutcome()
+{
+    if (!isPortBound())
+        return SWAP_NotSent;
+    // An acknowledgement lost on its way back leaves the command carried out.
+    if (!sendCommand(MSG_SwapBootloaders))
+        return SWAP_Unknown;
     CLLProtocol link = linkProtocol();
     CLLProtocolPacket answer;
     if (link.Receive(answer) != CLLProtocol::RC_OK) {
         emit signalUserInfo(tr("%1 did not (correctly) respond - ").arg(familyName()));
-        return false;
+        return SWAP_Unknown;
     }
     // Too short to hold the return code and the security bits: never read past its end.
     if (answer.GetId() != 0x0100 + MSG_SwapBootloadersAnswer || answer.GetLength() < SWAP_ANSWER_MIN_SIZE) {
         emit signalUserInfo(tr("%1 did respond with the wrong packet - ").arg(familyName()));
-        return false;
+        return SWAP_Unknown;
     }
-    qDebug() << "Swap return code: " << LE::get8(answer.GetData() + 1);
+    const quint8 nReturnCode = LE::get8(answer.GetData() + 1);
+    qDebug() << "Swap return code: " << nReturnCode;
     qDebug() << "Flah security bits: " << LE::get16(answer.GetData() + 2);
-    return true;
+    return nReturnCode == 0 ? SWAP_Done : SWAP_Refused;
 }
 
 bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen, bool bEnciphered,
@@ -168,8 +186,9 @@ bool CFanBase::sendChunks(CLLProtocol& link, UINT32 nMemAdr, UINT32 nDataLen, UI
         if (!sendTransferRecord(link, record, bEnciphered))
             return false;
         nPos += nLen;
+        emit signalTransferChunk(int(nLen));
         if (bSlowMode)
-            transferPause(m_TransferPauses.slowChunkMs);
+            transferPause(PAUSE_SlowChunk, m_TransferPauses.slowChunkMs);
         const int nPercent = int(qint64(nPos) * 100 / nDataLen);
         if (pProgress)
             QMetaObject::invokeMethod(pProgress, "setValue", Qt::DirectConnection, Q_ARG(int, nPercent));
@@ -205,13 +224,13 @@ bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen
         return false;
     }
     if (bSlowMode)
-        transferPause(m_TransferPauses.slowStartMs);
+        transferPause(PAUSE_SlowStart, m_TransferPauses.slowStartMs);
     if (!sendChunks(link, nMemAdr, nDataLen, nPlainLen, bEnciphered, pData, pProgress, bSlowMode)
         || !sendTransferRecord(link, QByteArray(1, char(MSG_FlashPartitionEnd)), false)) {
         emit signalUserInfo(tr("Error sending data to %1.").arg(familyName()));
         return false;
     }
-    transferPause(m_TransferPauses.settleMs);
+    transferPause(PAUSE_Settle, m_TransferPauses.settleMs);
     return true;
 }
 
@@ -221,7 +240,7 @@ bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartTy
     if (!isPortBound() || !sendCommand(MSG_FlashImageBegin))
         return false;
     if (bSlowMode)
-        transferPause(m_TransferPauses.slowStartMs);
+        transferPause(PAUSE_SlowStart, m_TransferPauses.slowStartMs);
     CFlashImage image;
     if (!findBuiltInImage(type, system, image))
         return false;
@@ -234,7 +253,7 @@ bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartTy
                              image.subVer(), image.startAdr(), block.crc16, image.encryption() == 1,
                              reinterpret_cast<const UINT8*>(block.data.constData()), pProgress, bSlowMode)) {
             emit signalUserInfo(tr("The update process failed. Please switch off your %1.\n"
-                                   "Then switch in on again and retry the update.").arg(familyName()));
+                                   "Then switch it on again and retry the update.").arg(familyName()));
             return false;
         }
     }

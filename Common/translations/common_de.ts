@@ -818,7 +818,7 @@ Bitte schalten Sie Ihr %2 aus und wieder ein.</translation>
     </message>
     <message>
         <source>The update process failed. Please switch off your %1.
-Then switch in on again and retry the update.</source>
+Then switch it on again and retry the update.</source>
         <translation>Der Updateprozess ist fehlgeschlagen. Bitte schalten Sie Ihr %1 aus.
 Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</translation>
     </message>

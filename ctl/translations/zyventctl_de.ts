@@ -500,15 +500,15 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     </message>
     <message>
         <source>Update the boot loader whatever its version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Bootloader aktualisieren, welche Version er auch hat.</translation>
     </message>
     <message>
         <source>Update the application and the WiFi firmware whatever their versions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung und WLAN-Firmware aktualisieren, welche Versionen sie auch haben.</translation>
     </message>
     <message>
         <source>Serial number (decimal) to write into the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer (dezimal), die in das Gerät geschrieben wird.</translation>
     </message>
     <message>
         <source>Only tell what would be uploaded and why.</source>
@@ -520,67 +520,107 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     </message>
     <message>
         <source>unit: application %1, boot loader %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät: Anwendung %1, Bootloader %2</translation>
     </message>
     <message>
         <source>built in: application %1, boot loader %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: not uploaded (the unit&apos;s is current)</source>
-        <translation>%1: wird nicht übertragen (die des Geräts ist aktuell)</translation>
-    </message>
-    <message>
-        <source>%1: uploaded (forced)</source>
-        <translation>%1: wird übertragen (erzwungen)</translation>
-    </message>
-    <message>
-        <source>%1: uploaded (the unit&apos;s is older than the built-in image)</source>
-        <translation>%1: wird übertragen (die des Geräts ist älter als das eingebaute Abbild)</translation>
+        <translation>eingebaut: Anwendung %1, Bootloader %2</translation>
     </message>
     <message>
         <source>nothing can be uploaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>boot loader</source>
-        <translation>Bootloader</translation>
-    </message>
-    <message>
-        <source>application</source>
-        <translation>Anwendung</translation>
-    </message>
-    <message>
-        <source>WiFi firmware</source>
-        <translation>WLAN-Firmware</translation>
-    </message>
-    <message>
-        <source>the boot loader of the first generation is replaced first; the rest follows after a restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the unit must be restarted between the application and the WiFi firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts kann übertragen werden: %1</translation>
     </message>
     <message>
         <source>update: --serial-number takes a decimal number above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>update: --serial-number erwartet eine Dezimalzahl über 0.</translation>
     </message>
     <message>
         <source>zyventctl: %1 takes three pauses in ms such as 0,0,0; the defaults stay.</source>
-        <translation type="unfinished"></translation>
+        <translation>zyventctl: %1 erwartet drei Pausen in ms wie 0,0,0; die Vorgaben bleiben.</translation>
     </message>
     <message>
         <source>The unit has no serial number: give one with --serial-number N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat keine Seriennummer: geben Sie eine mit --serial-number N an.</translation>
     </message>
     <message>
         <source>The boot loader was replaced. Restart the unit, then run zyventctl update again for the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bootloader wurde ersetzt. Starten Sie das Gerät neu und rufen Sie dann zyventctl update für den Rest erneut auf.</translation>
     </message>
     <message>
         <source>The update did not complete: %1</source>
         <translation>Das Update wurde nicht abgeschlossen: %1</translation>
+    </message>
+    <message>
+        <source>boot loader: would not be uploaded (the unit&apos;s %1 is not older than the built-in %2)</source>
+        <translation>Bootloader: würde nicht übertragen (der des Geräts, %1, ist nicht älter als der eingebaute, %2)</translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (forced)</source>
+        <translation>Bootloader: würde übertragen (erzwungen)</translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s version flag asks for every image)</source>
+        <translation>Bootloader: würde übertragen (das Versionskennzeichen des Geräts verlangt jedes Abbild)</translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s %1 is older than the built-in %2)</source>
+        <translation>Bootloader: würde übertragen (der des Geräts, %1, ist älter als der eingebaute, %2)</translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s application %1 always gets a new boot loader)</source>
+        <translation>Bootloader: würde übertragen (die Anwendung %1 des Geräts bekommt immer einen neuen Bootloader)</translation>
+    </message>
+    <message>
+        <source>application: would not be uploaded (the unit&apos;s %1 is newer than the built-in %2)</source>
+        <translation>Anwendung: würde nicht übertragen (die des Geräts, %1, ist neuer als die eingebaute, %2)</translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (forced)</source>
+        <translation>Anwendung: würde übertragen (erzwungen)</translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (the unit&apos;s version flag asks for every image)</source>
+        <translation>Anwendung: würde übertragen (das Versionskennzeichen des Geräts verlangt jedes Abbild)</translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (the unit&apos;s %1 is older than the built-in %2)</source>
+        <translation>Anwendung: würde übertragen (die des Geräts, %1, ist älter als die eingebaute, %2)</translation>
+    </message>
+    <message>
+        <source>application: would be uploaded again (the unit&apos;s %1 equals the built-in one)</source>
+        <translation>Anwendung: würde erneut übertragen (die des Geräts, %1, gleicht der eingebauten)</translation>
+    </message>
+    <message>
+        <source>application: would be uploaded after the boot loader, in a second run after a restart</source>
+        <translation>Anwendung: würde nach dem Bootloader übertragen, in einem zweiten Lauf nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would not be uploaded (units of this family have no WiFi module)</source>
+        <translation>WLAN-Firmware: würde nicht übertragen (Geräte dieser Familie haben kein WLAN-Modul)</translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would not be uploaded (it goes with the application, which is not uploaded)</source>
+        <translation>WLAN-Firmware: würde nicht übertragen (sie folgt der Anwendung, die nicht übertragen wird)</translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would be uploaded with the application, in a second run after a restart</source>
+        <translation>WLAN-Firmware: würde mit der Anwendung übertragen, in einem zweiten Lauf nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would be uploaded (it goes with the application)</source>
+        <translation>WLAN-Firmware: würde übertragen (sie folgt der Anwendung)</translation>
+    </message>
+    <message>
+        <source>serial number %1: would be refused before anything is written (%2)</source>
+        <translation>Seriennummer %1: würde abgelehnt, bevor etwas geschrieben wird (%2)</translation>
+    </message>
+    <message>
+        <source>the unit would have to be restarted between the application and the WiFi firmware</source>
+        <translation>das Gerät müsste zwischen Anwendung und WLAN-Firmware neu gestartet werden</translation>
+    </message>
+    <message>
+        <source>Nothing would be uploaded.</source>
+        <translation>Nichts würde übertragen.</translation>
     </message>
 </context>
 <context>

@@ -505,39 +505,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: not uploaded (the unit&apos;s is current)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: uploaded (forced)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: uploaded (the unit&apos;s is older than the built-in image)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>nothing can be uploaded: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>boot loader</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>WiFi firmware</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the boot loader of the first generation is replaced first; the rest follows after a restart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the unit must be restarted between the application and the WiFi firmware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -558,6 +526,78 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>The update did not complete: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boot loader: would not be uploaded (the unit&apos;s %1 is not older than the built-in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (forced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s version flag asks for every image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s %1 is older than the built-in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>boot loader: would be uploaded (the unit&apos;s application %1 always gets a new boot loader)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would not be uploaded (the unit&apos;s %1 is newer than the built-in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (forced)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (the unit&apos;s version flag asks for every image)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would be uploaded (the unit&apos;s %1 is older than the built-in %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would be uploaded again (the unit&apos;s %1 equals the built-in one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application: would be uploaded after the boot loader, in a second run after a restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would not be uploaded (units of this family have no WiFi module)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would not be uploaded (it goes with the application, which is not uploaded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would be uploaded with the application, in a second run after a restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WiFi firmware: would be uploaded (it goes with the application)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1: would be refused before anything is written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit would have to be restarted between the application and the WiFi firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing would be uploaded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,7 +24,7 @@ const char* const DeviceTexts[] = {
     "%1 did not (correctly) respond - ",
     "%1 did respond with the wrong packet - ",
     "Error sending data to %1.",
-    "The update process failed. Please switch off your %1.\nThen switch in on again and retry the update.",
+    "The update process failed. Please switch off your %1.\nThen switch it on again and retry the update.",
     "Number of Flash write cycles",
     "Total operating hours",
     "Filter operating hours",

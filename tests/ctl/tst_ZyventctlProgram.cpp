@@ -63,7 +63,11 @@ private slots:
     void damagedFileChangesNothing();
     void dryRunMatchesTheUpdatersDecisions_data();
     void dryRunMatchesTheUpdatersDecisions();
+    void dryRunSaysWhy_data();
+    void dryRunSaysWhy();
     void updateOfAUnitInItsBootLoader();
+    void updateRefusesWhatCouldHarm_data();
+    void updateRefusesWhatCouldHarm();
     void faultMidImageEndsNonZero();
 };
 
@@ -433,6 +437,54 @@ void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
     QCOMPARE(rig.sim().receivedCount(7), 0);
 }
 
+// The dry run says what would happen and the rule that decides it, in the
+// language asked for: the WiFi firmware goes with the application.
+void tst_ZyventctlProgram::dryRunSaysWhy_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("app");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("older application, English") << "en" << "2.10" << QStringList{
+        "Zyvent100, serial number 60000, board 4",
+        "unit: application 2.10, boot loader 2.10.A",
+        "built in: application 2.25, boot loader 2.25",
+        "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
+        "application: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
+        "WiFi firmware: would be uploaded (it goes with the application)" };
+    QTest::newRow("same application, English") << "en" << "2.25" << QStringList{
+        "Zyvent100, serial number 60000, board 4",
+        "unit: application 2.25, boot loader 2.10.A",
+        "built in: application 2.25, boot loader 2.25",
+        "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
+        "application: would be uploaded again (the unit's 2.25 equals the built-in one)",
+        "WiFi firmware: would be uploaded (it goes with the application)" };
+    QTest::newRow("older application, German") << "de" << "2.10" << QStringList{
+        "Zyvent100, Seriennummer 60000, Platine 4",
+        QString::fromUtf8("Gerät: Anwendung 2.10, Bootloader 2.10.A"),
+        "eingebaut: Anwendung 2.25, Bootloader 2.25",
+        QString::fromUtf8("Bootloader: würde übertragen (der des Geräts, 2.10, ist älter als der eingebaute, 2.25)"),
+        QString::fromUtf8("Anwendung: würde übertragen (die des Geräts, 2.10, ist älter als die eingebaute, 2.25)"),
+        QString::fromUtf8("WLAN-Firmware: würde übertragen (sie folgt der Anwendung)") };
+}
+
+void tst_ZyventctlProgram::dryRunSaysWhy()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, app);
+    QFETCH(QStringList, lines);
+    CCtlRig rig;
+    SSimConfig config = CCtlRig::frozenUnit();
+    config.identity.runningSystem = 1;
+    config.identity.serialNr = 60000;
+    setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);
+    setVersion(app, config.identity.appMajor, config.identity.appMinor);
+    QVERIFY(rig.startUnit(config));
+    const CCtlRig::SRun r = rig.run({ "update", "--dry-run", "--locale", locale, "-p", rig.linkPath() });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    QCOMPARE(r.strOut.split('\n', Qt::SkipEmptyParts), lines);
+    QCOMPARE(rig.sim().receivedCount(7), 0);
+}
+
 void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
 {
     CCtlRig rig;
@@ -453,9 +505,53 @@ void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
             QVERIFY(stored[i].ok && stored[i].data == image->blocks().at(i).data);
     }
     QCOMPARE(rig.sim().bootViolations(), QStringList());
-    // Not a terminal: progress as plain lines, no control codes.
+    // Not a terminal: one line a step, no control codes, no percentages.
     QVERIFY(!r.strOut.contains('\r'));
-    QVERIFY(r.strOut.contains("100%"));
+    QVERIFY2(!r.strOut.contains('%'), qPrintable(r.strOut));
+    const QStringList lines = r.strOut.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.mid(0, 3), (QStringList{ "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware",
+                                            "Step 3 of 3: Boot loader" }));
+}
+
+// A serial number too low is refused before it is written; a swap whose
+// answer is garbled ends with the advice to power-cycle the unit.
+void tst_ZyventctlProgram::updateRefusesWhatCouldHarm_data()
+{
+    QTest::addColumn<int>("serial");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("garbledSwap");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("serialWrites");
+    QTest::addColumn<int>("swaps");
+    QTest::newRow("serial number 12345") << 0 << QStringList{ "--serial-number", "12345" } << false
+                                         << "The serial number is too low." << 0 << 0;
+    QTest::newRow("garbled swap answer") << 60000 << QStringList() << true
+                                         << "did not confirm the swap of its boot loaders" << 0 << 1;
+}
+
+void tst_ZyventctlProgram::updateRefusesWhatCouldHarm()
+{
+    QFETCH(int, serial);
+    QFETCH(QStringList, options);
+    QFETCH(bool, garbledSwap);
+    QFETCH(QString, error);
+    QFETCH(int, serialWrites);
+    QFETCH(int, swaps);
+    CCtlRig rig;
+    SSimConfig config = CCtlRig::frozenUnit();
+    config.identity.runningSystem = 1;
+    config.identity.serialNr = quint32(serial);
+    setVersion("2.10", config.identity.bootMajor, config.identity.bootMinor);
+    setVersion("2.10", config.identity.appMajor, config.identity.appMinor);
+    if (garbledSwap)
+        config.faults.rate[SSimFaults::GarbledSwap] = 1.0;
+    QVERIFY(rig.startUnit(config));
+    const CCtlRig::SRun r = rig.run(QStringList{ "update", "-p", rig.linkPath() } + options, 120000);
+    QVERIFY(r.bFinished);
+    QCOMPARE(r.nExitCode, 1);
+    QVERIFY2(r.strErr.contains(error), qPrintable(r.strErr));
+    QCOMPARE(rig.sim().receivedCount(3), serialWrites);
+    QCOMPARE(rig.sim().receivedCount(6), swaps);
 }
 
 void tst_ZyventctlProgram::faultMidImageEndsNonZero()

@@ -62,7 +62,7 @@ CUpdateController::SEnvironment CUpdateRig::environment() const
     env.unitPortPaths = QStringList{ m_strLink };
     env.identTimeoutMs = 1500;
     env.silencePolls = 300;
-    env.transferPauses = CFanBase::STransferPauses{ 0, 0, 0 };
+    env.transferPauses = m_Pauses;
     env.reportIntervalMs = 100;
     return env;
 }

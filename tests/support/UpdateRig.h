@@ -66,6 +66,9 @@ public:
     CUpdateController* controller() const { return m_pDialog->controller(); }
     CRecordingUpdateMessenger& messenger() { return m_Messenger; }
 
+    // The pauses the boot loader is given in dialogs opened from now on (default: none).
+    void setTransferPauses(const CFanBase::STransferPauses& pauses) { m_Pauses = pauses; }
+
     // Processes events until the controller shows nState; false after nTimeoutMs.
     bool waitForState(int nState, int nTimeoutMs = 10000);
 
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<CUnitSimThread> m_Unit;
     CRecordingUpdateMessenger m_Messenger;
     std::unique_ptr<CMainDialogNew> m_pDialog;
+    CFanBase::STransferPauses m_Pauses{ 0, 0, 0 };
 };
 
 #endif // UPDATERIG_H

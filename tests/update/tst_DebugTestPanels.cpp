@@ -109,6 +109,7 @@ private slots:
     void automaticRun_data();
     void automaticRun();
     void automaticRunOnItsOwnTimer();
+    void inTheBootLoaderNothingIsRecordedAndTheWindowSaysSo();
     void fileProblems_data();
     void fileProblems();
     void unwritableFileKeepsResultsForTheNextSave();
@@ -240,13 +241,37 @@ void tst_DebugTestPanels::automaticRunOnItsOwnTimer()
     QCOMPARE(onDisk.cell(1, "R Air Speed"), QString("     80"));
 }
 
+// A unit in its boot loader does not report its current state: the case's
+// results stay empty, and the text area (not only the debug log) says why.
+void tst_DebugTestPanels::inTheBootLoaderNothingIsRecordedAndTheWindowSaysSo()
+{
+    SPanelRig r;
+    QVERIFY(openPanel(r, false, kHeader100 + "\n"
+                                "cold;frosty morning;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;1;2;;;;;;;;\n"));
+    QSignalSpy recorded(r.panel->session(), &CTestSession::signalResultsRecorded);
+    r.child<QPushButton>("ButtonReloadTestFile")->click();
+    r.rig->sim().setRunningSystem(1);
+    r.cases()->setCurrentIndex(0);
+    for (int t = 0; t < 2; ++t)                     // the case's wait time
+        r.panel->slotTimerTimeOutAll();
+
+    QCOMPARE(recorded.size(), 0);
+    CTestFile onDisk(r.path);
+    QVERIFY(onDisk.load(nullptr));
+    QVERIFY(onDisk.cell(0, "R Air Speed").isEmpty());
+    const QString text = r.rig->dialog()->findChild<QTextEdit*>("textEdit")->toPlainText();
+    QVERIFY2(text.contains("Test case 'cold': no results recorded. The unit did not report its current state; it "
+                           "reports it only while its application runs, not while its boot loader runs."),
+             qPrintable(text));
+}
+
 void tst_DebugTestPanels::fileProblems_data()
 {
     QTest::addColumn<QByteArray>("content");    // empty: no file
     QTest::addColumn<QString>("box");           // %1: the path
     QTest::addColumn<int>("cases");
 
-    QTest::newRow("no file") << QByteArray() << "Unable to open file '%1'\nNo such file or directory" << 0;
+    QTest::newRow("no file") << QByteArray() << "Unable to open file '%1'\nThe file does not exist." << 0;
     QTest::newRow("quote without end")
         << kHeader100 + "\nA;\"broken;0;3\nB;x;0;3\n"
         << "Unable to read CSV file '%1'\nThe quoted field that begins in line 2 is not closed before the end of the file."

@@ -62,15 +62,21 @@ void tst_TestFile::loadFails_data()
 {
     QTest::addColumn<QByteArray>("content");   // empty: the file is not there
     QTest::addColumn<QString>("text");
-    QTest::newRow("missing file") << QByteArray() << "Unable to open file '%1'";
-    QTest::newRow("binary data") << QByteArray("Test case;Description\nA;\0\1\2\n", 26) << "Unable to read CSV file '%1'";
-    QTest::newRow("quote without end") << QByteArray("Test case;Description\n\"A;b\nB;c\n") << "Unable to read CSV file '%1'";
+    // The reason in the program's own (translated) words, not the system's;
+    // empty: any reason.
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("missing file") << QByteArray() << "Unable to open file '%1'" << "The file does not exist.";
+    QTest::newRow("binary data") << QByteArray("Test case;Description\nA;\0\1\2\n", 26) << "Unable to read CSV file '%1'"
+                                 << "";
+    QTest::newRow("quote without end") << QByteArray("Test case;Description\n\"A;b\nB;c\n")
+                                       << "Unable to read CSV file '%1'" << "";
 }
 
 void tst_TestFile::loadFails()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, text);
+    QFETCH(QString, detail);
     CTestFile file(m_path);
     QVERIFY(file.load(nullptr));
 
@@ -82,6 +88,8 @@ void tst_TestFile::loadFails()
     QVERIFY(!file.load(&problem));
     QCOMPARE(problem.text, text.arg(m_path));
     QVERIFY2(!problem.detail.isEmpty(), "the reason is told");
+    if (!detail.isEmpty())
+        QCOMPARE(problem.detail, detail);
     // What was read before stays.
     QCOMPARE(file.caseNames(), QStringList({ "warm", "cold" }));
     if (!content.isEmpty())
@@ -106,14 +114,16 @@ void tst_TestFile::saveFailsWithoutTouchingTheFile_data()
 {
     QTest::addColumn<bool>("unwritable");   // else: the folder is gone
     QTest::addColumn<QString>("text");
-    QTest::newRow("read-only file") << true << "Unable to open file '%1'";
-    QTest::newRow("folder removed") << false << "Unable to open file '%1'";
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("read-only file") << true << "Unable to open file '%1'" << "You may not change this file.";
+    QTest::newRow("folder removed") << false << "Unable to open file '%1'" << "The folder '%1' does not exist.";
 }
 
 void tst_TestFile::saveFailsWithoutTouchingTheFile()
 {
     QFETCH(bool, unwritable);
     QFETCH(QString, text);
+    QFETCH(QString, detail);
     CTestFile file(m_path);
     QVERIFY(file.load(nullptr));
     QVERIFY(file.setCell(0, "R Vent bath", "OPEN"));
@@ -129,7 +139,7 @@ void tst_TestFile::saveFailsWithoutTouchingTheFile()
         QVERIFY(!file.save(&problem));
     }
     QCOMPARE(problem.text, text.arg(m_path));
-    QVERIFY(!problem.detail.isEmpty());
+    QCOMPARE(problem.detail, detail.arg(QFileInfo(m_path).dir().path()));
     if (unwritable) {
         QCOMPARE(readFile(m_path), kFile);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({ "TestValues.csv" }));

@@ -25,11 +25,17 @@ const QString kCompleted = QStringLiteral("Your Zyvent device was successfully u
                                           "switch on again.");
 const QString kReady = QStringLiteral("Your Zyvent device is ready to receive updates! \nClick 'Update Firmware' to continue.");
 const QString kFailed = QStringLiteral("The update process failed. Please switch off your Zyvent100.\n"
-                                       "Then switch in on again and retry the update.");
+                                       "Then switch it on again and retry the update.");
 const QString kNoSerial = QStringLiteral("Unable to set Serial number");
 const QString kBadFlash = QStringLiteral("After the update the Zyvent100 reports partition 3 as damaged (bad CRC).\n"
                                          "Please switch off your Zyvent100.\nThen switch it on again and retry the update.");
 const QString kRebootTitle = QStringLiteral("Please reboot your Zyvent device");
+const QString kSwapUnknown = QStringLiteral(
+    "The Zyvent100 did not confirm the swap of its boot loaders: which one it starts next is not known.\n"
+    "Please disconnect the USB cable and switch off your Zyvent100.\n"
+    "Wait until all LEDs are off, then switch it on again and reconnect the cable.\n"
+    "The update can be retried once the Zyvent100 has been found again.");
+const QString kSerialTooLow = QStringLiteral("It is not possible to update this device. \nThe serial number is too low.");
 constexpr quint8 kIntact = CPartitionTable::CF_CRC16OK | CPartitionTable::CF_CRC16_MIROK;
 constexpr quint8 kBroken = CPartitionTable::CF_CRC16KO | CPartitionTable::CF_CRC16_MIRKO;
 
@@ -159,6 +165,12 @@ private slots:
     void autoProgram();
     void closedDuringRestartWait();
     void restartedIntoApplication();
+    void garbledSwapAnswer_data();
+    void garbledSwapAnswer();
+    void serialNumberCheckedBeforeWriting_data();
+    void serialNumberCheckedBeforeWriting();
+    void pausesKeepTheWindowAlive();
+    void oneProgressForTheWholeUpdate();
 
 private:
     QStringList m_States;
@@ -309,8 +321,9 @@ void tst_UpdateSequence::faultDuringStep_data()
     QTest::newRow("boot loader: acknowledgements dropped")
         << "2.10" << 60000u << "drop" << app + wifi + 10 << 3 << kFailed << 1 << 2 << 2;
     QTest::newRow("boot loader: unit unplugged") << "2.10" << 60000u << "unplug" << app + wifi + 10 << 0 << kFailed << 0 << 2 << 2;
+    // The unit may have carried the swap out: no retry before a restart.
     QTest::newRow("boot loader swap not acknowledged")
-        << "2.10" << 60000u << "drop" << app + wifi + boot2 << 3 << kFailed << 1 << 0 << 3;
+        << "2.10" << 60000u << "drop" << app + wifi + boot2 << 3 << kSwapUnknown << 10 << 0 << 3;
     QTest::newRow("WiFi bridge of application 2.01: acknowledgements dropped")
         << "2.01" << 60000u << "drop" << 10 << 3 << kFailed << 1 << 4 << 0;
     QTest::newRow("written, acknowledged, but the check after writing fails")
@@ -471,6 +484,225 @@ void tst_UpdateSequence::restartedIntoApplication()
     dialog->on_ButtonBurn_clicked();
     QCOMPARE(rig.controller()->state(), 7);
     QCOMPARE(rig.sim().receivedCount(4), 2);
+}
+
+// The unit swaps its boot loaders, but its answer comes back garbled. A
+// second upload and swap would make the old boot loader the one it starts
+// next: nothing more is sent until the unit has been restarted and found
+// again, and then only what its identity says is still due.
+void tst_UpdateSequence::garbledSwapAnswer_data()
+{
+    QTest::addColumn<bool>("autoProgram");
+    QTest::newRow("window") << false;
+    QTest::newRow("auto-program ends with the advice") << true;
+}
+
+void tst_UpdateSequence::garbledSwapAnswer()
+{
+    QFETCH(bool, autoProgram);
+    const CFlashImageList catalogue;
+    const CFlashImage* boot2 = catalogue.findImage(2, CFlashImage::SYS_ZYVENT100);
+    QVERIFY(boot2);
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 60000));
+    QVERIFY(rig.start());
+    rig.sim().setFault(SSimFaults::GarbledSwap, 1.0);
+    SUpdateOptions opts;
+    opts.autoProgram = autoProgram;
+    CMainDialogNew* dialog = rig.openDialog(opts);
+    dialog->show();
+    QSignalSpy states(rig.controller(), &CUpdateController::signalState);
+    QSignalSpy finished(rig.controller(), &CUpdateController::signalFinished);
+    auto* burn = dialog->findChild<QPushButton*>("ButtonBurn");
+    auto* status = dialog->findChild<QLabel*>("labelStatus");
+
+    if (autoProgram)
+        QTRY_VERIFY_WITH_TIMEOUT(!states.isEmpty() && !rig.controller()->isUpdating(), 30000);
+    else
+        QTest::mouseClick(burn, Qt::LeftButton);
+
+    QCOMPARE(rig.controller()->state(), int(CUpdateRules::ST_SwapUnknown));
+    QCOMPARE(status->text(), kSwapUnknown);
+    QVERIFY(!burn->isEnabled());
+    QCOMPARE(rig.sim().receivedCount(6), 1);
+    for (const QList<QVariant>& s : states)
+        QVERIFY(s.at(0).toInt() != 4);
+    if (autoProgram) {
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(CUpdateController::ExitRestartNeeded));
+        QCOMPARE(rig.messenger().boxes.last().text, kSwapUnknown);
+    } else {
+        QCOMPARE(finished.count(), 0);
+    }
+
+    // A retry without a restart (a second -ap run of the same sequence, a
+    // click that got through) sends nothing.
+    const int nImages = rig.sim().receivedCount(4);
+    dialog->on_ButtonBurn_clicked();
+    QCOMPARE(rig.sim().receivedCount(4), nImages);
+    QCOMPARE(rig.sim().receivedCount(6), 1);
+    QCOMPARE(rig.controller()->state(), int(CUpdateRules::ST_SwapUnknown));
+
+    // Restarted (the port goes and comes back): the unit reports the new boot
+    // loader running, so it is not replaced again and nothing swaps back.
+    rig.sim().setFault(SSimFaults::GarbledSwap, 0.0);
+    rig.sim().unplug(300);
+    QVERIFY(rig.waitForState(0));
+    QVERIFY(rig.waitForState(1));
+    QVERIFY(!rig.controller()->updateBootloaderDue());
+    QVERIFY(burn->isEnabled());
+    dialog->on_ButtonBurn_clicked();
+    QCOMPARE(rig.controller()->state(), 4);
+    QCOMPARE(rig.sim().receivedCount(6), 1);
+    QCOMPARE(rig.sim().bootViolations(), QStringList());
+    int running = 0;
+    int bootMajor = 0;
+    int bootMinor = 0;
+    rig.sim().withState([&](CSimUnitState& st) {
+        running = st.identity().runningSystem;
+        bootMajor = st.identity().bootMajor;
+        bootMinor = st.identity().bootMinor;
+    });
+    QCOMPARE(running, 2);
+    QCOMPARE(bootMajor, int(boot2->mainVer()));
+    QCOMPARE(bootMinor, int(boot2->subVer()));
+}
+
+// A serial number from 1 to 49999 written into a 100-family unit keeps it
+// from every update for good: it is refused before anything is sent.
+void tst_UpdateSequence::serialNumberCheckedBeforeWriting_data()
+{
+    QTest::addColumn<bool>("family70");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opts");
+    QTest::addColumn<bool>("allowed");           // the button offers the update
+    QTest::addColumn<uint>("serialAfter");
+
+    QTest::newRow("typed 12345") << false << "12345" << "" << false << 0u;
+    QTest::newRow("typed 49999") << false << "49999" << "" << false << 0u;
+    QTest::newRow("typed 50000") << false << "50000" << "" << true << 50000u;
+    QTest::newRow("70 family, typed 100") << true << "100" << "" << true << 100u;
+    QTest::newRow("ec 12345") << false << "" << "ec=12345" << false << 0u;
+}
+
+void tst_UpdateSequence::serialNumberCheckedBeforeWriting()
+{
+    QFETCH(bool, family70);
+    QFETCH(QString, typed);
+    QFETCH(QString, opts);
+    QFETCH(bool, allowed);
+    QFETCH(uint, serialAfter);
+
+    CUpdateRig rig(CUpdateRig::unit(family70, 1, "2.10", "2.10", 0));
+    QVERIFY(rig.start());
+    CMainDialogNew* dialog = rig.openDialog(options(opts));
+    dialog->show();
+    auto* burn = dialog->findChild<QPushButton*>("ButtonBurn");
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("lineEditSerial"), typed);
+        QCOMPARE(burn->isEnabled(), allowed);
+        if (!allowed)
+            QCOMPARE(dialog->findChild<QLabel*>("labelStatus")->text(), kSerialTooLow);
+    }
+
+    // Also when the sequence is started another way (auto-program, zyventctl).
+    dialog->on_ButtonBurn_clicked();
+
+    QCOMPARE(rig.sim().receivedCount(3), serialAfter != 0 ? 1 : 0);
+    QCOMPARE(rig.sim().receivedCount(4) > 0, allowed);
+    quint32 unitSerial = 0;
+    rig.sim().withState([&](CSimUnitState& st) { unitSerial = st.identity().serialNr; });
+    QCOMPARE(unitSerial, serialAfter);
+    if (!allowed) {
+        QCOMPARE(rig.messenger().titles().last(), QStringLiteral("Update not possible"));
+        QCOMPARE(rig.messenger().boxes.last().text, kSerialTooLow);
+        QVERIFY(!burn->isEnabled());
+    }
+}
+
+// The 15 s pause at the start of the WiFi firmware (here 600 ms) is kept in
+// full, and the window's event loop runs meanwhile: its timers fire and the
+// status line counts down what the unit does.
+void tst_UpdateSequence::pausesKeepTheWindowAlive()
+{
+    constexpr int kStartPauseMs = 600;
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.25", "2.10", 60000));
+    QVERIFY(rig.start());
+    rig.setTransferPauses(CFanBase::STransferPauses{ 0, kStartPauseMs, 0 });
+    CMainDialogNew* dialog = rig.openDialog(SUpdateOptions());
+    dialog->show();
+    auto* status = dialog->findChild<QLabel*>("labelStatus");
+    int nTicksInPause = 0;
+    QStringList pauseTexts;
+    QTimer ticker;
+    ticker.setInterval(20);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (status->text().contains("is starting")) {
+            ++nTicksInPause;
+            if (!pauseTexts.contains(status->text()))
+                pauseTexts << status->text();
+        }
+    });
+    ticker.start();
+    QSignalSpy progress(rig.controller(), &CUpdateController::signalProgress);
+
+    dialog->on_ButtonBurn_clicked();
+
+    QCOMPARE(rig.controller()->state(), 4);
+    QVERIFY2(nTicksInPause > 0, "no timer ran during the pauses");
+    QCOMPARE(pauseTexts.first(), QStringLiteral("The WiFi module of the Zyvent100 is starting: the transfer goes on in 1 s."));
+    // The unit got every pause whole: command 4 and each WiFi start record
+    // are followed by the next record no sooner than the pause.
+    const QList<SSimReceivedCommand> commands = rig.sim().receivedCommands();
+    int nPauses = 0;
+    bool bWifi = false;
+    for (int i = 0; i + 1 < commands.size(); ++i) {
+        const quint8 number = quint8(commands[i].record.at(0));
+        if (number == 7)
+            bWifi = (LE::get8(bytes(commands[i].record) + 7) & 0x0F) == 4;
+        if (number == 4)
+            bWifi = false;
+        const bool bPaused = (number == 7 && bWifi) || (number == 4 && i + 1 < commands.size()
+                                                           && quint8(commands[i + 1].record.at(0)) == 7
+                                                           && (LE::get8(bytes(commands[i + 1].record) + 7) & 0x0F) == 4);
+        if (!bPaused)
+            continue;
+        ++nPauses;
+        QVERIFY2(commands[i + 1].atMs - commands[i].atMs >= kStartPauseMs - 5,
+                 qPrintable(QString("record %1: %2 ms").arg(i).arg(commands[i + 1].atMs - commands[i].atMs)));
+    }
+    QVERIFY(nPauses >= 2);
+    // And the progress moved during the pauses, never backwards.
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());
+}
+
+// One bar for the whole update: the steps are named in their order, with
+// their number, and the bar runs once from 0 to 100 over all of them.
+void tst_UpdateSequence::oneProgressForTheWholeUpdate()
+{
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 60000));
+    QVERIFY(rig.start());
+    CMainDialogNew* dialog = rig.openDialog(SUpdateOptions());
+    dialog->show();
+    QSignalSpy progress(rig.controller(), &CUpdateController::signalProgress);
+    QSignalSpy steps(rig.controller(), &CUpdateController::signalStep);
+    QStringList shownSteps;
+    QObject::connect(rig.controller(), &CUpdateController::signalStep, [&](const QString& strStep, int) {
+        if (shownSteps.isEmpty() || shownSteps.last() != strStep)
+            shownSteps << strStep;
+    });
+
+    dialog->on_ButtonBurn_clicked();
+
+    QCOMPARE(rig.controller()->state(), 4);
+    QCOMPARE(shownSteps, (QStringList{ "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware",
+                                       "Step 3 of 3: Boot loader" }));
+    QVERIFY(progress.size() > 10);
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());
+    QCOMPARE(progress.first().at(0).toInt(), 0);
+    QCOMPARE(progress.last().at(0).toInt(), 100);
+    QCOMPARE(dialog->findChild<QProgressBar*>("progressBar")->value(), 100);
 }
 
 QTEST_MAIN(tst_UpdateSequence)

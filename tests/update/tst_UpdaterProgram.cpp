@@ -40,6 +40,8 @@ private slots:
     void germanTexts_data();
     void germanTexts();
     void missingLocaleReported();
+    void languageOfTheOption_data();
+    void languageOfTheOption();
     void usage();
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
@@ -217,6 +219,30 @@ void tst_UpdaterProgram::missingLocaleReported()
     CChildProcess* p = start({ "-l", "xx" });
     QVERIFY(waitForOutput(p, kRunning));
     QVERIFY(errorOutput(p).contains("[warning] Orvelle Update: Unable to load translations for locale 'xx'."));
+}
+
+// -l chooses the window's language over the system's, its numbered texts
+// included: a unit with a serial number too low gets its box in that language.
+void tst_UpdaterProgram::languageOfTheOption_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("English system, -l de_DE") << "C.UTF-8" << "de_DE" << QString::fromUtf8("[critical] Update nicht möglich:");
+    QTest::newRow("English system, -l de") << "C.UTF-8" << "de" << QString::fromUtf8("[critical] Update nicht möglich:");
+    QTest::newRow("German system, -l en_US") << "de_DE.UTF-8" << "en_US" << "[critical] Update not possible:";
+}
+
+void tst_UpdaterProgram::languageOfTheOption()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, option);
+    QFETCH(QString, box);
+    CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 12345));
+    QVERIFY(rig.start());
+    QProcess* p = start({ "-p", rig.linkPath(), "-l", option }, programPath(), QString(), system);
+    QVERIFY(waitForOutput(p, box));
+    QVERIFY2(!errorOutput(p).contains("Unable to load translations"), qPrintable(errorOutput(p)));
 }
 
 void tst_UpdaterProgram::usage()

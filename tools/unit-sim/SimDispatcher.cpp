@@ -324,6 +324,7 @@ void CSimDispatcher::onImageEnd(CSimUnitState& st, const QByteArray& req, SSimRe
 void CSimDispatcher::onSwap(CSimUnitState& st, const QByteArray&, SSimReply& reply)
 {
     st.bootLoader().onSwap(st.identity(), reply.answers);
+    reply.swapAnswer = true;
 }
 
 void CSimDispatcher::onPartitionStart(CSimUnitState& st, const QByteArray& req, SSimReply&)

@@ -14,6 +14,7 @@ struct SSimReply
 {
     QList<QByteArray> answers;
     bool restart = false;
+    bool swapAnswer = false;   // the answers tell the outcome of a boot-loader swap
 };
 
 // The application side of the unit: one small handler per message number.

@@ -3,7 +3,7 @@
 namespace {
 
 const char* const kNames[SSimFaults::FaultCount] = {
-    "noise", "crc", "dropack", "noanswer", "late", "wrongnumber", "wrongsize", "debug"
+    "noise", "crc", "dropack", "noanswer", "late", "wrongnumber", "wrongsize", "debug", "garbledswap"
 };
 
 } // namespace

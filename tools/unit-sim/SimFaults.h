@@ -14,11 +14,13 @@
 // - WrongNumber: the answer carries another message number;
 // - WrongSize: the answer record is one byte longer or shorter;
 // - DebugMsg: a debug message (text or number) goes out, also between a
-//   request and its acknowledgement; per command and about once a second.
+//   request and its acknowledgement; per command and about once a second;
+// - GarbledSwap: the boot loaders swap (command 6), but the answer goes out
+//   with a wrong CRC, so the PC cannot know that the swap happened.
 struct SSimFaults
 {
     enum EFault { Noise, CorruptCrc, DropAck, NoAnswer, LateAnswer, WrongNumber, WrongSize, DebugMsg,
-                  FaultCount };
+                  GarbledSwap, FaultCount };
 
     double rate[FaultCount] = {};
     int lateAnswerMs = 1500;

@@ -134,10 +134,13 @@ bool CSimLink::scheduledDrop()
     return true;
 }
 
-void CSimLink::queueAnswers(const QList<QByteArray>& answers, qint64 nowMs)
+void CSimLink::queueAnswers(const QList<QByteArray>& answers, qint64 nowMs, bool bSwapAnswer)
 {
     if (answers.isEmpty())
         return;
+    m_bGarblePending = bSwapAnswer && roll(SSimFaults::GarbledSwap);
+    if (m_bGarblePending)
+        qDebug() << "unit: fault: swap answer garbled";
     if (roll(SSimFaults::NoAnswer)) {
         qDebug() << "unit: fault: answer withheld";
         return;
@@ -177,7 +180,7 @@ void CSimLink::sendNextAnswer(qint64 nowMs)
             data.chop(1);
     }
     QByteArray wire = frame(1, data);
-    if (roll(SSimFaults::CorruptCrc))
+    if (m_bGarblePending || roll(SSimFaults::CorruptCrc))
         wire[wire.size() - 1] = char(wire.at(wire.size() - 1) ^ 0x5A);
     writeNoise();
     writeAll(wire);

@@ -37,8 +37,9 @@ public:
     bool silent() const { return m_bSilent; }
 
     void receive(const char* data, int len, qint64 nowMs);
-    // Answers of the command just handed on (call from the command handler).
-    void queueAnswers(const QList<QByteArray>& answers, qint64 nowMs);
+    // Answers of the command just handed on (call from the command handler);
+    // bSwapAnswer: they report a boot-loader swap (fault GarbledSwap).
+    void queueAnswers(const QList<QByteArray>& answers, qint64 nowMs, bool bSwapAnswer = false);
     void tick(qint64 nowMs);
 
     bool idle() const { return m_Pending.isEmpty() && !m_bAwaitAck; }
@@ -74,6 +75,7 @@ private:
     QRandomGenerator m_Random;
     CLLProtocolPacket m_Rx;
     QList<QByteArray> m_Pending;
+    bool m_bGarblePending = false;   // the pending answers go out with a wrong CRC
     qint64 m_nDueMs = 0;
     bool m_bAwaitAck = false;
     qint64 m_nAwaitSinceMs = 0;

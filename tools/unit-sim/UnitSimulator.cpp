@@ -165,7 +165,7 @@ void CUnitSimulator::onCommand(const QByteArray& record)
     if (m_nUnplugCountdown > 0 && --m_nUnplugCountdown == 0)
         m_bUnplugDue = true;
     const SSimReply reply = m_Dispatcher.handle(m_State, record, m_Link.commandFlags());
-    m_Link.queueAnswers(reply.answers, now);
+    m_Link.queueAnswers(reply.answers, now, reply.swapAnswer);
     if (reply.restart) {
         m_Link.setSilent(true);
         m_nRestartDoneMs = now + m_Config.restartDelayMs;

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -11,6 +13,26 @@ const QChar kQuote = QLatin1Char('"');
 const char* const kCodePage = "ISO 8859-1";
 
 } // namespace
+
+// The system's error text comes in the system's language, whatever the
+// window's; the box says why in the window's language from what can be seen.
+QString CTestFile::reason(bool bWrite) const
+{
+    const QFileInfo info(m_strPath);
+    if (!bWrite && !info.exists())
+        return tr("The file does not exist.");
+    if (info.isDir())
+        return tr("This is a folder, not a file.");
+    if (bWrite && !info.dir().exists())
+        return tr("The folder '%1' does not exist.").arg(info.dir().path());
+    if (!bWrite && !info.isReadable())
+        return tr("You may not read this file.");
+    if (bWrite && info.exists() && !info.isWritable())
+        return tr("You may not change this file.");
+    if (bWrite)
+        return tr("The file could not be written (is the folder writable and the disk not full?).");
+    return tr("The file could not be read.");
+}
 
 CTestFile::CTestFile(const QString& strPath)
     : m_strPath(strPath)
@@ -23,7 +45,7 @@ bool CTestFile::load(SProblem* pProblem)
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "CTestFile::load: cannot open" << m_strPath << file.errorString();
         if (pProblem)
-            *pProblem = { tr("Unable to open file '%1'").arg(m_strPath), file.errorString() };
+            *pProblem = { tr("Unable to open file '%1'").arg(m_strPath), reason(false) };
         return false;
     }
     if (!m_Model.readDelimited(&file, true, kSeparator, kQuote, kCodePage)) {
@@ -41,7 +63,7 @@ bool CTestFile::save(SProblem* pProblem)
     if (!file.open(QIODevice::WriteOnly)) {
         qDebug() << "CTestFile::save: cannot open" << m_strPath << file.errorString();
         if (pProblem)
-            *pProblem = { tr("Unable to open file '%1'").arg(m_strPath), file.errorString() };
+            *pProblem = { tr("Unable to open file '%1'").arg(m_strPath), reason(true) };
         return false;
     }
     if (!m_Model.writeDelimited(&file, true, kSeparator, kQuote, kCodePage)) {
@@ -57,7 +79,7 @@ bool CTestFile::save(SProblem* pProblem)
         // the file itself was not touched.
         qDebug() << "CTestFile::save: cannot replace" << m_strPath << file.errorString();
         if (pProblem)
-            *pProblem = { tr("Unable to write CSV file '%1'").arg(m_strPath), file.errorString() };
+            *pProblem = { tr("Unable to write CSV file '%1'").arg(m_strPath), reason(true) };
         return false;
     }
     return true;

@@ -63,6 +63,7 @@ public:
     const CFelDelimTextModel& model() const { return m_Model; }
 
 private:
+    QString reason(bool bWrite) const;
     QString m_strPath;
     CFelDelimTextModel m_Model;
 };

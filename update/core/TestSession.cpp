@@ -100,11 +100,17 @@ void CTestSession::tick()
 void CTestSession::recordResults()
 {
     QVector<CTestCaseRules::SResult> results;
+    const int nCase = m_Stepper.currentCase();
     if (!readResults(results)) {
         qDebug() << "CTestSession::recordResults: no current state from the unit; nothing recorded";
+        // Its boot loader does not know the request: a common reason, worth naming.
+        const QStringList names = m_File.caseNames();
+        emit signalNothingRecorded(
+            nCase, tr("Test case '%1': no results recorded. The unit did not report its current state; it "
+                      "reports it only while its application runs, not while its boot loader runs.")
+                       .arg(nCase >= 0 && nCase < names.size() ? names.at(nCase) : QString()));
         return;
     }
-    const int nCase = m_Stepper.currentCase();
     if (nCase < 0)
         return;
     CTestCaseRules::writeResults(m_File, nCase, results);

@@ -78,6 +78,9 @@ signals:
     void signalInputsChanged();
     // The results of case nCase are in the file (bSaved: and on disk).
     void signalResultsRecorded(int nCase, bool bSaved);
+    // The unit did not report its current state: nothing was recorded for
+    // case nCase; strText says so to the user.
+    void signalNothingRecorded(int nCase, const QString& strText);
 
 protected:
     // Copies row nRow into the inputs.

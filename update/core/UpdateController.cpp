@@ -28,6 +28,7 @@ CUpdateController::CUpdateController(const SUpdateOptions& options, const SEnvir
     , m_pReportTimer(new QTimer(this))
     , m_bAutoStart(options.autoProgram)
 {
+    m_Clock.start();
     m_pDevice = makeDevice(false, nullptr);
     m_pEnumerator->setUnitPortPaths(environment.unitPortPaths);
     qDebug() << "sizeof(SSecLogEntry)" << SSecLogEntry::Size;
@@ -92,7 +93,10 @@ std::unique_ptr<CFanBase> CUpdateController::makeDevice(bool bFamily70, std::sha
     device->setLinkSilencePolls(m_Env.silencePolls);
     device->setTransferPauses(m_Env.transferPauses);
     device->setDebugOutput(m_pDebugOutput);
-    connect(device.get(), &CFanBase::signalTransferProgress, this, &CUpdateController::signalProgress);
+    connect(device.get(), &CFanBase::signalTransferChunk, this, &CUpdateController::onTransferChunk);
+    connect(device.get(), &CFanBase::signalTransferPause, this, &CUpdateController::onTransferPause);
+    // The window repaints and the progress moves while the unit is given its pauses.
+    device->setPauseWait([this](int nMs) { waitPause(nMs); });
     return device;
 }
 
@@ -181,6 +185,11 @@ void CUpdateController::searchDevice()
         qDebug() << "*** on_DeviceListChanged(): com port not changed";
         return;
     }
+    // The unit's port went away: it was disconnected (and, as the status
+    // asked, restarted). What it reports when it comes back decides afresh.
+    if (m_bSwapUnknown)
+        qDebug() << "CUpdateController: unit left its port after an unconfirmed swap";
+    m_bSwapUnknown = false;
     if (m_Options.installAndTest) {
         m_pReportTimer->stop();
         emit signalReportCleared();
@@ -250,6 +259,11 @@ bool CUpdateController::evaluateDevice()
         return false;
     }
     m_nRunningSystem = ident.m_RunningSystem;
+    m_UnitBootloader.main = ident.m_BootVersionMajor;
+    m_UnitBootloader.sub = ident.m_BootVersionMinor;
+    m_UnitApplication.main = ident.m_AppVersionMajor;
+    m_UnitApplication.sub = ident.m_AppVersionMinor;
+    m_bVersionFlag = ident.m_VersionFlag != 0;
     m_bUpdateBootloader = m_bUpdateWifi = m_bUpdateApplication = false;
     m_bBootloaderGen1 = m_bUpdateImpossible = false;
 
@@ -301,7 +315,11 @@ void CUpdateController::readDeIcing()
 void CUpdateController::decideState()
 {
     const bool bAny = m_bUpdateBootloader || m_bUpdateApplication || m_bUpdateWifi;
-    const int nState = CUpdateRules::decideState(m_nRunningSystem, m_bUpdateImpossible, serialEntryValue(), bAny);
+    // A typed number that may not be written counts as none: the user is
+    // asked for another.
+    const quint32 nEntry = serialEntryValue();
+    const quint32 nUsable = CUpdateRules::serialNumberAcceptable(nEntry, m_bFamily70) ? nEntry : 0;
+    const int nState = CUpdateRules::decideState(m_nRunningSystem, m_bUpdateImpossible, nUsable, bAny, m_bSwapUnknown);
     setState(nState);
     if (nState == CUpdateRules::ST_Ready && m_bAutoStart) {
         m_bAutoStart = false;
@@ -331,10 +349,15 @@ void CUpdateController::serialEntryEdited(const QString& strText)
     // and with no unit there is nothing to update.
     if (m_nState != CUpdateRules::ST_SerialNeeded)
         return;
-    const bool bAllowed = serialEntryValue() != 0;
+    // A number too low for the family would be written and then refused,
+    // and the unit could never be updated again: refused before, here.
+    const quint32 nValue = serialEntryValue();
+    const bool bAllowed = CUpdateRules::serialNumberAcceptable(nValue, m_bFamily70);
     emit signalUpdateAllowed(bAllowed);
     if (bAllowed)
         setStatus(catalogueText(132));
+    else if (nValue != 0)
+        setStatus(catalogueText(142));
 }
 
 void CUpdateController::cancelWaits()

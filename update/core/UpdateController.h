@@ -14,6 +14,7 @@
 // postponed until the device is free again.
 
 #include "UpdateOptions.h"
+#include "UpdateProgress.h"
 #include "UpdateRules.h"
 
 #include "Firmware/FlashImageList.h"
@@ -23,6 +24,7 @@
 #include "SerialPortEnumerator.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -53,6 +55,10 @@ public:
     };
 
     // pMessenger shows the boxes; not owned, must outlive the controller.
+    // Auto-program's exit code when the unit must be restarted by hand
+    // before anything more can be done (the advice is in the status line).
+    static constexpr int ExitRestartNeeded = 2;
+
     CUpdateController(const SUpdateOptions& options, const SEnvironment& environment,
                       CUpdateMessenger* pMessenger, QObject* parent = nullptr);
     ~CUpdateController() override;
@@ -87,6 +93,15 @@ public:
     bool isUpdateImpossible() const { return m_bUpdateImpossible; }
     bool isRebootAfterApplication() const { return m_bRebootAfterApplication; }
     bool isDeIcingCapable() const { return m_bDeIcingCapable; }
+    // A swap of the boot loaders went unanswered and the unit has not been
+    // found again since: no update may run (a second swap would undo the
+    // first one).
+    bool isSwapOutcomeUnknown() const { return m_bSwapUnknown; }
+    // The versions the unit reported (0.0 before an identification) and its
+    // version flag, which asks for every image.
+    SImageVersion unitBootloaderVersion() const { return m_UnitBootloader; }
+    SImageVersion unitApplicationVersion() const { return m_UnitApplication; }
+    bool hasVersionFlag() const { return m_bVersionFlag; }
     QString familyName() const;
 
     // The device object (replaced when a unit of the other family appears).
@@ -96,9 +111,10 @@ public:
     // The window's display (a QTextEdit) for the unit's debug messages (debug mode).
     void setDebugOutput(QObject* pOutput);
 
-    // True while the update sequence runs and the window may not close: it
-    // may close only while the sequence waits for the unit's restart.
-    bool isUpdating() const { return m_bSequenceRunning && !m_bAwaitingRestart; }
+    // True while the update sequence runs (or a single step of the debug
+    // panel talks to the unit) and the window may not close: it may close
+    // only while the sequence waits for the unit's restart.
+    bool isUpdating() const { return (m_bSequenceRunning && !m_bAwaitingRestart) || m_bDeviceInUse; }
     bool isWaitingForRestart() const { return m_bAwaitingRestart; }
     // Auto-program mode before the update has started by itself.
     bool isAutoStartPending() const { return m_bAutoStart; }
@@ -136,6 +152,13 @@ public:
     // partition after writing it). A partition that fails is due again.
     bool verifyWrittenPartitions();
 
+    // The step that runs, as the user sees it ("Step 2 of 3: WiFi firmware"); empty when none.
+    QString stepText() const;
+    // " - about 1 min 20 s left" style text of the expected time left.
+    static QString timeLeftText(int nSeconds);
+    // The progress of the update that runs or ran last.
+    const CUpdateProgress& progress() const { return m_Progress; }
+
     // The text a failed step left for the status line; empty after success.
     QString failureText() const { return m_strFailure; }
 
@@ -147,12 +170,17 @@ signals:
     // The serial number typed in state 5 makes the update possible (or not).
     void signalUpdateAllowed(bool bAllowed);
     void signalDeIcingChecked(bool bChecked);
+    // The whole update, 0 to 100, weighted by the time each step is expected
+    // to take; with the step that runs ("Step 2 of 3: WiFi firmware") and
+    // the expected seconds left.
     void signalProgress(int nPercent);
+    void signalStep(const QString& strStep, int nSecondsLeft);
     void signalReport(const QString& strText);
     void signalReportCleared();
     // A unit was identified (the family test panel is made for it).
     void signalUnitIdentified(bool bFamily70, quint32 nSerialNumber);
-    // Auto-program mode: the update succeeded and the program is to end with nExitCode.
+    // Auto-program mode: the update succeeded (100), or it cannot go on
+    // without the user (ExitRestartNeeded); the program is to end with nExitCode.
     void signalFinished(int nExitCode);
 
 private:
@@ -180,7 +208,18 @@ private:
 
     void searchDevice();
 
+    // The steps the sequence will run for what is due now.
+    QVector<CUpdateProgress::SStep> plannedSteps();
+    CUpdateProgress::SStep stepOf(CPartitionTable::EPartType type, bool bSlow);
+    void beginProgressStep(CPartitionTable::EPartType type, bool bSlow);
+    void onTransferChunk();
+    void onTransferPause(int nKind, int nMs);
+    void waitPause(int nMs);
+    void emitProgress();
+
     bool runSequence();
+    bool refuseUpdate();
+    bool serialNumberRefused();
     bool failSequence();
     void showFailure();
     void noteWritten(CPartitionTable::EPartType type);
@@ -225,6 +264,9 @@ private:
     bool m_bUpdateImpossible = false;
     bool m_bRebootAfterApplication = false;
     bool m_bDeIcingCapable = false;
+    bool m_bSwapUnknown = false;     // until the unit's port has gone and come back
+    SImageVersion m_UnitBootloader, m_UnitApplication;
+    bool m_bVersionFlag = false;
 
     int m_nState = CUpdateRules::ST_NoUnit;
     QString m_strStatus;
@@ -242,6 +284,12 @@ private:
     int m_nIdentifications = 0;      // successful identifications so far
     QEventLoop* m_pWaitLoop = nullptr;
     QString m_strFailure;
+    CUpdateProgress m_Progress;
+    QElapsedTimer m_Clock;           // the progress's time
+    int m_nShownPercent = -1;
+    int m_nShownSeconds = -1;
+    int m_nPauseKind = -1;           // the pause that runs; -1: none
+    QString m_strStatusBeforePause;
     // Partition type -> the image version written into it by this sequence.
     QMap<int, SImageVersion> m_Written;
 };

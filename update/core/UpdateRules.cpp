@@ -2,6 +2,8 @@
 
 #include "TextCatalogue.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kRebootApplication = 201;      // application 2.01: restart before the WiFi upload
@@ -55,10 +57,28 @@ bool CUpdateRules::serialNumberTooLow(quint32 nSerial, bool bFamily70)
     return !bFamily70 && nSerial >= 1 && nSerial < LowestUpdatableSerial;
 }
 
-int CUpdateRules::decideState(int nRunningSystem, bool bImpossible, quint32 nSerialEntry, bool bAnyUpdate)
+bool CUpdateRules::serialNumberAcceptable(quint32 nSerial, bool bFamily70)
+{
+    return nSerial != 0 && !serialNumberTooLow(nSerial, bFamily70);
+}
+
+QString CUpdateRules::swapUnknownText(const QString& strFamilyName)
+{
+    return QCoreApplication::translate("CMainDialogNew",
+                                       "The %1 did not confirm the swap of its boot loaders: which one it starts "
+                                       "next is not known.\nPlease disconnect the USB cable and switch off your %1.\n"
+                                       "Wait until all LEDs are off, then switch it on again and reconnect the cable.\n"
+                                       "The update can be retried once the %1 has been found again.")
+        .arg(strFamilyName);
+}
+
+int CUpdateRules::decideState(int nRunningSystem, bool bImpossible, quint32 nSerialEntry, bool bAnyUpdate,
+                              bool bSwapUnknown)
 {
     if (nRunningSystem == 0)
         return ST_NoUnit;
+    if (bSwapUnknown)
+        return ST_SwapUnknown;
     if (bImpossible)
         return ST_Impossible;
     if (nRunningSystem == 3)
@@ -85,6 +105,7 @@ QString CUpdateRules::statusText(int nState, bool bInstallAndTest, bool bFamily7
     case ST_ApplicationRuns: return text(131, strFamilyName) + text(bFamily70 ? 164 : 165, strFamilyName);
     case ST_Impossible: return text(137, strFamilyName);
     case ST_Restart: return text(160, strFamilyName);
+    case ST_SwapUnknown: return swapUnknownText(strFamilyName);
     default: return QString();
     }
 }

@@ -53,9 +53,13 @@ public:
         ST_SerialWritten = 6,
         ST_ApplicationRuns = 7,
         ST_Impossible = 8,
-        ST_Restart = 9
+        ST_Restart = 9,
+        // The boot loaders may or may not have swapped (the unit's answer was
+        // lost): nothing more may be written until the unit has been
+        // restarted and identified again.
+        ST_SwapUnknown = 10
     };
-    static constexpr int StateCount = 10;
+    static constexpr int StateCount = 11;
 
     // Serial numbers below this are too low for an update of a 100-family unit.
     static constexpr quint32 LowestUpdatableSerial = 50000;
@@ -72,8 +76,17 @@ public:
 
     // The state after an identification or a failed step: nRunningSystem 0 no
     // unit, 1 and 2 a boot loader, 3 the application; nSerialEntry the serial
-    // number the user sees (0: none).
-    static int decideState(int nRunningSystem, bool bImpossible, quint32 nSerialEntry, bool bAnyUpdate);
+    // number the user sees (0: none); bSwapUnknown: a swap of this unit's
+    // boot loaders went unanswered and the unit has not restarted since.
+    static int decideState(int nRunningSystem, bool bImpossible, quint32 nSerialEntry, bool bAnyUpdate,
+                           bool bSwapUnknown = false);
+
+    // A serial number the user may have written into the unit: not 0, and
+    // not too low for an update of its family.
+    static bool serialNumberAcceptable(quint32 nSerial, bool bFamily70);
+
+    // What the user does after a swap without a readable answer.
+    static QString swapUnknownText(const QString& strFamilyName);
 
     // The status line of a state; a null string for ST_NoUnit, which keeps the line.
     static QString statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName);

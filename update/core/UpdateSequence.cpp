@@ -31,18 +31,57 @@ void CUpdateController::runUpdate()
 {
     if (m_bSequenceRunning)
         return;
+    if (m_bSwapUnknown) {
+        refuseUpdate();
+        return;
+    }
     m_bSequenceRunning = true;
     m_bCancelled = false;
     m_Written.clear();
     m_strFailure.clear();
+    m_Progress.start(plannedSteps(), m_pDevice->transferPauses(), m_Clock.elapsed());
     const bool bDone = runSequence();
     m_bSequenceRunning = false;
     m_bAwaitingRestart = false;
     // Auto-program ends the program only after a sequence that succeeded:
-    // a failed step leaves the window for the user to retry.
+    // a failed step leaves the window for the user to retry, unless no retry
+    // is possible before the user has restarted the unit.
     if (bDone && m_Options.autoProgram)
         emit signalFinished(100);
+    else if (m_bSwapUnknown && m_Options.autoProgram)
+        refuseUpdate();
     runPendingSearch();
+}
+
+// After a swap without a readable answer another upload and swap could
+// bring the old boot loader back: the unit must restart first.
+bool CUpdateController::refuseUpdate()
+{
+    const QString strAdvice = CUpdateRules::swapUnknownText(familyName());
+    qDebug() << "CUpdateController: update refused, the outcome of the last swap is not known";
+    m_strFailure = strAdvice;
+    setState(CUpdateRules::ST_SwapUnknown);
+    if (m_Options.autoProgram) {
+        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), strAdvice, false);
+        emit signalFinished(ExitRestartNeeded);
+    }
+    return false;
+}
+
+// The number about to be written, checked before anything is sent: once
+// written, a number from 1 to 49999 keeps a 100-family unit from every update.
+bool CUpdateController::serialNumberRefused()
+{
+    if (!CUpdateRules::serialNumberTooLow(serialEntryValue(), m_bFamily70))
+        return false;
+    m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), catalogueText(142), false);
+    // The ec number cannot be changed in the window; a typed one can.
+    if (m_Options.hasSerialNumber())
+        m_bUpdateImpossible = true;
+    fail(catalogueText(142));
+    decideState();
+    setStatus(catalogueText(144));
+    return true;
 }
 
 bool CUpdateController::runSequence()
@@ -50,6 +89,8 @@ bool CUpdateController::runSequence()
     setState(CUpdateRules::ST_Updating);
 
     if (m_nSerialNumber == 0 || m_Options.hasSerialNumber()) {
+        if (serialNumberRefused())
+            return false;
         setStatus(catalogueText(150));
         if (!writeSerialNumber())
             return failSequence();
@@ -148,7 +189,17 @@ bool CUpdateController::waitForRestart()
     const int nIdentifiedBefore = m_nIdentifications;
     setState(CUpdateRules::ST_Restart);
     runPendingSearch();
-    m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(162), catalogueText(163), false);
+    // Unlike after a first-generation boot loader, nothing is to be pressed
+    // here: the update goes on as soon as the unit is back.
+    m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(162),
+                       QCoreApplication::translate("CMainDialogNew",
+                                                   "The device needs to restart in order to continue the update "
+                                                   "process.\nPlease press and hold the button until all LEDs are on "
+                                                   "and \noff again.\nDo not remove the USB cable.\nDo not close this "
+                                                   "Update-%1 application.\nThe update continues by itself as soon as "
+                                                   "the %1 is on again.")
+                           .arg(familyName()),
+                       false);
     while (m_nIdentifications == nIdentifiedBefore && !m_bCancelled) {
         QEventLoop loop;
         m_pWaitLoop = &loop;
@@ -206,6 +257,7 @@ bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMo
 {
     setState(CUpdateRules::ST_Updating);
     setStatus(catalogueText(134));
+    beginProgressStep(type, bSlowMode);
     m_strFailure.clear();
     bool bUploaded;
     {
@@ -268,12 +320,28 @@ bool CUpdateController::uploadBootloader(bool bShowCompleted)
         type = CPartitionTable::PT_BOOTLOADER1;
     else
         return failed(172);
+    beginProgressStep(type, false);
+    CFanBase::ESwapOutcome swap;
     {
         CDeviceUse use(*this);
         if (!m_pDevice->uploadImage(unitSystem(), type, nullptr, false))
             return failed(173);
-        if (!m_pDevice->swapBootloaders())
-            return failed(174);
+        swap = m_pDevice->swapBootloadersOutcome();
+    }
+    if (swap == CFanBase::SWAP_Unknown) {
+        // The unit may run the new boot loader next, or the old one: a second
+        // upload into "the one that does not run" could overwrite the new one.
+        m_bSwapUnknown = true;
+        fail(CUpdateRules::swapUnknownText(familyName()));
+        if (bShowCompleted)
+            showFailure();
+        return false;
+    }
+    if (swap != CFanBase::SWAP_Done) {
+        // Refused (the unit keeps its boot loader): the new one does not run next.
+        if (swap == CFanBase::SWAP_Refused)
+            qDebug() << "CUpdateController: the unit refused to swap its boot loaders";
+        return failed(174);
     }
     noteWritten(type);
     m_bUpdateBootloader = false;

@@ -340,24 +340,119 @@ Then switch it on again and retry the update.</source>
 Bitte schalten Sie Ihr %1 aus.
 Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</translation>
     </message>
+    <message>
+        <source>Boot loader</source>
+        <translation>Bootloader</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>WiFi firmware</source>
+        <translation>WLAN-Firmware</translation>
+    </message>
+    <message>
+        <source>WiFi bridge firmware</source>
+        <translation>WLAN-Bridge-Firmware</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>noch etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>The %1 writes the received block into its memory ...</source>
+        <translation>Das %1 schreibt den empfangenen Block in seinen Speicher ...</translation>
+    </message>
+    <message>
+        <source>The WiFi module of the %1 is starting: the transfer goes on in %2 s.</source>
+        <translation>Das WLAN-Modul des %1 startet: die Übertragung geht in %2 s weiter.</translation>
+    </message>
+    <message>
+        <source>The %1 did not confirm the swap of its boot loaders: which one it starts next is not known.
+Please disconnect the USB cable and switch off your %1.
+Wait until all LEDs are off, then switch it on again and reconnect the cable.
+The update can be retried once the %1 has been found again.</source>
+        <translation>Das %1 hat den Tausch seiner Bootloader nicht bestätigt: welchen es als nächsten startet, ist unbekannt.
+Bitte ziehen Sie das USB-Kabel ab und schalten Sie Ihr %1 aus.
+Warten Sie, bis alle LEDs aus sind, schalten Sie es dann wieder ein und stecken Sie das Kabel wieder an.
+Das Update kann wiederholt werden, sobald das %1 wieder gefunden wurde.</translation>
+    </message>
+    <message>
+        <source>The device needs to restart in order to continue the update process.
+Please press and hold the button until all LEDs are on and 
+off again.
+Do not remove the USB cable.
+Do not close this Update-%1 application.
+The update continues by itself as soon as the %1 is on again.</source>
+        <translation>Das Gerät muss neu starten, damit das Update weitergehen kann.
+Bitte halten Sie die Taste gedrückt, bis alle LEDs an und 
+wieder aus sind.
+Ziehen Sie das USB-Kabel nicht ab.
+Schließen Sie diese Anwendung Update-%1 nicht.
+Das Update geht von selbst weiter, sobald das %1 wieder an ist.</translation>
+    </message>
 </context>
 <context>
     <name>CTestFile</name>
     <message>
         <source>Unable to open file &apos;%1&apos;</source>
-        <translation>Die Datei '%1' kann nicht geöffnet werden</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to read CSV file &apos;%1&apos;</source>
-        <translation>Die CSV-Datei '%1' kann nicht gelesen werden</translation>
+        <translation>Die CSV-Datei &apos;%1&apos; kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unable to write CSV file &apos;%1&apos;</source>
-        <translation>Die CSV-Datei '%1' kann nicht geschrieben werden</translation>
+        <translation>Die CSV-Datei &apos;%1&apos; kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Missing column in test file (&apos;%1&apos;).</source>
-        <translation>In der Testdatei fehlt die Spalte '%1'.</translation>
+        <translation>In der Testdatei fehlt die Spalte &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation>Dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You may not read this file.</source>
+        <translation>Sie dürfen diese Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>You may not change this file.</source>
+        <translation>Sie dürfen diese Datei nicht ändern.</translation>
+    </message>
+    <message>
+        <source>The file could not be written (is the folder writable and the disk not full?).</source>
+        <translation>Die Datei konnte nicht geschrieben werden (ist der Ordner beschreibbar und der Datenträger nicht voll?).</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CTestSession</name>
+    <message>
+        <source>Test case &apos;%1&apos;: no results recorded. The unit did not report its current state; it reports it only while its application runs, not while its boot loader runs.</source>
+        <translation>Testfall &apos;%1&apos;: keine Ergebnisse eingetragen. Das Gerät hat seinen aktuellen Zustand nicht gemeldet; es meldet ihn nur, während seine Anwendung läuft, nicht während sein Bootloader läuft.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,7 @@ void tst_FanBaseTransfer::nothingWithoutPort()
     const QByteArray data = Content(10);
     QVERIFY(!m_fan->getPartitionTable(table));
     QVERIFY(!m_fan->swapBootloaders());
+    QCOMPARE(m_fan->swapBootloadersOutcome(), CFanBase::SWAP_NotSent);
     QVERIFY(!upload(data, 10, CPartitionTable::PT_APPLICATION, false));
     QVERIFY(!m_fan->uploadImage(CFlashImage::SYS_ZYVENT100, CPartitionTable::PT_APPLICATION, nullptr, false));
     QVERIFY(m_wire->sentBytes().isEmpty());
@@ -373,28 +374,40 @@ void tst_FanBaseTransfer::swap_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("codeLine");
-    QTest::newRow("return code 0") << WireFrames::answer(Hex("0A 00 A500")) << true << QString() << "Swap return code:  0";
-    QTest::newRow("return code 0xFF is success too")
-        << WireFrames::answer(Hex("0A FF 3412")) << true << QString() << "Swap return code:  255";
+    QTest::newRow("return code 0") << WireFrames::answer(Hex("0A 00 A500")) << true << int(CFanBase::SWAP_Done)
+                                   << QString() << "Swap return code:  0";
+    // Answered, but the unit says it did not swap.
+    QTest::newRow("return code 0xFF: answered, refused")
+        << WireFrames::answer(Hex("0A FF 3412")) << true << int(CFanBase::SWAP_Refused) << QString()
+        << "Swap return code:  255";
+    // Unreadable answers leave the swap's outcome unknown.
     QTest::newRow("answer 11 instead of 10")
-        << WireFrames::answer(Hex("0B 00 0000")) << false << "Zyvent100 did respond with the wrong packet - " << "";
+        << WireFrames::answer(Hex("0B 00 0000")) << false << int(CFanBase::SWAP_Unknown)
+        << "Zyvent100 did respond with the wrong packet - " << "";
     QTest::newRow("answer of 2 bytes")
-        << WireFrames::answer(Hex("0A 00")) << false << "Zyvent100 did respond with the wrong packet - " << "";
-    QTest::newRow("no answer") << QByteArray() << false << "Zyvent100 did not (correctly) respond - " << "";
+        << WireFrames::answer(Hex("0A 00")) << false << int(CFanBase::SWAP_Unknown)
+        << "Zyvent100 did respond with the wrong packet - " << "";
+    QTest::newRow("no answer") << QByteArray() << false << int(CFanBase::SWAP_Unknown)
+                               << "Zyvent100 did not (correctly) respond - " << "";
 }
 
 void tst_FanBaseTransfer::swap()
 {
     QFETCH(QByteArray, answer);
     QFETCH(bool, ok);
+    QFETCH(int, outcome);
     QFETCH(QString, text);
     QFETCH(QString, codeLine);
     m_fan->setLinkSilencePolls(50);
     m_wire->onNextPacket(WireFrames::ack() + answer);
     CDebugCapture log;
-    QCOMPARE(m_fan->swapBootloaders(), ok);
+    const CFanBase::ESwapOutcome result = m_fan->swapBootloadersOutcome();
+    QCOMPARE(int(result), outcome);
+    // swapBootloaders: answered at all, whatever the return code.
+    QCOMPARE(result == CFanBase::SWAP_Done || result == CFanBase::SWAP_Refused, ok);
     QCOMPARE(Record(sent().first()), Hex("06"));
     QCOMPARE(m_userTexts, text.isEmpty() ? QStringList() : QStringList{ text });
     if (!codeLine.isEmpty())
@@ -407,7 +420,7 @@ void tst_FanBaseTransfer::failureInTheMiddle_data()
     QTest::addColumn<QStringList>("texts");
     const QString error = QStringLiteral("Error sending data to Zyvent100.");
     const QString failed = QStringLiteral(
-        "The update process failed. Please switch off your Zyvent100.\nThen switch in on again and retry the update.");
+        "The update process failed. Please switch off your Zyvent100.\nThen switch it on again and retry the update.");
     const QString silent = QStringLiteral("Zyvent100 did not respond - ");
     // The boot loader 2 image begins: 4, 7, its first block's one chunk, 9, 7, ...
     QTest::newRow("command 4 not acknowledged") << 0 << QStringList{ silent };

@@ -15,7 +15,7 @@
 namespace {
 
 const QString kFailed = QStringLiteral(
-    "The update process failed. Please switch off your Zyvent100.\nThen switch in on again and retry the update.");
+    "The update process failed. Please switch off your Zyvent100.\nThen switch it on again and retry the update.");
 const QString kSendError = QStringLiteral("Error sending data to Zyvent100.");
 constexpr quint8 kIntact = CPartitionTable::CF_CRC16OK | CPartitionTable::CF_CRC16_MIROK;
 constexpr quint8 kBroken = CPartitionTable::CF_CRC16KO | CPartitionTable::CF_CRC16_MIRKO;

@@ -276,6 +276,8 @@ void tst_CSimLink::faults_data()
     QTest::newRow("wrong number") << int(SSimFaults::WrongNumber) << true << true << true << (19 ^ 0x40) << 9 << false << false;
     QTest::newRow("wrong size") << int(SSimFaults::WrongSize) << true << true << true << 19 << 10 << false << false;
     QTest::newRow("debug message") << int(SSimFaults::DebugMsg) << true << true << true << 19 << 9 << false << true;
+    // Garbles only the answer to a boot-loader swap; this command is another.
+    QTest::newRow("garbled swap, other command") << int(SSimFaults::GarbledSwap) << true << true << true << 19 << 9 << false << false;
 }
 
 void tst_CSimLink::faults()
