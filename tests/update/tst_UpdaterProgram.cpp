@@ -240,7 +240,7 @@ void tst_UpdaterProgram::languageOfTheOption()
     QFETCH(QString, box);
     CUpdateRig rig(CUpdateRig::unit(false, 1, "2.10", "2.10", 12345));
     QVERIFY(rig.start());
-    QProcess* p = start({ "-p", rig.linkPath(), "-l", option }, programPath(), QString(), system);
+    CChildProcess* p = start({ "-p", rig.linkPath(), "-l", option }, programPath(), QString(), system);
     QVERIFY(waitForOutput(p, box));
     QVERIFY2(!errorOutput(p).contains("Unable to load translations"), qPrintable(errorOutput(p)));
 }
