@@ -431,13 +431,16 @@ void CWLANTab::onSecretsRead(CWLANSecretStore::EResult eResult, const QString& s
         if (m_pLEZyventPassword->text().isEmpty())
             m_pLEZyventPassword->setText(strKey);
     }
-    if (eResult == CWLANSecretStore::SR_NoStore)
-        onSecretsWritten(eResult);
+    showSecretStore(eResult != CWLANSecretStore::SR_NoStore);
 }
 
 void CWLANTab::onSecretsWritten(CWLANSecretStore::EResult eResult)
 {
-    const bool bRemembered = eResult != CWLANSecretStore::SR_NoStore;
+    showSecretStore(eResult != CWLANSecretStore::SR_NoStore);
+}
+
+void CWLANTab::showSecretStore(bool bRemembered)
+{
     m_pLSecretStoreNote->setText(bRemembered ? QString()
                                              : tr("No secret store (keyring) answers on this desktop: the passwords "
                                                   "are not remembered and must be entered again after a restart."));

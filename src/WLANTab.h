@@ -92,6 +92,8 @@ private:
     void loadPasswords();
     void onSecretsRead(CWLANSecretStore::EResult eResult, const QString& strWLANPassword, const QString& strKey);
     void onSecretsWritten(CWLANSecretStore::EResult eResult);
+    // The note under the form when no secret store keeps the passwords.
+    void showSecretStore(bool bRemembered);
     void showProgress();
 
     bool m_bConnected100 = false;
