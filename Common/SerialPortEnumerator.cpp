@@ -1,7 +1,10 @@
 #include "SerialPortEnumerator.h"
 
 #include "CommandLine.h"
+#include "PolledPortChangeSource.h"
+#include "UdevPortChangeSource.h"
 
+#include <QDebug>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QTimer>
@@ -26,24 +29,45 @@ bool SplitTrailingNumber(const QString& name, QString* prefix, qulonglong* numbe
 } // namespace
 
 CSerialPortEnumerator::CSerialPortEnumerator(QObject* parent)
-    : CSerialPortEnumerator(&CSerialPortEnumerator::systemPorts, DEFAULT_POLL_MS, parent)
+    : CSerialPortEnumerator(&CSerialPortEnumerator::systemPorts, [] { return systemChangeSource(DEFAULT_POLL_MS); },
+                            DEFAULT_POLL_MS, parent)
 {
 }
 
 CSerialPortEnumerator::CSerialPortEnumerator(PortSource source, int pollMs, QObject* parent)
+    : CSerialPortEnumerator(std::move(source), [pollMs] { return new CPolledPortChangeSource({}, pollMs); }, pollMs,
+                            parent)
+{
+}
+
+CSerialPortEnumerator::CSerialPortEnumerator(PortSource source, ChangeSourceFactory changes, int pathPollMs,
+                                             QObject* parent)
     : QObject(parent)
     , m_source(std::move(source))
-    , m_pTimer(new QTimer(this))
+    , m_changeFactory(std::move(changes))
+    , m_pPathTimer(new QTimer(this))
 {
     qRegisterMetaType<SSerialPortInfo>("SSerialPortInfo");
-    m_pTimer->setInterval(pollMs);
-    connect(m_pTimer, &QTimer::timeout, this, &CSerialPortEnumerator::checkPorts);
+    m_pPathTimer->setInterval(pathPollMs);
+    connect(m_pPathTimer, &QTimer::timeout, this, &CSerialPortEnumerator::checkUnitPaths);
+}
+
+CPortChangeSource* CSerialPortEnumerator::systemChangeSource(int pollMs)
+{
+    if (CPortChangeSource* pUdev = CUdevPortChangeSource::create())
+        return pUdev;
+    qDebug() << "CSerialPortEnumerator: no udev here; looking at the tty folder every" << pollMs << "ms";
+    return new CPolledPortChangeSource(&CPolledPortChangeSource::ttyClassFingerprint, pollMs);
 }
 
 void CSerialPortEnumerator::setUnitPortPaths(const QStringList& paths)
 {
     m_unitPaths = paths;
     m_unitPaths.removeAll(QString());
+    if (m_bWatching && !m_unitPaths.isEmpty())
+        m_pPathTimer->start();
+    else
+        m_pPathTimer->stop();
 }
 
 QString CSerialPortEnumerator::readPortPathOption(CCommandLine& commandLine)
@@ -60,7 +84,11 @@ QString CSerialPortEnumerator::portPathUsage()
 
 QList<SSerialPortInfo> CSerialPortEnumerator::getPorts() const
 {
-    QList<SSerialPortInfo> ports = m_source();
+    return withUnitPaths(m_bWatching ? m_systemPorts : m_source());
+}
+
+QList<SSerialPortInfo> CSerialPortEnumerator::withUnitPaths(QList<SSerialPortInfo> ports) const
+{
     for (const QString& path : m_unitPaths) {
         // exists() follows the link: an unplugged simulator leaves none or a dangling one.
         if (QFileInfo::exists(path))
@@ -74,14 +102,40 @@ QList<SSerialPortInfo> CSerialPortEnumerator::getPorts() const
 
 bool CSerialPortEnumerator::setUpNotifications()
 {
-    m_known = getPorts();
+    if (!m_pChanges && m_changeFactory) {
+        m_pChanges = m_changeFactory();
+        if (m_pChanges) {
+            m_pChanges->setParent(this);
+            connect(m_pChanges, &CPortChangeSource::portsChanged, this, &CSerialPortEnumerator::checkPorts);
+        }
+    }
+    // Watching starts before the first list is read, so that a port that
+    // comes meanwhile is read again rather than missed.
+    if (m_pChanges)
+        m_pChanges->start();
+    m_bWatching = true;
+    m_systemPorts = m_source();
+    m_known = withUnitPaths(m_systemPorts);
     for (const SSerialPortInfo& info : qAsConst(m_known))
         emit deviceDiscovered(info);
-    m_pTimer->start();
+    if (!m_unitPaths.isEmpty())
+        m_pPathTimer->start();
     return true;
 }
 
 void CSerialPortEnumerator::checkPorts()
+{
+    if (m_bWatching)
+        m_systemPorts = m_source();
+    compareAndSignal();
+}
+
+void CSerialPortEnumerator::checkUnitPaths()
+{
+    compareAndSignal();
+}
+
+void CSerialPortEnumerator::compareAndSignal()
 {
     const QList<SSerialPortInfo> now = getPorts();
     const QList<SSerialPortInfo> before = m_known;

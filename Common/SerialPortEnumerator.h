@@ -9,6 +9,7 @@
 #include <functional>
 
 class CCommandLine;
+class CPortChangeSource;
 class QTimer;
 
 // One serial port as seen by discovery.
@@ -26,7 +27,11 @@ struct SSerialPortInfo
 Q_DECLARE_METATYPE(SSerialPortInfo)
 
 // Watches the serial ports: the sorted port list, and arrival and removal
-// signals from polling that list once a second. Lives in the GUI thread.
+// signals. Listing the system's ports walks every tty it has, so the list is
+// read again only when a change source (udev, or where none runs a cheap
+// look at the tty folder once a second) reports a change; the paths of
+// setUnitPortPaths are looked at (one stat each) once a second. Lives in the
+// GUI thread.
 class CSerialPortEnumerator : public QObject
 {
     Q_OBJECT
@@ -38,13 +43,24 @@ public:
     static constexpr int DEFAULT_POLL_MS = 1000;
 
     using PortSource = std::function<QList<SSerialPortInfo>()>;
+    using ChangeSourceFactory = std::function<CPortChangeSource*()>;
 
-    // Ports from QSerialPortInfo.
+    // Ports from QSerialPortInfo, read again when udev reports a change of
+    // a tty, or where no udev runs when the tty folder changes.
     explicit CSerialPortEnumerator(QObject* parent = nullptr);
-    // Ports from source (tests feed their own lists); pollMs between list checks.
+    // Ports from source (tests feed their own lists), read every pollMs.
     CSerialPortEnumerator(PortSource source, int pollMs, QObject* parent = nullptr);
+    // Ports from source, read again only when the source made by changes
+    // (at setUpNotifications; the enumerator owns it) reports a change;
+    // the unit paths are looked at every pathPollMs.
+    CSerialPortEnumerator(PortSource source, ChangeSourceFactory changes, int pathPollMs, QObject* parent = nullptr);
 
-    // The current ports, sorted (see portLessThan).
+    // What the default constructor watches with: udev where it runs, the tty
+    // folder every pollMs elsewhere.
+    static CPortChangeSource* systemChangeSource(int pollMs);
+
+    // The current ports, sorted (see portLessThan). Once notifications are
+    // set up, the system's ports as last read on a change.
     QList<SSerialPortInfo> getPorts() const;
 
     // Paths reported as ports with the unit's USB IDs for as long as they
@@ -59,8 +75,8 @@ public:
     static QString readPortPathOption(CCommandLine& commandLine);
     static QString portPathUsage();
     // Reports every port present now through deviceDiscovered, then starts
-    // polling the list. Always succeeds here; false is kept for callers that
-    // go on without hot-plug events.
+    // watching. Always succeeds here; false is kept for callers that go on
+    // without hot-plug events.
     bool setUpNotifications();
 
     // Names that share a prefix followed by a number sort by that number
@@ -71,8 +87,12 @@ public:
     static QString unitPortName(const QList<SSerialPortInfo>& ports, const QStringList& ignoredNames = {});
 
 public slots:
-    // Compares the port list with the last one and signals the differences.
+    // Reads the port list again, compares it with the last one and signals
+    // the differences.
     void checkPorts();
+    // The same without reading the system's ports again: only the unit
+    // paths may have changed.
+    void checkUnitPaths();
 
 signals:
     void deviceDiscovered(const SSerialPortInfo& info);
@@ -80,10 +100,16 @@ signals:
 
 private:
     static QList<SSerialPortInfo> systemPorts();
+    QList<SSerialPortInfo> withUnitPaths(QList<SSerialPortInfo> ports) const;
+    void compareAndSignal();
 
     PortSource m_source;
+    ChangeSourceFactory m_changeFactory;
+    CPortChangeSource* m_pChanges = nullptr;  // child; made at setUpNotifications
     QStringList m_unitPaths;
-    QTimer* m_pTimer;
+    QTimer* m_pPathTimer;
+    bool m_bWatching = false;
+    QList<SSerialPortInfo> m_systemPorts;  // as last read while watching
     QList<SSerialPortInfo> m_known;
 };
 

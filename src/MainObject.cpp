@@ -92,6 +92,7 @@ void CMainObject::adoptDeviceObject(CFanBase* pFan)
         connect(pFan100, &CFan::signalNOKMsg, this, &CMainObject::signalNOKMsg);
         connect(pFan100, &CFan::signalDelNOKMsg, this, &CMainObject::signalDelNOKMsg);
         connect(pFan100, &CFan::signalDelOKMsg, this, &CMainObject::signalDelOKMsg);
+        connect(pFan100, &CFan::signalWifiStatus, this, &CMainObject::signalWifiStatus);
     }
 }
 
@@ -276,7 +277,9 @@ void CMainObject::setNetworkCredentials(QString strName, QString strPass, QStrin
                                         QString strEmail2, QString strZyventName, quint8 uCredType,
                                         quint8* uOthers)
 {
+    bool bSent = false;
     if (CFan* pFan100 = qobject_cast<CFan*>(m_pFan.get()))
-        pFan100->setNetworkCredentials(strName, strPass, strKey, strEmail1, strEmail2, strZyventName, uCredType,
-                                       uOthers);
+        bSent = pFan100->setNetworkCredentials(strName, strPass, strKey, strEmail1, strEmail2, strZyventName,
+                                               uCredType, uOthers);
+    emit signalNetworkCredentialsSent(bSent);
 }

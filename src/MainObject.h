@@ -91,6 +91,10 @@ signals:
     void signalNOKMsg();
     void signalDelNOKMsg();
     void signalDelOKMsg();
+    void signalWifiStatus(int nStatus);
+    // After setNetworkCredentials: whether the unit took the data (false
+    // also when no 100-family unit is connected).
+    void signalNetworkCredentialsSent(bool bSent);
 
 public slots:
     // Reads all records of one secondary log in chunks and stores them under

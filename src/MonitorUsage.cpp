@@ -30,6 +30,7 @@ QString monitorUsage(const QString& strProgram)
                "  ZYVENT_CONNECT_GRAB_DIR=DIR  pictures of every page (monitor-<family>-<page>.png) in DIR\n"
                "                               once the unit has reported, its logs retrieved; then the\n"
                "                               program ends (with ZYVENT_CONNECT_UNATTENDED=1)\n"
+               "  QT_LOGGING_RULES=\"*.debug=true\"  the debug lines too (off by default; warnings always)\n"
                "The log database \"Log2.sql\" lives in the per-user data folder\n"
                "($XDG_DATA_HOME/Orvelle/Zyvent-Connect, by default ~/.local/share/...).\n")
         .arg(strProgram, CSerialPortEnumerator::portPathUsage());

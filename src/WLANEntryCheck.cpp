@@ -61,8 +61,13 @@ CWLANEntryCheck::EFailure CWLANEntryCheck::check(const SWLANEntries& entries, EO
         // any other character would arrive as "?" and the network never be found.
         if (!isLatin1(entries.strWLANName))
             return EF_NameNotLatin1;
-        if (!isLatin1(entries.strWLANPassword))
-            return EF_PasswordNotLatin1;
+        // What the unit's WiFi module would refuse only after 15 to 30 s of
+        // trying: a passphrase holds printable ASCII, and with a network to
+        // join at least 8 characters (without one the transmitter stays off).
+        if (!isPassphraseText(entries.strWLANPassword))
+            return EF_PasswordCharacters;
+        if (!entries.strWLANName.isEmpty() && entries.strWLANPassword.size() < MinPasswordLength)
+            return EF_PasswordTooShort;
     }
 
     if (pIP)
@@ -86,7 +91,8 @@ QString CWLANEntryCheck::title(EFailure failure)
     case EF_Email1Syntax:
     case EF_Email2Syntax: return tr("Email Syntax Error");
     case EF_NameNotLatin1:
-    case EF_PasswordNotLatin1: return tr("WiFi Credentials Syntax Wrong");
+    case EF_PasswordCharacters: return tr("WiFi Credentials Syntax Wrong");
+    case EF_PasswordTooShort: return tr("WiFi Password too Short");
     }
     return QString();
 }
@@ -107,7 +113,12 @@ QString CWLANEntryCheck::text(EFailure failure)
     case EF_Email1Syntax: return tr("The first e-mail address for error messages has an invalid syntax!");
     case EF_Email2Syntax: return tr("The second e-mail address for error messages has an invalid syntax!");
     case EF_NameNotLatin1: return tr("The name of the WiFi contains characters the Zyvent cannot use!");
-    case EF_PasswordNotLatin1: return tr("The password of the WiFi contains characters the Zyvent cannot use!");
+    case EF_PasswordCharacters:
+        return tr("The password of the WiFi may only contain letters without accents, digits, blanks and the "
+                  "signs of an English keyboard; the unit's WiFi module refuses any other character!");
+    case EF_PasswordTooShort:
+        return tr("The password of the WiFi must have at least 8 characters; the unit's WiFi module refuses a "
+                  "shorter one!");
     }
     return QString();
 }
@@ -124,6 +135,15 @@ bool CWLANEntryCheck::isAscii(const QString& str)
 {
     for (QChar c : str) {
         if (c.unicode() >= 128)
+            return false;
+    }
+    return true;
+}
+
+bool CWLANEntryCheck::isPassphraseText(const QString& str)
+{
+    for (QChar c : str) {
+        if (c.unicode() < 32 || c.unicode() > 126)
             return false;
     }
     return true;

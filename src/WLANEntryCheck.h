@@ -47,7 +47,8 @@ public:
         EF_Email1Syntax,
         EF_Email2Syntax,
         EF_NameNotLatin1,
-        EF_PasswordNotLatin1
+        EF_PasswordCharacters,
+        EF_PasswordTooShort
     };
 
     // Limits in characters; the unit's record holds one more (a terminator).
@@ -55,6 +56,8 @@ public:
     static constexpr int MaxKeyLength = 16;
     static constexpr int MaxNameLength = 24;
     static constexpr int MaxPasswordLength = 24;
+    // A WPA2 passphrase: the unit's WiFi module refuses a shorter one.
+    static constexpr int MinPasswordLength = 8;
     static constexpr int MaxUnitNameLength = 24;
     static constexpr int MaxEmailLength = 48;
 
@@ -72,6 +75,8 @@ public:
     static bool isValidEmail(const QString& strEmail);
     static bool isAscii(const QString& str);
     static bool isLatin1(const QString& str);
+    // Only the characters of a WPA2 passphrase: ASCII 32 (blank) to 126.
+    static bool isPassphraseText(const QString& str);
 };
 
 #endif // WLANENTRYCHECK_H

@@ -5,6 +5,7 @@
 #include "TextCatalogue.h"
 #include "WLANSettings.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,28 @@ QString linkText(const char* pszAddress)
         .arg(QLatin1String(pszAddress));
 }
 
+// In the colours of the window's status indicators.
+QString statusStyle(CWLANTransferProgress::ETone eTone)
+{
+    const char* pszColour = eTone == CWLANTransferProgress::TO_Fault  ? "rgb( 224, 160, 160 )"
+                            : eTone == CWLANTransferProgress::TO_Good ? "rgb( 160, 224, 160 )"
+                                                                      : "rgb( 210, 210, 210 )";
+    return QStringLiteral("QLabel#m_pLTransferStatus { background-color: %1; color: rgb(0, 0, 64); padding: 4px; "
+                          "border-width: 1px; border-radius: 3px; border-style: solid; border-color: rgb(0, 0, 64); }")
+        .arg(QLatin1String(pszColour));
+}
+
+// A "Show" box beside a password field: the field is masked unless ticked.
+QCheckBox* showToggle(const char* pszName, QLineEdit* pEdit, QWidget* parent)
+{
+    auto* pBox = new QCheckBox(CWLANTab::tr("Show"), parent);
+    pBox->setObjectName(QLatin1String(pszName));
+    pEdit->setEchoMode(QLineEdit::Password);
+    QObject::connect(pBox, &QCheckBox::toggled, pEdit,
+                     [pEdit](bool bShow) { pEdit->setEchoMode(bShow ? QLineEdit::Normal : QLineEdit::Password); });
+    return pBox;
+}
+
 QLabel* linkLabel(const char* pszAddress, QWidget* parent)
 {
     auto* pLabel = new QLabel(linkText(pszAddress), parent);
@@ -52,6 +75,7 @@ CWLANTab::CWLANTab(QWidget* parent, const SWLANTabSeams& seams)
     , m_pOwnSettings(seams.pSettings ? nullptr : new QSettings)
     , m_pSettings(seams.pSettings ? seams.pSettings : m_pOwnSettings.get())
     , m_pWifiPolled(seams.pWifiPolled ? seams.pWifiPolled : &wifiDataPolled)
+    , m_pSecrets(new CWLANSecretStore(seams.strSecretService, this))
 {
     buildForm();
     m_pLESerialNr->setEnabled(false);
@@ -64,6 +88,8 @@ CWLANTab::CWLANTab(QWidget* parent, const SWLANTabSeams& seams)
         connect(pEdit, &QLineEdit::textChanged, this, &CWLANTab::onGUIChanged);
     connect(m_pPBUpdate, &QPushButton::clicked, this, &CWLANTab::onUpdateCredentials);
     connect(m_pDeleteCred, &QPushButton::clicked, this, &CWLANTab::onDeleteCredentials);
+    connect(m_pSecrets, &CWLANSecretStore::readFinished, this, &CWLANTab::onSecretsRead);
+    connect(m_pSecrets, &CWLANSecretStore::writeFinished, this, &CWLANTab::onSecretsWritten);
     CTabBase::applyStyleSheet(*this);
 }
 
@@ -85,7 +111,9 @@ void CWLANTab::buildForm()
     pWiFiGrid->addWidget(m_pLEWLANName, 0, 1);
     pWiFiGrid->addWidget(new QLabel(tr("WiFi(WLAN) Password: "), pWiFiGroup), 1, 0);
     pWiFiGrid->addWidget(m_pLEWLANPassword, 1, 1);
-    pWiFiGrid->addWidget(new QLabel(tr("Activates WiFi transmitter"), pWiFiGroup), 2, 0, 1, 2);
+    m_pCBShowWLANPassword = showToggle("m_pCBShowWLANPassword", m_pLEWLANPassword, pWiFiGroup);
+    pWiFiGrid->addWidget(m_pCBShowWLANPassword, 1, 2);
+    pWiFiGrid->addWidget(new QLabel(tr("Activates WiFi transmitter"), pWiFiGroup), 2, 0, 1, 3);
 
     auto* pZyventGroup = new QGroupBox(tr("Zyvent"), this);
     auto* pZyventGrid = new QGridLayout(pZyventGroup);
@@ -96,6 +124,8 @@ void CWLANTab::buildForm()
     pZyventGrid->addWidget(m_pLESerialNr, 0, 1);
     pZyventGrid->addWidget(new QLabel(tr("Zyvent Password:"), pZyventGroup), 1, 0);
     pZyventGrid->addWidget(m_pLEZyventPassword, 1, 1);
+    m_pCBShowZyventPassword = showToggle("m_pCBShowZyventPassword", m_pLEZyventPassword, pZyventGroup);
+    pZyventGrid->addWidget(m_pCBShowZyventPassword, 1, 2);
 
     m_pLEZyventName.reset(newEdit("m_pLEZyventName", nullptr));
     m_pLEEmail1.reset(newEdit("m_pLEEmail1", nullptr));
@@ -156,8 +186,19 @@ void CWLANTab::buildForm()
     pLinks->addWidget(m_pAppLink);
     pLinks->addStretch();
 
+    m_pLTransferStatus = new QLabel(this);
+    m_pLTransferStatus->setObjectName(QStringLiteral("m_pLTransferStatus"));
+    m_pLTransferStatus->setWordWrap(true);
+    m_pLTransferStatus->hide();
+    m_pLSecretStoreNote = new QLabel(this);
+    m_pLSecretStoreNote->setObjectName(QStringLiteral("m_pLSecretStoreNote"));
+    m_pLSecretStoreNote->setWordWrap(true);
+    m_pLSecretStoreNote->hide();
+
     auto* pPage = new QVBoxLayout(this);
     pPage->addLayout(pColumns);
+    pPage->addWidget(m_pLTransferStatus);
+    pPage->addWidget(m_pLSecretStoreNote);
     pPage->addLayout(pLinks);
     pPage->addStretch();
 }
@@ -166,8 +207,6 @@ void CWLANTab::loadSettings()
 {
     const SWLANEntries stored = CWLANSettings::load(*m_pSettings);
     m_pLEWLANName->setText(stored.strWLANName);
-    m_pLEWLANPassword->setText(stored.strWLANPassword);
-    m_pLEZyventPassword->setText(stored.strKey);
     m_pLEZyventName->setText(stored.strZyventName);
     m_pLEEmail1->setText(stored.strEmail1);
     m_pLEEmail2->setText(stored.strEmail2);
@@ -203,6 +242,8 @@ void CWLANTab::connectSupervisor(CMainObject* pSupervisor)
     connect(pSupervisor, &CMainObject::signalDelNOKMsg, this, &CWLANTab::slotDelNOKMsg);
     connect(pSupervisor, &CMainObject::signalDelOKMsg, this, &CWLANTab::slotDelOKMsg);
     connect(pSupervisor, &CMainObject::signalEnableButtons, this, &CWLANTab::onEnableButtons);
+    connect(pSupervisor, &CMainObject::signalWifiStatus, this, &CWLANTab::onWifiStatus);
+    connect(pSupervisor, &CMainObject::signalNetworkCredentialsSent, this, &CWLANTab::onCredentialsSent);
 }
 
 const quint8* CWLANTab::sentIPBytes()
@@ -212,6 +253,10 @@ const quint8* CWLANTab::sentIPBytes()
 
 void CWLANTab::onConnectionStateChanged(CMainObject::EConnectionState eState, int iSerNr, bool bDravik70)
 {
+    if (eState == CMainObject::CS_NotConnected) {
+        m_Progress.connectionLost();
+        showProgress();
+    }
     if (eState == CMainObject::CS_Ok) {
         // A 70-family unit has no WiFi module, also right after a 100-family one.
         m_bConnected100 = !bDravik70;
@@ -247,6 +292,10 @@ void CWLANTab::onUpdateCredentials()
 
 void CWLANTab::onDeleteCredentials()
 {
+    // One click must not switch a working WiFi off.
+    if (!m_pPrompt->confirm(tr("Delete WiFi data?"),
+                            tr("The unit forgets the WiFi network and its password and switches its WiFi off.")))
+        return;
     m_nPendingOperation = CWLANEntryCheck::OP_Delete;
     transfer();
 }
@@ -276,12 +325,16 @@ void CWLANTab::transfer()
     std::copy(ip.cbegin(), ip.cend(), s_ipBytes);
     emit setNetworkCredentials(strName, strPassword, e.strKey, e.strEmail1, e.strEmail2, e.strZyventName,
                                quint8(m_nPendingOperation), s_ipBytes);
-    // The settings keep what was entered, also the network of a delete.
+    // What was entered is kept, also the network of a delete: the passwords
+    // in the secret store, the rest in the settings.
     CWLANSettings::save(*m_pSettings, e, ip);
+    m_pSecrets->write(e.strWLANPassword, e.strKey);
 
     m_bResultHandled = false;
     m_bButtonsAllowed = false;
     onGUIChanged();
+    m_Progress.start(operation, !strName.isEmpty());
+    showProgress();
 }
 
 void CWLANTab::handleResult(const QString& strTitle, const QString& strText)
@@ -304,7 +357,9 @@ void CWLANTab::slotUpdateWlanTabAndOKMsg()
 
 void CWLANTab::slotNOKMsg()
 {
-    handleResult(tr("Error"), tr("There was an error when transferring the data."));
+    // Status 4: the data arrived, the module refused the network's password.
+    handleResult(tr("Error"), tr("The unit's WiFi module rejected the password. Check the name and the password of "
+                                 "the WiFi and send them again."));
 }
 
 void CWLANTab::slotDelNOKMsg()
@@ -315,6 +370,81 @@ void CWLANTab::slotDelNOKMsg()
 void CWLANTab::slotDelOKMsg()
 {
     handleResult(tr("Success"), tr("WiFi-data has been successfully deleted."));
+}
+
+void CWLANTab::onWifiStatus(int nStatus)
+{
+    m_Progress.status(nStatus);
+    showProgress();
+}
+
+void CWLANTab::onCredentialsSent(bool bSent)
+{
+    m_Progress.sent(bSent);
+    showProgress();
+    if (!bSent && !m_bResultHandled) {
+        // Nothing reached the unit: no result will come, the user may retry.
+        m_bResultHandled = true;
+        m_bButtonsAllowed = true;
+        m_nPendingOperation = CWLANEntryCheck::OP_None;
+        onGUIChanged();
+    }
+}
+
+void CWLANTab::showProgress()
+{
+    const QString strText = m_Progress.text();
+    m_pLTransferStatus->setStyleSheet(statusStyle(m_Progress.tone()));
+    m_pLTransferStatus->setText(strText);
+    m_pLTransferStatus->setVisible(!strText.isEmpty());
+}
+
+void CWLANTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    loadPasswords();
+}
+
+// Asked only once the page is shown, so that a start of the program does not
+// wake (or ask to unlock) the desktop's keyring.
+void CWLANTab::loadPasswords()
+{
+    if (m_bPasswordsRequested)
+        return;
+    m_bPasswordsRequested = true;
+    QString strWLANPassword;
+    QString strKey;
+    if (CWLANSettings::takeOldPasswords(*m_pSettings, &strWLANPassword, &strKey)) {
+        onSecretsRead(CWLANSecretStore::SR_Found, strWLANPassword, strKey);
+        m_pSecrets->write(strWLANPassword, strKey);
+        return;
+    }
+    m_pSecrets->read();
+}
+
+void CWLANTab::onSecretsRead(CWLANSecretStore::EResult eResult, const QString& strWLANPassword, const QString& strKey)
+{
+    // What the user typed meanwhile stays.
+    if (eResult == CWLANSecretStore::SR_Found) {
+        if (m_pLEWLANPassword->text().isEmpty())
+            m_pLEWLANPassword->setText(strWLANPassword);
+        if (m_pLEZyventPassword->text().isEmpty())
+            m_pLEZyventPassword->setText(strKey);
+    }
+    showSecretStore(eResult != CWLANSecretStore::SR_NoStore);
+}
+
+void CWLANTab::onSecretsWritten(CWLANSecretStore::EResult eResult)
+{
+    showSecretStore(eResult != CWLANSecretStore::SR_NoStore);
+}
+
+void CWLANTab::showSecretStore(bool bRemembered)
+{
+    m_pLSecretStoreNote->setText(bRemembered ? QString()
+                                             : tr("No secret store (keyring) answers on this desktop: the passwords "
+                                                  "are not remembered and must be entered again after a restart."));
+    m_pLSecretStoreNote->setVisible(!bRemembered);
 }
 
 void CWLANTab::resizeEvent(QResizeEvent* event)

@@ -4,6 +4,8 @@
 #include "MainObject.h"
 #include "TabBase.h"
 #include "WLANEntryCheck.h"
+#include "WLANSecretStore.h"
+#include "WLANTransferProgress.h"
 
 #include <QWidget>
 
@@ -11,6 +13,7 @@
 #include <memory>
 
 class CPagePrompt;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,19 +21,25 @@ class QSettings;
 
 // Where the WiFi page asks and stores; null members take the program's own:
 // message boxes, the application's settings, the supervisor's flag that the
-// unit's WiFi data has been polled once.
+// unit's WiFi data has been polled once; the passwords go to the secret
+// store's entry under strSecretService.
 struct SWLANTabSeams
 {
     CPagePrompt* pPrompt = nullptr;
     QSettings* pSettings = nullptr;
     const std::atomic<bool>* pWifiPolled = nullptr;
+    QString strSecretService = QLatin1String(CWLANSecretStore::DefaultService);
 };
 
 // The "WiFi Setup" page: network name and password, the unit's own password
-// and the home controller's address. Checks the entries, asks for consent
-// before WiFi is switched on, sends them through the supervisor to a
-// 100-family unit and keeps them in the settings. The unit's answer arrives
-// later with its WiFi status; until then both buttons stay disabled.
+// and the home controller's address. Checks the entries (also what the unit's
+// WiFi module would refuse), asks for consent before WiFi is switched on and
+// before the unit's WiFi data is deleted, sends them through the supervisor
+// to a 100-family unit and keeps them: the passwords in the desktop's secret
+// store (read when the page is first shown; an old scrambled entry of the
+// settings is moved there), the rest in the settings. The unit's answer
+// arrives 15 to 30 s later with its WiFi status; meanwhile both buttons stay
+// disabled and a line under the form tells what the module is doing.
 class CWLANTab : public QWidget, public CTabBase
 {
     Q_OBJECT
@@ -65,9 +74,14 @@ public slots:
     void slotDelOKMsg();
     void onEnableButtons();
     void onGUIChanged();
+    // Every WiFi status of a poll, for the progress line.
+    void onWifiStatus(int nStatus);
+    // The supervisor's word whether the unit took the data.
+    void onCredentialsSent(bool bSent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();
@@ -75,6 +89,12 @@ private:
     SWLANEntries entries() const;
     void transfer();
     void handleResult(const QString& strTitle, const QString& strText);
+    void loadPasswords();
+    void onSecretsRead(CWLANSecretStore::EResult eResult, const QString& strWLANPassword, const QString& strKey);
+    void onSecretsWritten(CWLANSecretStore::EResult eResult);
+    // The note under the form when no secret store keeps the passwords.
+    void showSecretStore(bool bRemembered);
+    void showProgress();
 
     bool m_bConnected100 = false;
     QLineEdit* m_pLEWLANName;
@@ -86,6 +106,10 @@ private:
     std::unique_ptr<QLineEdit> m_pLEEmail1;
     std::unique_ptr<QLineEdit> m_pLEEmail2;
     QLineEdit* m_pLEIPBytes[4];
+    QCheckBox* m_pCBShowWLANPassword;
+    QCheckBox* m_pCBShowZyventPassword;
+    QLabel* m_pLTransferStatus;
+    QLabel* m_pLSecretStoreNote;
     QPushButton* m_pPBUpdate;
     QPushButton* m_pDeleteCred;
     QLabel* m_pHelpLink;
@@ -99,6 +123,9 @@ private:
     std::unique_ptr<QSettings> m_pOwnSettings;
     QSettings* m_pSettings;
     const std::atomic<bool>* m_pWifiPolled;
+    CWLANSecretStore* m_pSecrets;
+    bool m_bPasswordsRequested = false;
+    CWLANTransferProgress m_Progress;
 };
 
 #endif // WLANTAB_H

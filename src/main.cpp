@@ -27,6 +27,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSystemTrayIcon>
 #include <QTextStream>
@@ -78,6 +79,10 @@ int pollPeriodMs()
 
 int main(int argc, char* argv[])
 {
+    // The debug log is for developers (a day of polls writes megabytes of
+    // it): QT_LOGGING_RULES="*.debug=true" shows it; warnings stay on.
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     // Answered before the application object, which needs a display.
     const CCommandLine early(argc, argv);
     if (early.versionRequested()) {

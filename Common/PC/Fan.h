@@ -67,6 +67,9 @@ signals:
     void signalNOKMsg();
     void signalDelNOKMsg();
     void signalDelOKMsg();
+    // Every status reported by getWifiData, also 1 (received) and 2
+    // (connecting), so that a page can show the module's progress.
+    void signalWifiStatus(int nStatus);
 
 private:
     bool receiveWifiData(SHLP_WifiData& data);

@@ -47,6 +47,7 @@ bool CFan::getWifiDataDebug(qint8& signal, quint8& a, quint8& b)
 // Every poll reports the status again: the WLAN tab shows its message each time.
 void CFan::reportWifiStatus(int nStatus)
 {
+    emit signalWifiStatus(nStatus);
     switch (nStatus) {
     case 0: emit signalEnableButtons(); break;
     case 3: emit signalUpdateWlanTabAndOKMsg(); break;

@@ -265,10 +265,6 @@
         <translation>Übertragungsfehler</translation>
     </message>
     <message>
-        <source>There was an error when transferring the data.</source>
-        <translation>Es gab Fehler bei der Datenübertragung.</translation>
-    </message>
-    <message>
         <source>There was an error when deleting the WiFi-data.</source>
         <translation>Es gab Fehler beim Löschen der WiFi-Data.</translation>
     </message>
@@ -357,8 +353,92 @@
         <translation>Der Name des WiFi Netzes enthält Zeichen, die das Zyvent nicht verwenden kann!</translation>
     </message>
     <message>
-        <source>The password of the WiFi contains characters the Zyvent cannot use!</source>
-        <translation>Das Passwort für WiFi enthält Zeichen, die das Zyvent nicht verwenden kann!</translation>
+        <source>WiFi Password too Short</source>
+        <translation>WiFi-Passwort zu kurz</translation>
+    </message>
+    <message>
+        <source>The password of the WiFi may only contain letters without accents, digits, blanks and the signs of an English keyboard; the unit's WiFi module refuses any other character!</source>
+        <translation>Das Passwort für WiFi darf nur Buchstaben ohne Akzente und Umlaute, Ziffern, Leerzeichen und die Zeichen einer englischen Tastatur enthalten; das WiFi-Modul des Zyvent lehnt jedes andere Zeichen ab!</translation>
+    </message>
+    <message>
+        <source>The password of the WiFi must have at least 8 characters; the unit's WiFi module refuses a shorter one!</source>
+        <translation>Das Passwort für WiFi muss mindestens 8 Zeichen lang sein; das WiFi-Modul des Zyvent lehnt ein kürzeres ab!</translation>
+    </message>
+    <message>
+        <source>Sending the request to delete the WiFi data to the unit...</source>
+        <translation>Die Anfrage zum Löschen der WiFi-Daten wird an das Zyvent gesendet...</translation>
+    </message>
+    <message>
+        <source>Sending the WiFi data to the unit...</source>
+        <translation>Die WiFi-Daten werden an das Zyvent gesendet...</translation>
+    </message>
+    <message>
+        <source>The unit has the data; waiting for its WiFi module (this takes 15 to 30 seconds)...</source>
+        <translation>Das Zyvent hat die Daten erhalten; es wird auf sein WiFi-Modul gewartet (das dauert 15 bis 30 Sekunden)...</translation>
+    </message>
+    <message>
+        <source>The data could not be sent to the unit. Check the USB connection and try again.</source>
+        <translation>Die Daten konnten nicht an das Zyvent gesendet werden. Bitte prüfen Sie die USB-Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module received the data...</source>
+        <translation>Das WiFi-Modul des Zyvent hat die Daten empfangen...</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module is deleting its WiFi data...</source>
+        <translation>Das WiFi-Modul des Zyvent löscht seine WiFi-Daten...</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module is connecting to the WiFi network...</source>
+        <translation>Das WiFi-Modul des Zyvent verbindet sich mit dem WiFi-Netz...</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module is storing the data...</source>
+        <translation>Das WiFi-Modul des Zyvent speichert die Daten...</translation>
+    </message>
+    <message>
+        <source>Connected: the unit's WiFi module joined the WiFi network.</source>
+        <translation>Verbunden: Das WiFi-Modul des Zyvent ist mit dem WiFi-Netz verbunden.</translation>
+    </message>
+    <message>
+        <source>Stored: the unit keeps the data; without a WiFi name its WiFi stays off.</source>
+        <translation>Gespeichert: Das Zyvent hat die Daten übernommen; ohne WiFi-Namen bleibt sein WiFi aus.</translation>
+    </message>
+    <message>
+        <source>Rejected: the unit's WiFi module rejected the password. Check the name and the password of the WiFi and send them again.</source>
+        <translation>Abgelehnt: Das WiFi-Modul des Zyvent hat das Passwort abgelehnt. Bitte prüfen Sie Name und Passwort des WiFi und senden Sie beides erneut.</translation>
+    </message>
+    <message>
+        <source>Deleted: the unit's WiFi data is deleted and its WiFi is off.</source>
+        <translation>Gelöscht: Die WiFi-Daten des Zyvent sind gelöscht und sein WiFi ist aus.</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module could not delete its WiFi data.</source>
+        <translation>Das WiFi-Modul des Zyvent konnte seine WiFi-Daten nicht löschen.</translation>
+    </message>
+    <message>
+        <source>The unit went away before its WiFi module reported a result.</source>
+        <translation>Die Verbindung zum Zyvent endete, bevor sein WiFi-Modul ein Ergebnis meldete.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete WiFi data?</source>
+        <translation>WiFi-Daten löschen?</translation>
+    </message>
+    <message>
+        <source>The unit forgets the WiFi network and its password and switches its WiFi off.</source>
+        <translation>Das Zyvent vergisst das WiFi-Netz und sein Passwort und schaltet sein WiFi aus.</translation>
+    </message>
+    <message>
+        <source>The unit's WiFi module rejected the password. Check the name and the password of the WiFi and send them again.</source>
+        <translation>Das WiFi-Modul des Zyvent hat das Passwort abgelehnt. Bitte prüfen Sie Name und Passwort des WiFi und senden Sie beides erneut.</translation>
+    </message>
+    <message>
+        <source>No secret store (keyring) answers on this desktop: the passwords are not remembered and must be entered again after a restart.</source>
+        <translation>Auf diesem Desktop antwortet kein Schlüsselbund (Secret Service): Die Passwörter werden nicht gespeichert und müssen nach einem Neustart erneut eingegeben werden.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,13 @@ const QString Prefix70 = QStringLiteral("Zyvent plus: ");
 // The serial number rides along with the family flag, so reading it back
 // never depends on the (translated) item text.
 const int SerialNrRole = Qt::UserRole + 1;
+
+// Loaded once: the items share it.
+const QIcon& connectedIcon()
+{
+    static const QIcon icon(QStringLiteral(":/Pixmaps/Resources/FanConnected.png"));
+    return icon;
+}
 }
 
 CComboSerialNrFilter::CComboSerialNrFilter(QWidget* parent)
@@ -80,15 +87,19 @@ void CComboSerialNrFilter::setSerialNumbers(QList<int> list100, QList<int> list7
 
 void CComboSerialNrFilter::setDeviceState(int nSerialNr, bool bConnected, bool b70)
 {
-    disconnectItemSignal();
     const int nOld = indexOf(nSerialNr, b70);
+    // Called at every poll: an item that already shows the state stays as
+    // it is (a new item and icon each time would only grow the model).
+    if (nOld >= 0 && isConnectedAt(nOld) == bConnected)
+        return;
+    disconnectItemSignal();
     bool bWasSelected = false;
     if (nOld >= 0) {
         bWasSelected = nOld == currentIndex();
         removeItem(nOld);
     }
     const int nIndex = insertPosition(nSerialNr, b70);
-    insertItem(nIndex, bConnected ? QIcon(QStringLiteral(":/Pixmaps/Resources/FanConnected.png")) : QIcon(),
+    insertItem(nIndex, bConnected ? connectedIcon() : QIcon(),
                itemText(nSerialNr, b70), b70);
     setItemData(nIndex, nSerialNr, SerialNrRole);
     if (bWasSelected)

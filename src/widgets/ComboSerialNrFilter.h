@@ -19,8 +19,9 @@ public:
     // selected before, if it is still there; the new selection is announced
     // only when it is another number of the same family.
     void setSerialNumbers(QList<int> list100, QList<int> list70);
-    // Puts a fresh item for the unit at its place, with the connected icon
-    // when bConnected; a selected unit stays selected. Announces nothing.
+    // Puts an item for the unit at its place, with the connected icon when
+    // bConnected; a selected unit stays selected. An item that already shows
+    // that state is left alone. Announces nothing.
     void setDeviceState(int nSerialNr, bool bConnected, bool b70);
     // Selects the unit's item and announces it if it was not the current one;
     // false when the unit has no item.

@@ -1,9 +1,13 @@
 #include "SerialPortEnumerator.h"
 
 #include "CommandLine.h"
+#include "PolledPortChangeSource.h"
+#include "UdevPortChangeSource.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <sys/socket.h>
 
 // Discovery fed with port lists instead of USB hardware.
 
@@ -36,6 +40,15 @@ QStringList SpiedNames(const QSignalSpy& spy)
 
 using PortList = QList<SSerialPortInfo>;
 
+// Port changes reported when the test says so, as udev would.
+class CReportedChanges : public CPortChangeSource
+{
+public:
+    void start() override { bStarted = true; }
+    void report() { emit portsChanged(); }
+    bool bStarted = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(PortList)
@@ -53,6 +66,12 @@ private slots:
     void pollRunsByItself();
     void unitPathFollowsTheLink();
     void portPathOption();
+    void listedOnlyOnChange();
+    void unitPathWithoutListing();
+    void polledFingerprint();
+    void ttyClassFingerprint();
+    void udevMonitor();
+    void systemChangeSourceFitsTheMachine();
 
 private:
     PortList m_ports;  // what the fed enumerator sees
@@ -200,6 +219,142 @@ void tst_SerialPortEnumerator::portPathOption()
     QCOMPARE(CSerialPortEnumerator::readPortPathOption(commandLine), QStringLiteral("/tmp/unit"));
     QCOMPARE(commandLine.unusedArguments(), QStringLiteral("-d -x "));
     QVERIFY(CSerialPortEnumerator::portPathUsage().contains("-p PATH"));
+}
+
+// Listing walks every tty of the system: it happens once at set-up and then
+// only when the change source reports something.
+void tst_SerialPortEnumerator::listedOnlyOnChange()
+{
+    int nListed = 0;
+    m_ports = { Port("ttyS0", 0, 0) };
+    CReportedChanges* pChanges = nullptr;
+    CSerialPortEnumerator enumerator(
+        [&] {
+            ++nListed;
+            return m_ports;
+        },
+        [&] { return pChanges = new CReportedChanges; }, 5);
+    QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &CSerialPortEnumerator::deviceRemoved);
+    QVERIFY(enumerator.setUpNotifications());
+    QVERIFY(pChanges && pChanges->bStarted);
+    QCOMPARE(pChanges->parent(), &enumerator);
+    QCOMPARE(nListed, 1);
+    QCOMPARE(SpiedNames(discovered), QStringList{ "ttyS0" });
+
+    // Time passes, the program asks for the list: nothing is listed.
+    QTest::qWait(60);
+    QCOMPARE(Names(enumerator.getPorts()), QStringList{ "ttyS0" });
+    QCOMPARE(nListed, 1);
+
+    m_ports = { Port("ttyS0", 0, 0), Port("ttyACM0") };
+    pChanges->report();
+    QCOMPARE(nListed, 2);
+    QCOMPARE(SpiedNames(discovered), (QStringList{ "ttyS0", "ttyACM0" }));
+    QCOMPARE(CSerialPortEnumerator::unitPortName(enumerator.getPorts()), QStringLiteral("ttyACM0"));
+
+    m_ports = { Port("ttyS0", 0, 0) };
+    pChanges->report();
+    QCOMPARE(nListed, 3);
+    QCOMPARE(SpiedNames(removed), QStringList{ "ttyACM0" });
+    QCOMPARE(CSerialPortEnumerator::unitPortName(enumerator.getPorts()), QString());
+}
+
+// A -p PATH comes and goes with one look at the path a tick, while the
+// system's ports are not listed again.
+void tst_SerialPortEnumerator::unitPathWithoutListing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("zyvent-unit");
+    int nListed = 0;
+    m_ports = { Port("ttyS0", 0, 0) };
+    CSerialPortEnumerator enumerator(
+        [&] {
+            ++nListed;
+            return m_ports;
+        },
+        [] { return new CReportedChanges; }, 5);
+    enumerator.setUnitPortPaths({ path });
+    enumerator.setUpNotifications();
+    QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
+    QSignalSpy removed(&enumerator, &CSerialPortEnumerator::deviceRemoved);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(discovered.wait(10000));
+    QCOMPARE(SpiedNames(discovered), QStringList{ path });
+    QVERIFY(QFile::remove(path));
+    QVERIFY(removed.wait(10000));
+    QCOMPARE(SpiedNames(removed), QStringList{ path });
+    QCOMPARE(nListed, 1);
+}
+
+// Where no udev runs, a cheap fingerprint is taken every tick and only a
+// different one counts as a change.
+void tst_SerialPortEnumerator::polledFingerprint()
+{
+    QByteArray fingerprint = "ttyS0:1\n";
+    int nTaken = 0;
+    CPolledPortChangeSource changes(
+        [&] {
+            ++nTaken;
+            return fingerprint;
+        },
+        5);
+    QSignalSpy spy(&changes, &CPortChangeSource::portsChanged);
+    changes.start();
+    QTRY_VERIFY_WITH_TIMEOUT(nTaken >= 5, 10000);
+    QCOMPARE(spy.count(), 0);
+
+    fingerprint = "ttyS0:1\nttyACM0:7\n";
+    QVERIFY(spy.wait(10000));
+    const int nTakenAfter = nTaken;
+    QTRY_VERIFY_WITH_TIMEOUT(nTaken >= nTakenAfter + 5, 10000);
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_SerialPortEnumerator::ttyClassFingerprint()
+{
+    if (!QFileInfo::exists(QStringLiteral("/sys/class/tty")))
+        QSKIP("no /sys/class/tty here");
+    const QByteArray first = CPolledPortChangeSource::ttyClassFingerprint();
+    // Every system has at least the console's tty.
+    QVERIFY(first.contains("tty:"));
+    QCOMPARE(CPolledPortChangeSource::ttyClassFingerprint(), first);
+}
+
+// The real udev monitor: whether events arrive depends on the machine (no
+// daemon in a container), but the monitor is a netlink socket that the event
+// loop watches and that stays quiet while nothing happens.
+void tst_SerialPortEnumerator::udevMonitor()
+{
+    std::unique_ptr<CUdevPortChangeSource> pUdev(CUdevPortChangeSource::createMonitor());
+    if (!pUdev)
+        QSKIP("libudev could not make a monitor here (no netlink socket)");
+    QSignalSpy spy(pUdev.get(), &CPortChangeSource::portsChanged);
+    pUdev->start();
+    const int fd = pUdev->socketDescriptor();
+    QVERIFY(fd >= 0);
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    QCOMPARE(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    QCOMPARE(int(address.ss_family), int(AF_NETLINK));
+    if (!CUdevPortChangeSource::udevRunning()) {
+        QTest::qWait(50);
+        QCOMPARE(spy.count(), 0);
+    }
+}
+
+void tst_SerialPortEnumerator::systemChangeSourceFitsTheMachine()
+{
+    std::unique_ptr<CPortChangeSource> pChanges(CSerialPortEnumerator::systemChangeSource(1000));
+    QVERIFY(pChanges);
+    if (CUdevPortChangeSource::udevRunning())
+        QVERIFY(qobject_cast<CUdevPortChangeSource*>(pChanges.get()));
+    else
+        QVERIFY(qobject_cast<CPolledPortChangeSource*>(pChanges.get()));
 }
 
 QTEST_GUILESS_MAIN(tst_SerialPortEnumerator)

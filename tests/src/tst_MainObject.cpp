@@ -27,6 +27,7 @@ private slots:
     void wifiSignalOfTheModule();
     void counterListOnRequest();
     void credentialsReachTheUnit();
+    void rejectedPasswordStepByStep();
 
 private:
     void connectUnit(const SSimConfig& unit, const SMainObjectConfig& supervisor);
@@ -327,6 +328,45 @@ void tst_MainObject::credentialsReachTheUnit()
     QTRY_VERIFY_WITH_TIMEOUT((m_pRig->sim().withState([&](CSimUnitState& st) { strSsid = st.wifi().ssid(); }),
                               strSsid == QStringLiteral("home")),
                              kLongWaitMs);
+}
+
+// A password the module refuses (7 characters): the unit takes the data,
+// then its WiFi status goes received, connecting, rejected, and the page is
+// told every step.
+void tst_MainObject::rejectedPasswordStepByStep()
+{
+    connectUnit(CSupervisorRig::frozenUnit(), m_pRig->shortPeriods());
+    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_Values.size(), 1, kLongWaitMs);
+    // Queued into this thread, as the page receives them.
+    QObject receiver;
+    QList<bool> sent;
+    QList<int> statuses;
+    connect(m_pRig->mainObject(), &CMainObject::signalNetworkCredentialsSent, &receiver,
+            [&](bool bSent) { sent << bSent; });
+    connect(m_pRig->mainObject(), &CMainObject::signalWifiStatus, &receiver, [&](int nStatus) {
+        if (statuses.isEmpty() || statuses.last() != nStatus)
+            statuses << nStatus;
+    });
+
+    static quint8 ip[4] = {0, 0, 0, 0};
+    QMetaObject::invokeMethod(m_pRig->mainObject(), "setNetworkCredentials", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("home")), Q_ARG(QString, QStringLiteral("1234567")),
+                              Q_ARG(QString, QStringLiteral("key1")), Q_ARG(QString, QString()),
+                              Q_ARG(QString, QString()), Q_ARG(QString, QString()), Q_ARG(quint8, quint8(2)),
+                              Q_ARG(quint8*, ip));
+    QTRY_COMPARE_WITH_TIMEOUT(sent, QList<bool>{ true }, kLongWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(4), kLongWaitMs);
+    statuses.removeAll(0);
+    QCOMPARE(statuses.mid(0, 3), (QList<int>{ 1, 2, 4 }));
+
+    // Without a unit nothing is sent, and the page hears so.
+    m_pRig->probe().setPortAndWait(QString());
+    QMetaObject::invokeMethod(m_pRig->mainObject(), "setNetworkCredentials", Qt::QueuedConnection,
+                              Q_ARG(QString, QStringLiteral("home")), Q_ARG(QString, QStringLiteral("12345678")),
+                              Q_ARG(QString, QStringLiteral("key1")), Q_ARG(QString, QString()),
+                              Q_ARG(QString, QString()), Q_ARG(QString, QString()), Q_ARG(quint8, quint8(2)),
+                              Q_ARG(quint8*, ip));
+    QTRY_COMPARE_WITH_TIMEOUT(sent, (QList<bool>{ true, false }), kLongWaitMs);
 }
 
 QTEST_GUILESS_MAIN(tst_MainObject)

@@ -51,6 +51,7 @@ private slots:
     void scramblingRoundTrip();
     void scramblingDiffersBetweenSaves();
     void settingsRoundTrip();
+    void oldPasswordsTakenOnce();
 };
 
 void tst_WLANEntryCheck::update_data()
@@ -127,7 +128,27 @@ void tst_WLANEntryCheck::update_data()
     QTest::newRow("WiFi name with a euro sign") << e << int(E::EF_NameNotLatin1) << sent;
     e = good();
     e.strWLANPassword = QString::fromUtf8("\xe5\xaf\x86\xe7\xa0\x81-1234");
-    QTest::newRow("WiFi password in CJK") << e << int(E::EF_PasswordNotLatin1) << sent;
+    QTest::newRow("WiFi password in CJK") << e << int(E::EF_PasswordCharacters) << sent;
+    // A WPA2 passphrase is printable ASCII: the module refuses the rest.
+    e.strWLANPassword = QString::fromUtf8("Grüße-1234");
+    QTest::newRow("WiFi password with umlauts") << e << int(E::EF_PasswordCharacters) << sent;
+    e.strWLANPassword = QStringLiteral("tab\there1");
+    QTest::newRow("WiFi password with a tab") << e << int(E::EF_PasswordCharacters) << sent;
+    e.strWLANPassword = QStringLiteral(" !~{}()0aZ");
+    QTest::newRow("WiFi password of blanks and signs") << e << int(E::EF_None) << sent;
+
+    // The module needs at least 8 characters to join a network.
+    e = good();
+    e.strWLANPassword = QStringLiteral("1234567");
+    QTest::newRow("WiFi password of 7") << e << int(E::EF_PasswordTooShort) << sent;
+    e.strWLANPassword = QStringLiteral("12345678");
+    QTest::newRow("WiFi password of 8") << e << int(E::EF_None) << sent;
+    e.strWLANPassword = QString();
+    QTest::newRow("no WiFi password") << e << int(E::EF_PasswordTooShort) << sent;
+    e.strWLANName = QString();
+    QTest::newRow("no network, no password: WiFi stays off") << e << int(E::EF_None) << sent;
+    e.strWLANPassword = QStringLiteral("pw");
+    QTest::newRow("no network, short password") << e << int(E::EF_None) << sent;
 }
 
 void tst_WLANEntryCheck::update()
@@ -178,7 +199,9 @@ void tst_WLANEntryCheck::messages()
     QCOMPARE(E::text(E::EF_KeyNotAscii), QStringLiteral("Please avoid special characters!"));
     QCOMPARE(E::text(E::EF_Email2Syntax),
              QStringLiteral("The second e-mail address for error messages has an invalid syntax!"));
-    for (int f = E::EF_KeyTooShort; f <= E::EF_PasswordNotLatin1; ++f) {
+    QCOMPARE(E::title(E::EF_PasswordTooShort), QStringLiteral("WiFi Password too Short"));
+    QVERIFY(E::text(E::EF_PasswordTooShort).contains(QStringLiteral("at least 8 characters")));
+    for (int f = E::EF_KeyTooShort; f <= E::EF_PasswordTooShort; ++f) {
         QVERIFY(!E::title(E::EFailure(f)).isEmpty());
         QVERIFY(!E::text(E::EFailure(f)).isEmpty());
     }
@@ -243,19 +266,18 @@ void tst_WLANEntryCheck::settingsRoundTrip()
     QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     SWLANEntries e = good();
     e.strZyventName = QString::fromUtf8("Küche");
-    e.strWLANPassword = QString::fromUtf8("Grüße");
     CWLANSettings::save(settings, e, IPBytes{10, 0, 255, 7});
 
     QCOMPARE(settings.value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
     QCOMPARE(settings.value(QStringLiteral("IPByte2")).toInt(), 255);
-    const QByteArray stored = settings.value(QStringLiteral("ZyventPassword")).toByteArray();
-    QCOMPARE(stored.size(), 4 + 32);
-    QVERIFY(!stored.contains("unit"));
+    // The passwords belong to the secret store.
+    QVERIFY(!settings.contains(QStringLiteral("WLANPassword")));
+    QVERIFY(!settings.contains(QStringLiteral("ZyventPassword")));
 
     const SWLANEntries loaded = CWLANSettings::load(settings);
     QCOMPARE(loaded.strWLANName, e.strWLANName);
-    QCOMPARE(loaded.strWLANPassword, e.strWLANPassword);
-    QCOMPARE(loaded.strKey, e.strKey);
+    QVERIFY(loaded.strWLANPassword.isEmpty());
+    QVERIFY(loaded.strKey.isEmpty());
     QCOMPARE(loaded.strZyventName, e.strZyventName);
     QCOMPARE(loaded.strEmail1, e.strEmail1);
     QCOMPARE(loaded.strEmail2, QString());
@@ -265,8 +287,33 @@ void tst_WLANEntryCheck::settingsRoundTrip()
     // Nothing stored yet: empty fields.
     QSettings empty(dir.filePath(QStringLiteral("empty.ini")), QSettings::IniFormat);
     const SWLANEntries none = CWLANSettings::load(empty);
-    QVERIFY(none.strWLANPassword.isEmpty());
+    QVERIFY(none.strWLANName.isEmpty());
     QVERIFY(none.strIPBytes[0].isEmpty());
+}
+
+// Passwords of earlier versions, scrambled in the settings: read once and
+// removed; a save drops them too.
+void tst_WLANEntryCheck::oldPasswordsTakenOnce()
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
+    QString strWLAN, strKey;
+    QVERIFY(!CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
+
+    settings.setValue(QStringLiteral("WLANPassword"), CPasswordScrambler::scramble(QByteArray("Gr\xfc\xdf" "e-1234")));
+    settings.setValue(QStringLiteral("ZyventPassword"), CPasswordScrambler::scramble("unit"));
+    settings.setValue(QStringLiteral("WLANName"), QStringLiteral("Home"));
+    QVERIFY(CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
+    QCOMPARE(strWLAN, QString::fromUtf8("Grüße-1234"));
+    QCOMPARE(strKey, QStringLiteral("unit"));
+    QVERIFY(!settings.contains(QStringLiteral("WLANPassword")));
+    QVERIFY(!settings.contains(QStringLiteral("ZyventPassword")));
+    QCOMPARE(settings.value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
+    QVERIFY(!CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
+
+    settings.setValue(QStringLiteral("ZyventPassword"), CPasswordScrambler::scramble("unit"));
+    CWLANSettings::save(settings, good(), IPBytes{});
+    QVERIFY(!settings.contains(QStringLiteral("ZyventPassword")));
 }
 
 QTEST_GUILESS_MAIN(tst_WLANEntryCheck)

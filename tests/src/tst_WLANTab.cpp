@@ -1,7 +1,11 @@
 #include "PasswordScrambler.h"
 #include "RecordingPagePrompt.h"
+#include "SecretService.h"
+#include "WLANSecretStore.h"
 #include "WLANTab.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -20,15 +24,41 @@ QVariantMap snapshot(const QSettings& settings)
     return map;
 }
 
+struct SStored
+{
+    CWLANSecretStore::EResult eResult = CWLANSecretStore::SR_NoStore;
+    QString strWLANPassword;
+    QString strKey;
+};
+
+// What the secret store holds under the service, read through a store of
+// our own.
+SStored readStore(const QString& strService)
+{
+    CWLANSecretStore store(strService);
+    QSignalSpy spy(&store, &CWLANSecretStore::readFinished);
+    store.read();
+    SStored stored;
+    if (!spy.wait(20000))
+        return stored;
+    stored.eResult = spy.first().at(0).value<CWLANSecretStore::EResult>();
+    stored.strWLANPassword = spy.first().at(1).toString();
+    stored.strKey = spy.first().at(2).toString();
+    return stored;
+}
+
 } // namespace
 
 // The WiFi setup page driven like a user: entries refused or sent, the
-// consent question, settings written, buttons following the unit's status.
+// consent questions, settings and the secret store written (a real GNOME
+// Keyring on a private bus), buttons and the progress line following the
+// unit's status.
 class tst_WLANTab : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void buttonStates_data();
@@ -43,8 +73,13 @@ private slots:
     void results_data();
     void results();
     void noResultKeepsTheButtonsDisabled();
-    void passwordsAreStoredScrambledAndDifferEachTime();
     void storedEntriesFillTheForm();
+    void oldScrambledPasswordsMoveToTheSecretStore();
+    void typedPasswordsWinOverTheStore();
+    void passwordsAreMasked();
+    void deleteAsksFirst();
+    void progressLine();
+    void dataNotSentAllowsARetry();
     void connectsToTheSupervisor();
 
 private:
@@ -62,10 +97,19 @@ private:
     CRecordingPagePrompt m_Prompt;
     std::atomic<bool> m_bPolled{true};
     std::unique_ptr<CWLANTab> m_pTab;
+    CSecretService m_Secrets;
+    QString m_strService;  // a store entry of each test's own
+    int m_nTest = 0;
 };
+
+void tst_WLANTab::initTestCase()
+{
+    QVERIFY2(m_Secrets.start(true), qPrintable(m_Secrets.failure()));
+}
 
 void tst_WLANTab::init()
 {
+    m_strService = QStringLiteral("zyvent-test-%1").arg(++m_nTest);
     m_pDir.reset(new QTemporaryDir);
     m_pSettings.reset(new QSettings(m_pDir->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
     // Kept but not shown on the page: only the settings fill them.
@@ -90,6 +134,7 @@ void tst_WLANTab::createTab()
     seams.pPrompt = &m_Prompt;
     seams.pSettings = m_pSettings.get();
     seams.pWifiPolled = &m_bPolled;
+    seams.strSecretService = m_strService;
     m_pTab.reset(new CWLANTab(nullptr, seams));
 }
 
@@ -184,6 +229,9 @@ void tst_WLANTab::refusedEntryChangesNothing_data()
     QTest::newRow("second e-mail of 49") << "Home" << "pw" << "abcd" << ok
                                          << QString(41, 'a') + QStringLiteral("@host.de") << "Email too Long"
                                          << "The second e-mail address for error messages is too long!";
+    QTest::newRow("WiFi password of 7") << "Home" << "1234567" << "abcd" << ok << "" << "WiFi Password too Short"
+                                        << "The password of the WiFi must have at least 8 characters; the unit's "
+                                           "WiFi module refuses a shorter one!";
     QTest::newRow("second e-mail syntax") << "Home" << "pw" << "abcd" << ok << "someone-at-host" << "Email Syntax Error"
                                           << "The second e-mail address for error messages has an invalid syntax!";
 }
@@ -252,10 +300,11 @@ void tst_WLANTab::updateSendsAndStores()
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(pIP), 4), QByteArray("\xC0\xA8\x00\x28", 4));
 
     QCOMPARE(m_pSettings->value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
-    QCOMPARE(CPasswordScrambler::unscramble(m_pSettings->value(QStringLiteral("WLANPassword")).toByteArray()),
-             QByteArray("secret-pass"));
-    QCOMPARE(CPasswordScrambler::unscramble(m_pSettings->value(QStringLiteral("ZyventPassword")).toByteArray()),
-             QByteArray("unit-key"));
+    // The passwords go to the secret store, never into the settings file.
+    QVERIFY(!m_pSettings->contains(QStringLiteral("WLANPassword")));
+    QVERIFY(!m_pSettings->contains(QStringLiteral("ZyventPassword")));
+    QTRY_COMPARE_WITH_TIMEOUT(readStore(m_strService).strWLANPassword, QStringLiteral("secret-pass"), 20000);
+    QCOMPARE(readStore(m_strService).strKey, QStringLiteral("unit-key"));
     QCOMPARE(m_pSettings->value(QStringLiteral("IPByte0")).toInt(), 192);
     QCOMPARE(m_pSettings->value(QStringLiteral("IPByte2")).toInt(), 0);
     QCOMPARE(m_pSettings->value(QStringLiteral("ZyventName")).toString(), QStringLiteral("Living room"));
@@ -296,6 +345,7 @@ void tst_WLANTab::cancelledConsentSendsAndStoresNothing()
 
 void tst_WLANTab::deleteSendsNoNetworkAndSkipsTheChecks()
 {
+    m_pTab->show();
     connect100();
     fillGoodEntries();
     // A delete checks nothing: no unit password, an address out of range.
@@ -306,7 +356,9 @@ void tst_WLANTab::deleteSendsNoNetworkAndSkipsTheChecks()
     QTest::mouseClick(button("m_pDeleteCred"), Qt::LeftButton);
 
     QVERIFY(m_Prompt.m_Messages.isEmpty());
-    QVERIFY(m_Prompt.m_Confirms.isEmpty());
+    // Only the question whether to delete, not the consent to WiFi.
+    QCOMPARE(m_Prompt.m_Confirms.size(), 1);
+    QVERIFY(m_Prompt.m_Confirms.first().startsWith(QStringLiteral("Delete WiFi data?|")));
     QCOMPARE(sent.count(), 1);
     const QList<QVariant> args = sent.first();
     QCOMPARE(args.at(0).toString(), QString());
@@ -318,8 +370,7 @@ void tst_WLANTab::deleteSendsNoNetworkAndSkipsTheChecks()
     // The page and the settings keep the network that was entered.
     QCOMPARE(edit("m_pLEWLANName")->text(), QStringLiteral("Home"));
     QCOMPARE(m_pSettings->value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
-    QCOMPARE(CPasswordScrambler::unscramble(m_pSettings->value(QStringLiteral("WLANPassword")).toByteArray()),
-             QByteArray("secret-pass"));
+    QTRY_COMPARE_WITH_TIMEOUT(readStore(m_strService).strWLANPassword, QStringLiteral("secret-pass"), 20000);
     QCOMPARE(m_pSettings->value(QStringLiteral("IPByte1")).toInt(), 255);
     QVERIFY(!button("m_pDeleteCred")->isEnabled());
 }
@@ -331,8 +382,10 @@ void tst_WLANTab::results_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("update ok") << QByteArray("slotUpdateWlanTabAndOKMsg") << "Success"
                                << "The data has been transferred successfully.";
-    QTest::newRow("update failed") << QByteArray("slotNOKMsg") << "Error"
-                                   << "There was an error when transferring the data.";
+    // Status 4: the data arrived; the module refused the network's password.
+    QTest::newRow("update rejected") << QByteArray("slotNOKMsg") << "Error"
+                                     << "The unit's WiFi module rejected the password. Check the name and the "
+                                        "password of the WiFi and send them again.";
     QTest::newRow("delete ok") << QByteArray("slotDelOKMsg") << "Success" << "WiFi-data has been successfully deleted.";
     QTest::newRow("delete failed") << QByteArray("slotDelNOKMsg") << "Error"
                                    << "There was an error when deleting the WiFi-data.";
@@ -380,34 +433,150 @@ void tst_WLANTab::noResultKeepsTheButtonsDisabled()
     QVERIFY(m_Prompt.m_Messages.isEmpty());
 }
 
-void tst_WLANTab::passwordsAreStoredScrambledAndDifferEachTime()
-{
-    connect100();
-    fillGoodEntries();
-    m_pTab->onUpdateCredentials();
-    const QByteArray first = m_pSettings->value(QStringLiteral("WLANPassword")).toByteArray();
-    m_pTab->onEnableButtons();
-    m_pTab->onUpdateCredentials();
-    const QByteArray second = m_pSettings->value(QStringLiteral("WLANPassword")).toByteArray();
-    QCOMPARE(first.size(), 11 + 32);
-    QCOMPARE(second.size(), 11 + 32);
-    QVERIFY(first.left(32) != second.left(32));
-    QCOMPARE(CPasswordScrambler::unscramble(first), CPasswordScrambler::unscramble(second));
-}
-
 void tst_WLANTab::storedEntriesFillTheForm()
 {
+    m_pTab->show();
     connect100();
     fillGoodEntries();
     m_pTab->onUpdateCredentials();
+    QTRY_COMPARE_WITH_TIMEOUT(readStore(m_strService).eResult, CWLANSecretStore::SR_Found, 20000);
     createTab();
     QCOMPARE(edit("m_pLEWLANName")->text(), QStringLiteral("Home"));
-    QCOMPARE(edit("m_pLEWLANPassword")->text(), QStringLiteral("secret-pass"));
+    // The passwords come from the secret store once the page is shown.
+    QCOMPARE(edit("m_pLEWLANPassword")->text(), QString());
+    m_pTab->show();
+    QTRY_COMPARE_WITH_TIMEOUT(edit("m_pLEWLANPassword")->text(), QStringLiteral("secret-pass"), 20000);
     QCOMPARE(edit("m_pLEZyventPassword")->text(), QStringLiteral("unit-key"));
+    QVERIFY(m_pTab->findChild<QLabel*>(QStringLiteral("m_pLSecretStoreNote"))->isHidden());
     QCOMPARE(edit("m_pLEIPByte1")->text(), QStringLiteral("168"));
     // A fresh page knows no unit yet.
     QCOMPARE(edit("m_pLESerialNr")->text(), QStringLiteral("--"));
     QVERIFY(!button("m_pPBUpdate")->isEnabled());
+}
+
+// Earlier versions kept the passwords scrambled in the settings file: read
+// once, moved to the secret store, gone from the file.
+void tst_WLANTab::oldScrambledPasswordsMoveToTheSecretStore()
+{
+    m_pSettings->setValue(QStringLiteral("WLANName"), QStringLiteral("Home"));
+    m_pSettings->setValue(QStringLiteral("WLANPassword"), CPasswordScrambler::scramble("old-wifi-pass"));
+    m_pSettings->setValue(QStringLiteral("ZyventPassword"), CPasswordScrambler::scramble("oldkey"));
+    createTab();
+    m_pTab->show();
+    QCOMPARE(edit("m_pLEWLANPassword")->text(), QStringLiteral("old-wifi-pass"));
+    QCOMPARE(edit("m_pLEZyventPassword")->text(), QStringLiteral("oldkey"));
+    QVERIFY(!m_pSettings->contains(QStringLiteral("WLANPassword")));
+    QVERIFY(!m_pSettings->contains(QStringLiteral("ZyventPassword")));
+    QCOMPARE(m_pSettings->value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
+    QTRY_COMPARE_WITH_TIMEOUT(readStore(m_strService).strWLANPassword, QStringLiteral("old-wifi-pass"), 20000);
+    QCOMPARE(readStore(m_strService).strKey, QStringLiteral("oldkey"));
+
+    // The next start reads them from the store.
+    createTab();
+    m_pTab->show();
+    QTRY_COMPARE_WITH_TIMEOUT(edit("m_pLEWLANPassword")->text(), QStringLiteral("old-wifi-pass"), 20000);
+    QCOMPARE(edit("m_pLEZyventPassword")->text(), QStringLiteral("oldkey"));
+}
+
+void tst_WLANTab::typedPasswordsWinOverTheStore()
+{
+    m_pTab->show();
+    connect100();
+    fillGoodEntries();
+    m_pTab->onUpdateCredentials();
+    QTRY_COMPARE_WITH_TIMEOUT(readStore(m_strService).eResult, CWLANSecretStore::SR_Found, 20000);
+    createTab();
+    m_pTab->show();
+    // Typed before the store answered.
+    edit("m_pLEZyventPassword")->setText(QStringLiteral("typed"));
+    QTRY_COMPARE_WITH_TIMEOUT(edit("m_pLEWLANPassword")->text(), QStringLiteral("secret-pass"), 20000);
+    QCOMPARE(edit("m_pLEZyventPassword")->text(), QStringLiteral("typed"));
+}
+
+void tst_WLANTab::passwordsAreMasked()
+{
+    const struct {
+        const char* pszEdit;
+        const char* pszToggle;
+    } fields[] = { { "m_pLEWLANPassword", "m_pCBShowWLANPassword" },
+                   { "m_pLEZyventPassword", "m_pCBShowZyventPassword" } };
+    for (const auto& field : fields) {
+        QLineEdit* pEdit = edit(field.pszEdit);
+        auto* pToggle = m_pTab->findChild<QCheckBox*>(QLatin1String(field.pszToggle));
+        QVERIFY(pToggle);
+        QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+        pToggle->setChecked(true);
+        QCOMPARE(pEdit->echoMode(), QLineEdit::Normal);
+        pToggle->setChecked(false);
+        QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+    }
+    QCOMPARE(edit("m_pLEWLANName")->echoMode(), QLineEdit::Normal);
+}
+
+void tst_WLANTab::deleteAsksFirst()
+{
+    connect100();
+    fillGoodEntries();
+    m_Prompt.m_bConfirmAnswer = false;
+    const QVariantMap before = snapshot(*m_pSettings);
+    QSignalSpy sent(m_pTab.get(), &CWLANTab::setNetworkCredentials);
+    QTest::mouseClick(button("m_pDeleteCred"), Qt::LeftButton);
+    QCOMPARE(m_Prompt.m_Confirms.size(), 1);
+    QVERIFY(m_Prompt.m_Confirms.first().startsWith(QStringLiteral("Delete WiFi data?|")));
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(snapshot(*m_pSettings), before);
+    QVERIFY(button("m_pDeleteCred")->isEnabled());
+}
+
+// The line under the form follows the transfer: sending, the module's
+// statuses, the result (the steps themselves in tst_WLANTransferProgress).
+void tst_WLANTab::progressLine()
+{
+    auto* pLine = m_pTab->findChild<QLabel*>(QStringLiteral("m_pLTransferStatus"));
+    QVERIFY(pLine);
+    m_pTab->show();
+    QVERIFY(pLine->isHidden());
+    connect100();
+    fillGoodEntries();
+    m_pTab->onUpdateCredentials();
+    QVERIFY(pLine->isVisible());
+    QCOMPARE(pLine->text(), QStringLiteral("Sending the WiFi data to the unit..."));
+    m_pTab->onCredentialsSent(true);
+    QVERIFY(pLine->text().startsWith(QStringLiteral("The unit has the data")));
+    m_pTab->onWifiStatus(1);
+    m_pTab->onWifiStatus(2);
+    QCOMPARE(pLine->text(), QStringLiteral("The unit's WiFi module is connecting to the WiFi network..."));
+    QVERIFY(!button("m_pPBUpdate")->isEnabled());
+    m_pTab->onWifiStatus(4);
+    m_pTab->slotNOKMsg();
+    QVERIFY(pLine->text().startsWith(QStringLiteral("Rejected: the unit's WiFi module rejected the password.")));
+    QCOMPARE(m_Prompt.m_Messages.size(), 1);
+    QVERIFY(m_Prompt.m_Messages.first().strText.startsWith(QStringLiteral("The unit's WiFi module rejected")));
+    QVERIFY(button("m_pPBUpdate")->isEnabled());
+
+    // Unplugged while the module works: no result will come.
+    m_pTab->onUpdateCredentials();
+    m_pTab->onWifiStatus(1);
+    m_pTab->onConnectionStateChanged(CMainObject::CS_NotConnected, -1, false);
+    QCOMPARE(pLine->text(), QStringLiteral("The unit went away before its WiFi module reported a result."));
+}
+
+void tst_WLANTab::dataNotSentAllowsARetry()
+{
+    connect100();
+    fillGoodEntries();
+    QSignalSpy sent(m_pTab.get(), &CWLANTab::setNetworkCredentials);
+    m_pTab->onUpdateCredentials();
+    QVERIFY(!button("m_pPBUpdate")->isEnabled());
+    m_pTab->onCredentialsSent(false);
+    QVERIFY(m_pTab->findChild<QLabel*>(QStringLiteral("m_pLTransferStatus"))
+                ->text()
+                .startsWith(QStringLiteral("The data could not be sent to the unit.")));
+    QVERIFY(button("m_pPBUpdate")->isEnabled());
+    QTest::mouseClick(button("m_pPBUpdate"), Qt::LeftButton);
+    QCOMPARE(sent.count(), 2);
+    // Nothing reported a result: no box.
+    QVERIFY(m_Prompt.m_Messages.isEmpty());
 }
 
 void tst_WLANTab::connectsToTheSupervisor()
@@ -424,6 +593,12 @@ void tst_WLANTab::connectsToTheSupervisor()
     QCOMPARE(m_Prompt.m_Messages.first().strText, QStringLiteral("There was an error when deleting the WiFi-data."));
     emit supervisor.signalEnableButtons();
     QVERIFY(button("m_pPBUpdate")->isEnabled());
+    m_pTab->onUpdateCredentials();
+    emit supervisor.signalNetworkCredentialsSent(true);
+    emit supervisor.signalWifiStatus(2);
+    QCOMPARE(m_pTab->findChild<QLabel*>(QStringLiteral("m_pLTransferStatus"))->text(),
+             QStringLiteral("The unit's WiFi module is connecting to the WiFi network..."));
+    emit supervisor.signalEnableButtons();
     emit supervisor.signalConnectionState(CMainObject::CS_NotConnected, -1, false);
     QVERIFY(!button("m_pPBUpdate")->isEnabled());
     QCOMPARE(edit("m_pLESerialNr")->text(), QStringLiteral("--"));

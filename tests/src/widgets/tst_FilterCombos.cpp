@@ -240,6 +240,15 @@ void tst_FilterCombos::deviceState()
         QCOMPARE(chooser.isConnectedAt(i), i == connectedIndex);
     QVERIFY(!chooser.itemIcon(connectedIndex).pixmap(16, 16).isNull());
 
+    // Every poll reports the state again: the item stays as it is.
+    QSignalSpy inserted(chooser.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removedRows(chooser.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(chooser.model(), &QAbstractItemModel::dataChanged);
+    chooser.setDeviceState(serialNr, true, b70);
+    QCOMPARE(inserted.count() + removedRows.count() + changed.count(), 0);
+    QCOMPARE(texts(chooser), after);
+    QVERIFY(chooser.isConnectedAt(connectedIndex));
+
     chooser.setDeviceState(serialNr, false, b70);
     QCOMPARE(texts(chooser), after);
     QCOMPARE(chooser.currentText(), selected);
