@@ -598,7 +598,8 @@ const SRow rows[DDF_Count] = {
     // 114
     { "ERR_SensorTemp", "", DT_None, 0, 5, false,
       nullptr, 193 /* "Err-TSE" */,
-      nullptr, 192 /* "Temperature sesnsor" */,
+      // The catalogue's text 192 carries a typo; the user reads this one.
+      QT_TRANSLATE_NOOP("CDataDict", "Temperature sensor"), -1,
       "" },
     // 115
     { "ERR_SensorHum", "", DT_None, 0, 5, false,

@@ -23,8 +23,7 @@ QString askExportFileName(const QString& strCaption, const QStringList& nameFilt
     dialog.nameFilters = nameFilters;
     dialog.strFileName = strFileName;
     dialog.strDefaultSuffix = strDefaultSuffix;
-    QSettings settings;
-    const QVariant stored = settings.value(QLatin1String(ExportDirKey));
+    const QVariant stored = QSettings().value(QLatin1String(ExportDirKey));
     if (stored.isValid() && stored.canConvert<QString>())
         dialog.strDirectory = stored.toString();
     else
@@ -39,8 +38,12 @@ QString askExportFileName(const QString& strCaption, const QStringList& nameFilt
         && !pDialogs->askYesNo(QCoreApplication::translate("main", "The file '%1' exists alrady. Do you want to overwrite it?")
                                    .arg(strChosen)))
         return QString();
-    const QString strDirectory = info.absolutePath();
-    if (!strDirectory.isEmpty())
-        settings.setValue(QLatin1String(ExportDirKey), strDirectory);
     return info.absoluteFilePath();
+}
+
+void rememberExportDirectory(const QString& strFileName)
+{
+    const QString strDirectory = QFileInfo(strFileName).absolutePath();
+    if (!strDirectory.isEmpty())
+        QSettings().setValue(QLatin1String(ExportDirKey), strDirectory);
 }

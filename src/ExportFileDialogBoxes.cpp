@@ -14,6 +14,8 @@ QStringList CExportFileDialogBoxes::chooseSaveFiles(const SSaveDialog& dialog)
     if (!dialog.strDefaultSuffix.isEmpty())
         fileDialog.setDefaultSuffix(dialog.strDefaultSuffix);
     fileDialog.setDirectory(dialog.strDirectory);
+    // The export asks its own question before overwriting: once, not twice.
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (fileDialog.exec() != QDialog::Accepted)
         return QStringList();
     return fileDialog.selectedFiles();

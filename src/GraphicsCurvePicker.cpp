@@ -77,6 +77,18 @@ void CGraphicsCurvePicker::fillAvailable(bool b70)
     adjustColumns(pTable);
 }
 
+int CGraphicsCurvePicker::rowHeight() const
+{
+    return qMax(1, m_pUi->m_pTableAvail->verticalHeader()->defaultSectionSize());
+}
+
+int CGraphicsCurvePicker::visibleRows() const
+{
+    const QTableWidget* pTable = m_pUi->m_pTableAvail;
+    const int nListHeight = pTable->viewport()->height();
+    return nListHeight / rowHeight();
+}
+
 QList<int> CGraphicsCurvePicker::selectedFields() const
 {
     QList<int> fields;

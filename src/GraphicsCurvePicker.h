@@ -29,6 +29,11 @@ public:
     // The chosen fields, top to bottom.
     QList<int> selectedFields() const;
 
+    // Whole rows the list of available fields shows at its present height,
+    // and the height one row takes.
+    int visibleRows() const;
+    int rowHeight() const;
+
 signals:
     void curveAdded(int nDataDictField);
     void curveRemoved(int nDataDictField);

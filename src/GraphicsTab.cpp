@@ -6,6 +6,7 @@
 #include "ExportFileDialogBoxes.h"
 #include "GraphicsCurveLoader.h"
 #include "GraphicsFieldCurves.h"
+#include "PictureWriter.h"
 #include "SelectedUnit.h"
 #include "WaitCursor.h"
 #include "db/GraphicsDB.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QShortcut>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 const char* const FitIcon = ":/Pixmaps/Resources/FitGraphics.png";
@@ -38,6 +40,11 @@ CGraphicsTab::CGraphicsTab(bool b70, CSelectedUnit* pSelectedUnit, QWidget* pare
     , m_pSelectedUnit(pSelectedUnit)
 {
     m_pUi->setupUi(this);
+    // The mouse hints take two lines rather than widen a small window; with
+    // room they take one.
+    m_pUi->m_pLabelMouseUsage->setWordWrap(true);
+    m_pUi->m_pLabelMouseUsage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_pUi->m_pLabelMouseUsage->setMinimumHeight(2 * m_pUi->m_pLabelMouseUsage->fontMetrics().lineSpacing());
     m_pUi->m_pSplitter->setStretchFactor(0, 2);
     m_pUi->m_pSplitter->setStretchFactor(1, 1);
     if (QFile::exists(QLatin1String(FitIcon)))
@@ -53,7 +60,8 @@ CGraphicsTab::CGraphicsTab(bool b70, CSelectedUnit* pSelectedUnit, QWidget* pare
     registerField(DDF_CO2, 300.0, 1500.0);
     registerField(DDF_ExtractCO270, 100.0, 355.0);
     registerField(DDF_SupplyCO270, 100.0, 355.0);
-    registerField(DDF_RecoveryPercent, 0.0, 100.0);
+    // Percentages (heat recovery, humidities) follow their values within 0 to 100.
+    pPlot->registerBoundedUnit(pDict->text(DDF_RecoveryPercent, CDataDict::TextUnit), 0.0, 100.0);
     registerField(DDF_Pressure, 0.0, 1100.0);
     for (int nField : { DDF_RecoveryWatt, DDF_EnergyRecovered, DDF_FanSupplyRPM, DDF_FanExtractRPM, DDF_FanRPM70,
                         DDF_AirDensity, DDF_AirExchanged, DDF_WaterRemoved, DDF_OutdoorHumAbs, DDF_ExtractAirFlow })
@@ -79,16 +87,26 @@ CGraphicsTab::~CGraphicsTab()
     delete m_pUi;
 }
 
-// The diagram gets two thirds of the page when it is first shown; the
-// picker's lists scroll.
+// When the page is first shown the picker's lists get room for PickerRows
+// rows, the diagram keeping at least two fifths of the page; the splitter
+// between them moves for more. Measured once the page is laid out.
 void CGraphicsTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_bSplitterPlaced)
         return;
     m_bSplitterPlaced = true;
+    QTimer::singleShot(0, this, &CGraphicsTab::placeSplitter);
+}
+
+void CGraphicsTab::placeSplitter()
+{
     const int nHeight = m_pUi->m_pSplitter->height();
-    m_pUi->m_pSplitter->setSizes({ nHeight * 2 / 3, nHeight - nHeight * 2 / 3 });
+    const CGraphicsCurvePicker* pPicker = m_pUi->m_pCurvePicker;
+    // What the pane needs besides the list's rows: captions, log boxes, lines.
+    const int nPaneChrome = m_pUi->m_pGroupValues->height() - pPicker->visibleRows() * pPicker->rowHeight();
+    const int nPicker = qMin(nPaneChrome + PickerRows * pPicker->rowHeight(), nHeight * 3 / 5);
+    m_pUi->m_pSplitter->setSizes({ nHeight - nPicker, nPicker });
 }
 
 QString CGraphicsTab::title()
@@ -99,6 +117,11 @@ QString CGraphicsTab::title()
 CGraphicsPlot* CGraphicsTab::plot() const
 {
     return m_pUi->m_pPlot;
+}
+
+CGraphicsCurvePicker* CGraphicsTab::curvePicker() const
+{
+    return m_pUi->m_pCurvePicker;
 }
 
 // At least one log stays ticked: while fewer than two are, the ticked one
@@ -175,7 +198,7 @@ void CGraphicsTab::onFit()
     CGraphicsPlot* pPlot = m_pUi->m_pPlot;
     pPlot->updateAxis(QwtPlot::yLeft);
     pPlot->updateAxis(QwtPlot::yRight);
-    pPlot->setAxisAutoScale(QwtPlot::xBottom, true);
+    pPlot->fitTime();
     pPlot->replot();
 }
 
@@ -192,6 +215,11 @@ void CGraphicsTab::onExportGraphics()
         QString(), QStringLiteral("png"), pDialogs);
     if (strFileName.isEmpty())
         return;
-    if (!m_pUi->m_pPlot->renderToPixmap().save(strFileName))
-        pDialogs->warning(tr("Unable to export diagram into file '%1'.").arg(strFileName));
+    QString strReason;
+    if (!CPictureWriter::write(m_pUi->m_pPlot->renderToPixmap().toImage(), strFileName, &strReason)) {
+        pDialogs->warning(tr("Unable to export diagram into file '%1'.").arg(strFileName) + QLatin1Char('\n')
+                          + strReason);
+        return;
+    }
+    rememberExportDirectory(strFileName);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CExportFileDialogs;
+class CGraphicsCurvePicker;
 class CGraphicsPlot;
 class CSelectedUnit;
 
@@ -33,6 +34,10 @@ public:
     void setExportDialogs(CExportFileDialogs* pDialogs) { m_pDialogs = pDialogs; }
 
     CGraphicsPlot* plot() const;
+    CGraphicsCurvePicker* curvePicker() const;
+
+    // Rows the picker's lists show when the page has room for them.
+    static constexpr int PickerRows = 8;
 
 public slots:
     // Draws every picked field again from the ticked logs.
@@ -48,6 +53,7 @@ protected:
 
 private:
     void updateLogBoxes();
+    void placeSplitter();
 
     Ui::CGraphicsTab* m_pUi;
     bool m_b70;

@@ -118,7 +118,11 @@ bool CMainObject::identify(SHLP_IdentData& ident)
     }
     m_nSerialNr = int(ident.m_SerialNr);
     m_strHWVer = QStringLiteral("%1").arg(ident.m_BoardVersion);
-    emit signalIdentified(m_nSerialNr, ident.m_Family70, versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor),
+    // The boot loader's version, whether the port's first identification or
+    // a later one in the timer succeeded: the detailed page's field keeps
+    // one meaning however the unit was met.
+    m_strBootlVer = versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor);
+    emit signalIdentified(m_nSerialNr, ident.m_Family70, m_strBootlVer,
                           versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor),
                           ident.m_Family70 ? QString()
                                            : versionText(ident.m_WifiVersionMajor, ident.m_WifiVersionMinor));
@@ -129,17 +133,18 @@ void CMainObject::onComPortChanged(QString strPortName)
 {
     if (strPortName == m_pFan->portName())
         return;
+    // A port that is gone is no unit to poll: the window shows "not
+    // connected" instead of a communication error that never ends.
+    changeConnectionState(CS_NotConnected);
+    m_pTimer->stop();
+    m_nSerialNr = -1;
+    m_nPollCounter = 0;
     if (strPortName.isEmpty()) {
-        // The timer keeps running: the next poll fails and reports the error.
         m_pFan->closePort();
         if (isFamily70())
             replaceDeviceObject(false);
         return;
     }
-    changeConnectionState(CS_NotConnected);
-    m_pTimer->stop();
-    m_nSerialNr = -1;
-    m_nPollCounter = 0;
 
     if (!m_pFan->openPort(strPortName))
         return;
@@ -147,7 +152,6 @@ void CMainObject::onComPortChanged(QString strPortName)
     if (!identify(ident)) {
         changeConnectionState(CS_CommunicationError);
     } else {
-        m_strBootlVer = versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor);
         m_nAppVersionMajor = ident.m_AppVersionMajor;
         m_nAppVersionMinor = ident.m_AppVersionMinor;
         if (ident.m_RunningSystem == kApplicationRunning) {
@@ -185,7 +189,6 @@ void CMainObject::on_Timer()
             changeConnectionState(CS_CommunicationError);
             return;
         }
-        m_strBootlVer = versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor);
     }
     if (!pollCurrentValues())
         changeConnectionState(CS_CommunicationError);

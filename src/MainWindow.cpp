@@ -14,6 +14,7 @@
 #include "ServiceTab.h"
 #include "WLANTab.h"
 #include "WaitCursor.h"
+#include "WindowPlacement.h"
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
@@ -21,10 +22,17 @@
 #include "db/SecLogDB70.h"
 
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
 CMainWindow* g_pMainWindow = nullptr;
+
+namespace {
+const char* const kGeometryKey = "MainWindowGeometry";
+}
 
 using EPage = CMainWindowPages::EPage;
 
@@ -51,6 +59,14 @@ CMainWindow::CMainWindow(CMainObject& mainObject, CLogTables& tables, const SMai
     delete pStatusBar;
     ui->statusBar = nullptr;
     ui->progressSecLog->hide();
+    // The tool row must fit a 1024 px screen in German with every indicator:
+    // its gaps are narrower than the form's, its groups still set apart.
+    ui->layoutToolArea->setSpacing(ToolRowSpacing);
+    // Where room is short the captions give way; the chooser keeps the
+    // whole serial number of each unit it lists.
+    // (A set minimum width would stand for its whole width in the layout.)
+    ui->m_pComboSerialNr->setSizePolicy(QSizePolicy::Fixed, ui->m_pComboSerialNr->sizePolicy().verticalPolicy());
+    ui->m_pComboSerialNr->setMinimumWidth(0);
     // The indicators stand no taller than the chooser beside them.
     const int nIndicatorHeight = ui->m_pComboSerialNr->sizeHint().height() - 4;
     ui->labelConnectionStateIndicator->setMaximumHeight(nIndicatorHeight);
@@ -111,6 +127,32 @@ CMainWindow::~CMainWindow()
     m_pView->setScene(nullptr);
     delete m_pScene;
     delete ui;
+}
+
+void CMainWindow::placeOnScreen()
+{
+    QScreen* pPrimary = QGuiApplication::primaryScreen();
+    if (!pPrimary)
+        return;
+    QVector<QRect> areas{ pPrimary->availableGeometry() };
+    for (QScreen* pScreen : QGuiApplication::screens()) {
+        if (pScreen != pPrimary)
+            areas << pScreen->availableGeometry();
+    }
+    const QSize minimum = minimumSizeHint();
+    const QByteArray remembered = QSettings().value(QLatin1String(kGeometryKey)).toByteArray();
+    if (remembered.isEmpty() || !restoreGeometry(remembered)) {
+        setGeometry(CWindowPlacement::firstPlacement(areas.first(), minimum));
+        return;
+    }
+    const QRect placed = CWindowPlacement::reachablePlacement(geometry(), areas, minimum);
+    if (placed != geometry())
+        setGeometry(placed);
+}
+
+void CMainWindow::rememberPlacement() const
+{
+    QSettings().setValue(QLatin1String(kGeometryKey), saveGeometry());
 }
 
 void CMainWindow::connectSupervisor()
@@ -255,6 +297,10 @@ void CMainWindow::onConnectionStateChanged(CMainObject::EConnectionState eState,
     ui->labelConnectionStateIndicator->setState(connection.eState, connection.strText);
     if (m_Status.unitIndicatorReset())
         showUnitIndicator(CMainWindowStatus::neutralUnitIndicator());
+    // The unit went away or stopped answering: what the overview shows is
+    // history from now on, until the next value set.
+    if (eState != CMainObject::CS_Ok && m_pScene)
+        m_pScene->markValuesOld();
     if (eState == CMainObject::CS_NotConnected)
         refreshSerialNumbers();
 

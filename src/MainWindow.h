@@ -66,6 +66,9 @@ public:
                 QWidget* parent = nullptr);
     ~CMainWindow() override;
 
+    // Pixels between the widgets of the tool row.
+    static constexpr int ToolRowSpacing = 6;
+
     // The unit chosen in the serial-number chooser; -1 when it is empty.
     int currentSerialNr(bool* pb70 = nullptr) const override;
 
@@ -83,6 +86,13 @@ public:
     CSecLogTab* secLogTab(int nSpan) const;
     CServiceTab* serviceTab() const { return m_pServiceTab; }
     CWLANTab* wlanTab() const { return m_pWLANTab; }
+
+    // Size and place from the last run (settings key "MainWindowGeometry"),
+    // brought back onto a screen where that place is on none; at the first
+    // start a size inside the primary screen that shows the overview well.
+    void placeOnScreen();
+    // Remembers the size and place for the next start.
+    void rememberPlacement() const;
 
     // The text of "only available for the tab pages ..." naming three to five titles.
     static QString onlyAvailableText(const QStringList& titles);

@@ -152,7 +152,9 @@ void CMainWindow::onExport()
                 (bOpened ? tr("Unable to write file '%1'.\n%2") : tr("Unable to open file '%1'.\n%2"))
                     .arg(strFileName, strError),
                 false);
+        return;
     }
+    rememberExportDirectory(strFileName);
 }
 
 void CMainWindow::onImport()

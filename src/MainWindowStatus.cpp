@@ -47,7 +47,12 @@ CMainWindowStatus::SIndicator CMainWindowStatus::neutralUnitIndicator()
 
 CMainWindowStatus::SIndicator CMainWindowStatus::unitIndicator(int nErrorStateCode, const QString& strDescription)
 {
-    return { nErrorStateCode == 0 ? CTriStateIndicator::ST_GOOD : CTriStateIndicator::ST_FAULT, strDescription };
+    // A code that names no field of the family still is a fault the unit
+    // reported: an empty red box would tell the user nothing.
+    const QString strText = strDescription.isEmpty() && nErrorStateCode != 0
+        ? QCoreApplication::translate("CMainWindow", "error code %1").arg(nErrorStateCode)
+        : strDescription;
+    return { nErrorStateCode == 0 ? CTriStateIndicator::ST_GOOD : CTriStateIndicator::ST_FAULT, strText };
 }
 
 QString CMainWindowStatus::unitLabel(bool b70)

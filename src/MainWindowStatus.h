@@ -37,7 +37,8 @@ public:
 
     static SIndicator neutralUnitIndicator();
     // Error code 0 is good news; any other is a fault. strDescription names
-    // the state (the dictionary's description of the error's field).
+    // the state (the dictionary's description of the error's field); a code
+    // without one shows its number.
     static SIndicator unitIndicator(int nErrorStateCode, const QString& strDescription);
     // The caption beside the unit-status indicator.
     static QString unitLabel(bool b70);

@@ -76,6 +76,16 @@ QString CMonitorGrabber::pageName(CMainWindowPages::EPage page)
 
 void CMonitorGrabber::buildTour()
 {
+    // Before a unit has answered: the overview as it is without one
+    // ("monitor-100-overview-no-unit.png"); a tour without a unit ends here.
+    m_Steps << [this] {
+        if (m_nValueSets == 0) {
+            m_pWindow->showNormal();
+            m_pWindow->resize(PictureSize);
+            grab(CMainWindowPages::PG_Overview, QStringLiteral("-no-unit"));
+        }
+        return true;
+    };
     m_Steps << [this] {
         if (m_nValueSets < SettleValueSets)
             return false;
@@ -177,15 +187,15 @@ bool CMonitorGrabber::pickCurves()
     return true;
 }
 
-bool CMonitorGrabber::grab(CMainWindowPages::EPage page)
+bool CMonitorGrabber::grab(CMainWindowPages::EPage page, const QString& strSuffix)
 {
     if (!m_pWindow->showPage(page))
         return true;
     // Shown and laid out before the picture is taken.
     QApplication::processEvents();
-    const QString strName = QStringLiteral("monitor-%1-%2.png")
+    const QString strName = QStringLiteral("monitor-%1-%2%3.png")
                                 .arg(m_pWindow->isFamily70() ? QStringLiteral("70") : QStringLiteral("100"),
-                                     pageName(page));
+                                     pageName(page), strSuffix);
     CWindowPicture::save(m_pWindow, m_Directory.filePath(strName));
     return true;
 }

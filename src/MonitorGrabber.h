@@ -44,7 +44,8 @@ private:
     void next();
     bool retrieve(int nSpan);
     bool pickCurves();
-    bool grab(CMainWindowPages::EPage page);
+    // The page's picture, "monitor-FAMILY-PAGE" + strSuffix + ".png".
+    bool grab(CMainWindowPages::EPage page, const QString& strSuffix = QString());
     void onProgress(int nPercentage, CLogging::EMaxTimeSpan span);
 
     CMainWindow* m_pWindow;

@@ -8,32 +8,32 @@ const COverviewSceneBase::SBox COverviewScene70::s_Boxes[COverviewSceneState70::
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Preferred Room (Bedroom)"), 0, 900, 195, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Outdoor Air Room (Floor)"), 0, 250, 735, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Extract"), 0, 1120, 300, 125, 7},
-    {BT_Number, "20.0", 0, 1050, 360, 100, 5},
+    {BT_Value, nullptr, 0, 1050, 360, 100, 5},
     {BT_Unit, nullptr, DDF_ExtractTemp, 1160, 360, 125, 0},
     {BT_Abbreviation, nullptr, DDF_ExtractTemp, 1245, 360, 125, 1},
-    {BT_Number, "55", 0, 1050, 420, 100, 5},
+    {BT_Value, nullptr, 0, 1050, 420, 100, 5},
     {BT_Unit, nullptr, DDF_ExtractHum, 1160, 420, 125, 0},
     {BT_Abbreviation, nullptr, DDF_ExtractHum, 1245, 420, 125, 1},
-    {BT_Number, "8.09", 0, 1050, 480, 100, 5},
+    {BT_Value, nullptr, 0, 1050, 480, 100, 5},
     {BT_Unit, nullptr, DDF_ExtractHumAbs, 1160, 480, 125, 0},
-    {BT_Number, "500", 0, 1050, 540, 100, 5},
+    {BT_Value, nullptr, 0, 1050, 540, 100, 5},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC"), 0, 1160, 540, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(AQE)"), 0, 1245, 540, 125, 1},
-    {BT_Number, "30", 0, 1050, 600, 100, 5},
+    {BT_Value, nullptr, 0, 1050, 600, 100, 5},
     {BT_Unit, nullptr, DDF_ExtractAirFlow, 1160, 600, 125, 0},
     {BT_Abbreviation, nullptr, DDF_ExtractAirFlow, 1245, 600, 125, 1},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Humidity"), 0, 1540, 420, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC Difference"), 0, 1540, 540, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "Supply"), 0, 170, 300, 125, 7},
-    {BT_Number, "21.0", 0, 115, 360, 100, 6},
+    {BT_Value, nullptr, 0, 115, 360, 100, 6},
     {BT_Unit, nullptr, DDF_SupplyTemp70, 225, 360, 125, 0},
     {BT_Abbreviation, nullptr, DDF_SupplyTemp70, 310, 360, 125, 1},
-    {BT_Number, "50", 0, 115, 420, 100, 6},
+    {BT_Value, nullptr, 0, 115, 420, 100, 6},
     {BT_Unit, nullptr, DDF_OutdoorHum, 225, 420, 125, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(HSU)"), 0, 310, 420, 125, 1},
-    {BT_Number, "7.85", 0, 115, 480, 100, 6},
+    {BT_Value, nullptr, 0, 115, 480, 100, 6},
     {BT_Unit, nullptr, DDF_OutdoorHumAbs, 225, 480, 125, 0},
-    {BT_Number, "900", 0, 115, 540, 100, 6},
+    {BT_Value, nullptr, 0, 115, 540, 100, 6},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "VOC"), 0, 225, 540, 120, 0},
     {BT_Text, QT_TRANSLATE_NOOP("COverviewScene70", "(AQS)"), 0, 310, 540, 125, 1},
 };
@@ -57,6 +57,7 @@ COverviewScene70::COverviewScene70(QObject* parent)
 
 void COverviewScene70::setCurrentValues(const CFanValues70& values, int /*nSerialNr*/, int /*iRSSI*/)
 {
+    valuesArrived();
     m_State.update(values);
     for (auto it = m_State.texts().cbegin(); it != m_State.texts().cend(); ++it)
         setBoxText(it.key(), it.value());

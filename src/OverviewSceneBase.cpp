@@ -25,6 +25,10 @@ constexpr int kFrameBorderPx = 3;
 // Room between the text and the frame on either side.
 constexpr int kFrameMarginPx = 3;
 constexpr int kSmallestFontPx = 12;
+// Old values stay readable but plainly step back behind the caption.
+constexpr qreal kOldValueOpacity = 0.35;
+// The caption over old values: top left, where the picture leaves room.
+const QRectF kOldValuesCaptionRect(20, 20, 660, 60);
 
 QString framedStyle(const char* pszFill, const char* pszFrame = "white")
 {
@@ -44,6 +48,45 @@ bool isFramed(int nStyle)
 COverviewSceneBase::COverviewSceneBase(QObject* parent)
     : QGraphicsScene(parent)
 {
+}
+
+void COverviewSceneBase::valuesArrived()
+{
+    m_LastValuesAt = QDateTime::currentDateTime();
+    showValuesOld(false);
+}
+
+void COverviewSceneBase::markValuesOld()
+{
+    if (m_LastValuesAt.isValid())
+        showValuesOld(true);
+}
+
+qreal COverviewSceneBase::valueOpacity() const
+{
+    return m_bValuesOld ? kOldValueOpacity : 1.0;
+}
+
+void COverviewSceneBase::showValuesOld(bool bOld)
+{
+    if (bOld == m_bValuesOld)
+        return;
+    m_bValuesOld = bOld;
+    for (QGraphicsProxyWidget* pItem : qAsConst(m_ValueItems))
+        pItem->setOpacity(valueOpacity());
+    if (!m_pOldValuesCaption) {
+        m_pOldValuesCaption = new QLabel;
+        m_pOldValuesCaption->setStyleSheet(QStringLiteral(
+            "background-color: rgba( 255, 255, 255, 80%);font-size       : 30px;font-weight     : bold;"
+            "color           : rgb(16, 16, 16);border-width    : 3px;border-radius   : 8px;"
+            "border-style    : solid;border-color    : rgb(16, 16, 16);padding-left    : 10px;"));
+        QGraphicsProxyWidget* pProxy = addWidget(m_pOldValuesCaption);
+        pProxy->setGeometry(kOldValuesCaptionRect);
+        pProxy->setZValue(200);
+    }
+    m_pOldValuesCaption->setText(
+        tr("last values at %1").arg(m_LastValuesAt.time().toString(QStringLiteral("HH:mm"))));
+    m_pOldValuesCaption->setVisible(bOld);
 }
 
 void COverviewSceneBase::setCurrentValues(const CFanValues& /*values*/, int /*nSerialNr*/, int /*iRSSI*/)
@@ -179,11 +222,15 @@ void COverviewSceneBase::addBoxes(const SBox* pBoxes, int nCount, QString (*pfnC
         QString strText;
         switch (pBox->kind) {
         case BT_Text: strText = pfnCaption(pBox->text); break;
-        case BT_Number: strText = QString::fromLatin1(pBox->text); break;
+        case BT_Value: strText = noValueText(); break;
         case BT_Unit: strText = unitText(pBox->field); break;
         case BT_Abbreviation: strText = abbreviationText(pBox->field); break;
         }
-        addBox(strText, pBox->x, pBox->y, pBox->w, pBox->style);
+        QLabel* pLabel = addBox(strText, pBox->x, pBox->y, pBox->w, pBox->style);
+        if (pBox->kind == BT_Value) {
+            m_ValueBoxes.append(m_labels.size() - 1);
+            m_ValueItems.append(pLabel->graphicsProxyWidget());
+        }
     }
 }
 
@@ -193,6 +240,7 @@ CTrafficLightWidget* COverviewSceneBase::addBar(int y)
     QGraphicsProxyWidget* pProxy = addWidget(pBar);
     pProxy->setGeometry(QRectF(BarX, y, BarWidth, BoxHeight));
     pBar->setActiveLed(CTrafficLightWidget::LED_NONE, false);
+    m_ValueItems.append(pProxy);
     return pBar;
 }
 

@@ -3,6 +3,7 @@
 
 #include "TabBase.h"
 
+#include <QDateTime>
 #include <QGraphicsScene>
 #include <QSize>
 #include <QVector>
@@ -10,6 +11,7 @@
 class CFanValues;
 class CFanValues70;
 class CTrafficLightWidget;
+class QGraphicsProxyWidget;
 class QLabel;
 
 // The overview page: a picture of the unit on a blue gradient, 1800 x 1000
@@ -27,17 +29,19 @@ public:
     static constexpr int BarX = 1380;
     static constexpr int BarWidth = 147;
 
-    // One row of a scene's table of text boxes. Until the first value set
-    // arrives the boxes show typical values, so a new scene reads like the
-    // running unit it stands for.
-    enum EBoxText { BT_Text, BT_Number, BT_Unit, BT_Abbreviation };
+    // One row of a scene's table of text boxes. A BT_Value box shows what
+    // the unit sent and nothing else: NoValueText until its first value set.
+    enum EBoxText { BT_Text, BT_Value, BT_Unit, BT_Abbreviation };
     struct SBox
     {
         EBoxText kind;
-        const char* text;   // BT_Text: source text; BT_Number: placeholder
+        const char* text;   // BT_Text: source text; unused otherwise
         int field;          // BT_Unit, BT_Abbreviation: dictionary field
         int x, y, w, style;
     };
+
+    // What a value box shows before the unit has sent its value.
+    static QString noValueText() { return QStringLiteral("-"); }
 
     explicit COverviewSceneBase(QObject* parent = nullptr);
 
@@ -57,6 +61,19 @@ public:
     // where a framed box's text would otherwise run into its frame.
     int boxFontPixelSize(int nIndex) const;
 
+    // The unit went away or stopped answering: the values on show are old.
+    // They stay, greyed out, under the caption "last values at HH:MM",
+    // until the next value set. Nothing happens before the first one.
+    void markValuesOld();
+    bool showsOldValues() const { return m_bValuesOld; }
+    // When the last value set arrived; invalid before the first.
+    QDateTime lastValuesAt() const { return m_LastValuesAt; }
+    QLabel* oldValuesCaption() const { return m_pOldValuesCaption; }
+    // The boxes that show the unit's values (scene indexes).
+    const QVector<int>& valueBoxes() const { return m_ValueBoxes; }
+    // How opaque a value box or bar is drawn: 1, or less while old.
+    qreal valueOpacity() const;
+
 public slots:
     void onSizeChanged(QSize size) const;
 
@@ -71,6 +88,9 @@ protected:
     void addBoxes(const SBox* pBoxes, int nCount, QString (*pfnCaption)(const char*));
     // A traffic-light bar at row y, dark until the first value set.
     CTrafficLightWidget* addBar(int y);
+    // Every subclass calls this first when a value set arrives: the values
+    // are new again.
+    void valuesArrived();
     // Every box's text goes through here, so a framed box keeps it inside.
     void setBoxText(int nIndex, const QString& strText);
 
@@ -88,7 +108,14 @@ private:
     };
     void fitBoxFont(int nIndex);
 
+    void showValuesOld(bool bOld);
+
     QVector<SBoxLayout> m_boxLayouts;
+    QVector<int> m_ValueBoxes;
+    QVector<QGraphicsProxyWidget*> m_ValueItems;    // value boxes and bars
+    QLabel* m_pOldValuesCaption = nullptr;
+    QDateTime m_LastValuesAt;
+    bool m_bValuesOld = false;
 };
 
 #endif // OVERVIEWSCENEBASE_H

@@ -119,7 +119,10 @@ int main(int argc, char* argv[])
     qDebug() << "strLocale: " << strLocale;
     CTranslationInstaller translations(
         { QStringLiteral("Orvelle-connect_"), QLatin1String(CTranslationInstaller::CommonBaseName) });
-    translations.load(strLocale);
+    // A language we do not ship gets the English file, which mends the
+    // wording of a few source texts.
+    if (!translations.load(strLocale))
+        translations.load(QStringLiteral("en"));
     translations.install();
 
     CSingleInstanceLock instanceLock;
@@ -190,9 +193,11 @@ int main(int argc, char* argv[])
     const QString strGrabDir = qEnvironmentVariable(CMonitorGrabber::EnvironmentVariable);
     if (!strGrabDir.isEmpty())
         new CMonitorGrabber(pWindow, pSupervisor, strGrabDir);
-    pWindow->showMaximized();
+    pWindow->placeOnScreen();
+    pWindow->show();
 
     const int nResult = app.exec();
+    pWindow->rememberPlacement();
 
     pThread->requestEnd();
     const bool bEnded = pThread->wait(kShutdownWaitMs);

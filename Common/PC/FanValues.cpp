@@ -244,9 +244,11 @@ QString CFanValues::operationModeText() const
 
 QString CFanValues::minVentilationText() const
 {
-    // Minimum ventilation in m3/h set by the two low bits of the second DIP field.
-    static const char* const texts[] = { "Off", "40", "50", "60" };
-    return QString::fromLatin1(texts[m_uDipSwitch2 & 0x03]);
+    // Minimum ventilation in m3/h set by the two low bits of the second DIP
+    // field; 0 switches it off, in the user's language.
+    static const char* const texts[] = { QT_TR_NOOP("Off"), "40", "50", "60" };
+    const int nCode = m_uDipSwitch2 & 0x03;
+    return nCode == 0 ? tr(texts[0]) : QString::fromLatin1(texts[nCode]);
 }
 
 int CFanValues::heatRecoveryPercent() const

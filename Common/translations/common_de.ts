@@ -4,6 +4,10 @@
 <context>
     <name>CDataDict</name>
     <message>
+        <source>Temperature sensor</source>
+        <translation>Temperatur-Sensor</translation>
+    </message>
+    <message>
         <source>TIM</source>
         <translation>ZST</translation>
     </message>
@@ -929,6 +933,10 @@ Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</trans
 </context>
 <context>
     <name>CFanValues</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
     <message>
         <source>Humidity reduction</source>
         <translation>Entfeuchtung</translation>

@@ -39,6 +39,14 @@
 <context>
     <name>CGraphicsTab</name>
     <message>
+        <source>Pictures cannot be written in the format &apos;%1&apos;.</source>
+        <translation>Bilder im Format &apos;%1&apos; können nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Den Ordner &apos;%1&apos; gibt es nicht.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>

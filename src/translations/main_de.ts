@@ -4,6 +4,10 @@
 <context>
     <name>CMainWindow</name>
     <message>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
+    <message>
         <source>Displays information about this application.</source>
         <translation>Zeigt Informationen über diese Applikation an.</translation>
     </message>

@@ -171,6 +171,10 @@
 <context>
     <name>COverviewSceneBase</name>
     <message>
+        <source>last values at %1</source>
+        <translation>letzte Werte um %1</translation>
+    </message>
+    <message>
         <source>Overview</source>
         <translation>Aktuelle-Werte</translation>
     </message>

@@ -50,6 +50,10 @@
 <context>
     <name>CWLANTab</name>
     <message>
+        <source>Zyvent Passwort Syntax Wrong</source>
+        <translation>Zyvent Password Syntax Wrong</translation>
+    </message>
+    <message>
         <source>IP-Adress Error</source>
         <translation>IP-Address Error</translation>
     </message>

@@ -38,7 +38,8 @@ void CComboDayFilter::addDay(const QDate& day)
         return;
     // Inserting into an empty chooser makes the item current, and that is the
     // selection; inserting before the current item keeps the current day.
-    insertItem(nIndex, QLocale::system().toString(day, QLocale::ShortFormat), day);
+    // In the program's language (option "l" sets it), like the texts around it.
+    insertItem(nIndex, QLocale().toString(day, QLocale::ShortFormat), day);
 }
 
 bool CComboDayFilter::selectDay(QDate day)

@@ -12,9 +12,9 @@ class QwtPlot;
 class QwtPlotCurve;
 
 // The curves of one plotted field: one line per stretch of data without a
-// gap, from any of the logs, all in the field's colour on the field's axis.
-// Only the first line appears in the legend. A child of the plot; deleting it
-// takes its lines off the plot.
+// gap, from any of the logs, all in the field's colour on the field's axis,
+// each log in its own line style. The first line of each log appears in the
+// legend. A child of the plot; deleting it takes its lines off the plot.
 class CGraphicsFieldCurves : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,12 @@ public:
     // The segments of one span code, in the order they were added.
     QList<SSegment> segments(int nSpan) const;
     const QList<SSegment>& allSegments() const { return m_segments; }
+    // The span codes of the logs drawn, and the legend's line of each:
+    // the field's title, followed by the log's name when bWithLog.
+    QList<int> spans() const;
+    void setLegendTitles(bool bWithLog);
+    // The lowest and highest value drawn; false when there is none.
+    bool valueRange(double* pdMin, double* pdMax) const;
 
     QString title() const { return m_title; }
     int axis() const { return m_axis; }

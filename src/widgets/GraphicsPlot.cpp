@@ -11,6 +11,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_widget.h>
 
+#include <QDateTime>
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
@@ -48,6 +49,7 @@ CGraphicsPlot::CGraphicsPlot(QWidget* parent)
     setMinimumWidth(100);
     for (int nAxis = 0; nAxis < QwtPlot::axisCnt; ++nAxis)
         axisWidget(nAxis)->installEventFilter(this);
+    showToday();
 }
 
 // The field groups go first: QwtPlot's destructor deletes every attached
@@ -60,6 +62,11 @@ CGraphicsPlot::~CGraphicsPlot()
 void CGraphicsPlot::registerUnit(const QString& strUnit, double dLow, double dHigh)
 {
     m_rules.registerUnit(strUnit, dLow, dHigh);
+}
+
+void CGraphicsPlot::registerBoundedUnit(const QString& strUnit, double dLow, double dHigh)
+{
+    m_rules.registerBoundedUnit(strUnit, dLow, dHigh);
 }
 
 bool CGraphicsPlot::addCurve(const QVector<QPointF>& points, const QString& strTitle, const QString& strUnit,
@@ -79,7 +86,45 @@ bool CGraphicsPlot::addCurve(const QVector<QPointF>& points, const QString& strT
         m_fieldCurves.insert(strTitle, pField);
     }
     pField->addSegment(points, nSpan);
+    updateLegendTitles();
+    // The first curve ends the stand-in day: the time axis follows the data.
+    if (m_bShowingToday) {
+        m_bShowingToday = false;
+        setAxisAutoScale(QwtPlot::xBottom, true);
+    }
     return true;
+}
+
+// A field drawn from several logs has a legend line for each; the log's name
+// tells them apart whenever more than one log is drawn.
+void CGraphicsPlot::updateLegendTitles()
+{
+    QList<int> spans;
+    for (const CGraphicsFieldCurves* pField : qAsConst(m_fieldCurves)) {
+        for (int nSpan : pField->spans()) {
+            if (!spans.contains(nSpan))
+                spans.append(nSpan);
+        }
+    }
+    for (CGraphicsFieldCurves* pField : qAsConst(m_fieldCurves))
+        pField->setLegendTitles(spans.size() > 1);
+}
+
+// No curve: the current day, rather than the start of the epoch that an
+// empty auto-scaled date axis reads.
+void CGraphicsPlot::showToday()
+{
+    const QPair<double, double> day = CGraphicsPlotRules::dayInterval(QDateTime::currentDateTime());
+    setAxisScale(QwtPlot::xBottom, day.first, day.second);
+    m_bShowingToday = true;
+}
+
+void CGraphicsPlot::fitTime()
+{
+    if (m_fieldCurves.isEmpty())
+        showToday();
+    else
+        setAxisAutoScale(QwtPlot::xBottom, true);
 }
 
 // The axis of the unit, switched on and given its grid when new; -1 if both
@@ -133,6 +178,9 @@ void CGraphicsPlot::removeField(const QString& strTitle)
         return;
     const int nAxis = pField->axis();
     delete pField;
+    updateLegendTitles();
+    if (m_fieldCurves.isEmpty())
+        showToday();
     // Otherwise a unit picked after removing the last field of another would
     // find no axis and stay undrawn until the next reload.
     for (const CGraphicsFieldCurves* pOther : qAsConst(m_fieldCurves)) {
@@ -149,15 +197,38 @@ void CGraphicsPlot::removeAll()
     detachItems(QwtPlotItem::Rtti_PlotCurve, true);
     for (int nAxis : YAxes)
         freeAxis(nAxis);
+    showToday();
 }
 
 void CGraphicsPlot::updateAxis(int nAxis)
 {
+    const QString strUnit = axisTitle(nAxis).text();
+    if (m_rules.isBoundedUnit(strUnit)) {
+        // The values' own range: the scale engine would round it out to
+        // whole steps, a humidity up to 100 % to an axis up to 140 %.
+        double dMin = 0.0;
+        double dMax = 0.0;
+        bool bAny = false;
+        for (const CGraphicsFieldCurves* pField : qAsConst(m_fieldCurves)) {
+            double dFieldMin = 0.0;
+            double dFieldMax = 0.0;
+            if (pField->axis() != nAxis || !pField->valueRange(&dFieldMin, &dFieldMax))
+                continue;
+            dMin = bAny ? qMin(dMin, dFieldMin) : dFieldMin;
+            dMax = bAny ? qMax(dMax, dFieldMax) : dFieldMax;
+            bAny = true;
+        }
+        if (bAny) {
+            const QPair<double, double> range = m_rules.boundedRange(strUnit, dMin, dMax);
+            setAxisScale(nAxis, range.first, range.second);
+            return;
+        }
+    }
     setAxisAutoScale(nAxis, true);
     updateAxes();
     const QwtScaleDiv& scaleDiv = axisScaleDiv(nAxis);
     const QPair<double, double> range =
-        m_rules.fixedRange(axisTitle(nAxis).text(), scaleDiv.lowerBound(), scaleDiv.upperBound());
+        m_rules.fixedRange(strUnit, scaleDiv.lowerBound(), scaleDiv.upperBound());
     setAxisScale(nAxis, range.first, range.second);
 }
 
@@ -165,6 +236,7 @@ void CGraphicsPlot::zoomTo(double x0, double x1)
 {
     const QPair<double, double> interval = CGraphicsPlotRules::zoomInterval(x0, x1);
     setAxisScale(QwtPlot::xBottom, interval.first, interval.second);
+    m_bShowingToday = false;
 }
 
 bool CGraphicsPlot::eventFilter(QObject* pWatched, QEvent* event)

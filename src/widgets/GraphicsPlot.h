@@ -26,6 +26,8 @@ public:
 
     // The range the axis of a unit always shows (see CGraphicsPlotRules).
     void registerUnit(const QString& strUnit, double dLow, double dHigh);
+    // A unit whose axis follows its values closely within [low, high] (see CGraphicsPlotRules).
+    void registerBoundedUnit(const QString& strUnit, double dLow, double dHigh);
     // Draws one gap-free piece of a field's values on the axis of its unit.
     // A new field gets the colour (or a darker or lighter shade of it, if
     // taken). False, and nothing drawn, when both axes show other units.
@@ -43,6 +45,8 @@ public:
     CGraphicsFieldCurves* fieldCurves(const QString& strTitle) const { return m_fieldCurves.value(strTitle); }
     // Shows [x0, x1] of the time axis with some room around it.
     void zoomTo(double x0, double x1);
+    // The time axis shows all curves, or the current day when there are none.
+    void fitTime();
     // The plot on the page's blue gradient, with a margin, for files and the clipboard.
     QPixmap renderToPixmap();
 
@@ -53,12 +57,15 @@ protected:
 
 private:
     int takeAxis(const QString& strUnit);
+    void updateLegendTitles();
+    void showToday();
     void fitTimeLabels();
     void freeAxis(int nAxis);
 
     QMap<QString, CGraphicsFieldCurves*> m_fieldCurves;
     CGraphicsPlotRules m_rules;
     QwtPlotGrid* m_pGrids[2] = { nullptr, nullptr }; // left, right
+    bool m_bShowingToday = false;   // the time axis shows the day, no data
 };
 
 #endif // GRAPHICSPLOT_H

@@ -2,6 +2,7 @@
 #define GRAPHICSPLOTRULES_H
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -44,6 +45,24 @@ public:
     // [min(a, low), max(b, high)]; an unknown unit counts as low 0, high -1.
     QPair<double, double> fixedRange(const QString& strUnit, double a, double b) const;
 
+    // A unit whose values lie in [low, high] (percentages): its axis covers
+    // the values drawn and a small margin, not the whole scale, and does not
+    // reach past [low, high] unless the values do.
+    void registerBoundedUnit(const QString& strUnit, double dLow, double dHigh);
+    bool isBoundedUnit(const QString& strUnit) const { return m_boundedUnits.contains(strUnit); }
+    // The axis range of a bounded unit for values from dMin to dMax.
+    QPair<double, double> boundedRange(const QString& strUnit, double dMin, double dMax) const;
+
+    // How the lines of each log are drawn, so that one field from several
+    // logs stays apart: minute values solid, quarter hours dashed, days
+    // dotted, months dash-dotted (span codes -1 to 2).
+    static Qt::PenStyle spanPenStyle(int nSpan);
+    // The log's name for the legend, as its check box on the page says it.
+    static QString spanName(int nSpan);
+    // The time axis of a diagram without curves: the day of dtNow, midnight
+    // to midnight (Qwt date values).
+    static QPair<double, double> dayInterval(const QDateTime& dtNow);
+
     // The time interval that shows [x0, x1] with a tenth of its length of
     // room on each side, at least 10 minutes wide around its middle.
     static QPair<double, double> zoomInterval(double x0, double x1);
@@ -52,6 +71,7 @@ public:
 
 private:
     QMap<QString, QPair<double, double>> m_unitRanges;
+    QMap<QString, QPair<double, double>> m_boundedUnits;
 };
 
 #endif // GRAPHICSPLOTRULES_H

@@ -1,5 +1,9 @@
 #include "AskExportFileName.h"
+#include "ExportFileDialogBoxes.h"
 #include "ExportFileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +46,8 @@ private slots:
     void initTestCase();
     void init();
     void firstDialogOpensInDocumentsAndPassesItsSetup();
-    void chosenFileIsReturnedAndItsDirectoryRemembered();
+    void chosenFileIsReturnedItsDirectoryRememberedOnceWritten();
+    void fileDialogLeavesTheOverwriteQuestionToTheExport();
     void cancelReturnsNothingAndStoresNothing();
     void existingFile_data();
     void existingFile();
@@ -80,13 +85,16 @@ void tst_AskExportFileName::firstDialogOpensInDocumentsAndPassesItsSetup()
     QCOMPARE(dialog.strDirectory, QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0));
 }
 
-void tst_AskExportFileName::chosenFileIsReturnedAndItsDirectoryRemembered()
+void tst_AskExportFileName::chosenFileIsReturnedItsDirectoryRememberedOnceWritten()
 {
     CAnsweringDialogs dialogs;
     const QString strFile = m_exportDir.filePath("new.png");
     dialogs.m_files << strFile;
     QCOMPARE(askExportFileName("c", {}, QString(), "png", &dialogs), strFile);
     QVERIFY(dialogs.m_questions.isEmpty());
+    // Not yet: the write into it may still fail.
+    QVERIFY(!QSettings().contains("FileExportDir"));
+    rememberExportDirectory(strFile);
     QCOMPARE(QSettings().value("FileExportDir").toString(), QDir(m_exportDir.path()).absolutePath());
     // The next dialog opens there.
     dialogs.m_files.clear();
@@ -121,8 +129,32 @@ void tst_AskExportFileName::existingFile()
     QCOMPARE(askExportFileName("c", {}, QString(), "png", &dialogs), yes ? strFile : QString());
     QCOMPARE(dialogs.m_questions,
              QStringList{ QString("The file '%1' exists alrady. Do you want to overwrite it?").arg(strFile) });
-    QCOMPARE(QSettings().contains("FileExportDir"), yes);
+    QVERIFY(!QSettings().contains("FileExportDir"));
 }
 
-QTEST_GUILESS_MAIN(tst_AskExportFileName)
+// The file dialog would ask before overwriting too: the user must be asked
+// once, by the export's own question.
+void tst_AskExportFileName::fileDialogLeavesTheOverwriteQuestionToTheExport()
+{
+    bool bSeen = false;
+    bool bConfirms = true;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        bSeen = true;
+        bConfirms = !pDialog->testOption(QFileDialog::DontConfirmOverwrite);
+        pDialog->reject();
+    });
+    poll.start(20);
+    CExportFileDialogs::SSaveDialog dialog;
+    dialog.strCaption = QStringLiteral("File name for Diagram");
+    dialog.strDirectory = m_exportDir.path();
+    QVERIFY(CExportFileDialogBoxes::instance()->chooseSaveFiles(dialog).isEmpty());
+    QVERIFY(bSeen);
+    QVERIFY(!bConfirms);
+}
+
+QTEST_MAIN(tst_AskExportFileName)
 #include "tst_AskExportFileName.moc"

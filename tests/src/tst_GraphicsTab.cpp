@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlError>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -83,12 +84,17 @@ private slots:
     void init();
     void cleanup();
     void gapInMinuteRowsGivesTwoSegmentsOneLegendEntry();
-    void minuteAndDayValuesShareColourAndLegendEntry();
+    void minuteAndDayValuesShareColourEachLogItsLineStyle();
     void heatRecoveryZeroSplitsTheCurve();
     void computedSupplyTemperatureComesFromTheMeasuredOneInSecondaryLogs();
     void lastTickedLogCannotBeUnticked();
     void twoUnitsFillBothAxesAThirdIsNotDrawn();
     void temperatureBetween18And22ShowsMinus10To30();
+    void percentAxisFollowsItsValues_data();
+    void percentAxisFollowsItsValues();
+    void emptyDiagramShowsToday();
+    void pickerListsGetTheirRows_data();
+    void pickerListsGetTheirRows();
     void removingAFieldTakesItsCurvesOff();
     void exportWritesTheFormatOfTheSuffix_data();
     void exportWritesTheFormatOfTheSuffix();
@@ -191,7 +197,9 @@ void tst_GraphicsTab::gapInMinuteRowsGivesTwoSegmentsOneLegendEntry()
     QCOMPARE(m_pTab->plot()->axisScaleDiv(QwtPlot::xBottom).upperBound(), localMs(Day, 10, 25));
 }
 
-void tst_GraphicsTab::minuteAndDayValuesShareColourAndLegendEntry()
+// One colour for the field; the logs told apart by their line style, each
+// with its line in the legend.
+void tst_GraphicsTab::minuteAndDayValuesShareColourEachLogItsLineStyle()
 {
     QVERIFY(insertMinute(localSecs(Day, 10, 0), "TET", "20"));
     QVERIFY(insertMinute(localSecs(Day, 10, 1), "TET", "21"));
@@ -208,6 +216,13 @@ void tst_GraphicsTab::minuteAndDayValuesShareColourAndLegendEntry()
     QCOMPARE(pField->segments(1).first().pCurve->dataSize(), size_t(3));
     for (const CGraphicsFieldCurves::SSegment& segment : pField->allSegments())
         QCOMPARE(segment.pCurve->pen().color(), colorForGroup(2));
+    QCOMPARE(pField->segments(-1).first().pCurve->pen().style(), Qt::SolidLine);
+    QCOMPARE(pField->segments(1).first().pCurve->pen().style(), Qt::DotLine);
+    QCOMPARE(legendTexts(), (QStringList{ abbreviation(DDF_ExtractTemp) + " (Day values)",
+                                          abbreviation(DDF_ExtractTemp) + " (Minute values)" }));
+
+    // Back to one log: the legend names the field alone again.
+    QTest::mouseClick(box("m_pCbDayLog"), Qt::LeftButton);
     QCOMPARE(legendTexts(), QStringList{ abbreviation(DDF_ExtractTemp) });
 }
 
@@ -236,7 +251,9 @@ void tst_GraphicsTab::computedSupplyTemperatureComesFromTheMeasuredOneInSecondar
     const CGraphicsFieldCurves* pField = field(DDF_SupplyTempVirt);
     QCOMPARE(pField->segments(-1).first().pCurve->sample(0).y(), 18.5);
     QCOMPARE(pField->segments(0).first().pCurve->sample(0).y(), 16.5);
-    QCOMPARE(legendTexts(), QStringList{ abbreviation(DDF_SupplyTempVirt) });
+    QCOMPARE(pField->segments(0).first().pCurve->pen().style(), Qt::DashLine);
+    QCOMPARE(legendTexts(), (QStringList{ abbreviation(DDF_SupplyTempVirt) + " (1/4 Hour values)",
+                                          abbreviation(DDF_SupplyTempVirt) + " (Minute values)" }));
 }
 
 void tst_GraphicsTab::lastTickedLogCannotBeUnticked()
@@ -287,6 +304,88 @@ void tst_GraphicsTab::temperatureBetween18And22ShowsMinus10To30()
     QCOMPARE(scale.upperBound(), 30.0);
 }
 
+void tst_GraphicsTab::percentAxisFollowsItsValues_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // A twentieth of the spread as margin, at least 1 %, never past 0 and 100.
+    QTest::newRow("humidity up to 100 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 60, 80, 100 } << 58.0 << 100.0;
+    QTest::newRow("humidity 40 to 60 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 40, 50, 60 } << 39.0 << 61.0;
+    QTest::newRow("humidity near 0 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 0, 10 } << 0.0 << 11.0;
+}
+
+// Percentages get an axis about their values, not one up to 140 %.
+void tst_GraphicsTab::percentAxisFollowsItsValues()
+{
+    QFETCH(QString, column);
+    QFETCH(int, field);
+    QFETCH(QList<int>, values);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    for (int i = 0; i < values.size(); ++i)
+        QVERIFY(insertMinute(localSecs(Day, 10, i), column, QString::number(values.at(i))));
+    pick(field);
+    const QwtScaleDiv& scale = m_pTab->plot()->axisScaleDiv(QwtPlot::yLeft);
+    QCOMPARE(m_pTab->plot()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("%"));
+    QCOMPARE(scale.lowerBound(), low);
+    QCOMPARE(scale.upperBound(), high);
+}
+
+// Nothing to draw: the time axis shows today, not "00:00 01.01.70".
+void tst_GraphicsTab::emptyDiagramShowsToday()
+{
+    const double dMidnight = double(QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch());
+    const double dNextMidnight = double(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)).toMSecsSinceEpoch());
+    auto bottom = [this] {
+        m_pTab->plot()->updateAxes();
+        return m_pTab->plot()->axisScaleDiv(QwtPlot::xBottom);
+    };
+    QCOMPARE(bottom().lowerBound(), dMidnight);
+    QCOMPARE(bottom().upperBound(), dNextMidnight);
+
+    QVERIFY(insertMinute(localSecs(Day, 10, 0), "TET", "20"));
+    QVERIFY(insertMinute(localSecs(Day, 10, 5), "TET", "21"));
+    pick(DDF_ExtractTemp);
+    QVERIFY(bottom().upperBound() < localMs(Day.addDays(1), 0, 0));
+    // The fit button with nothing picked, and the last field removed.
+    QTableWidget* pPicked = m_pTab->findChild<QTableWidget*>("m_pTablePicked");
+    pPicked->setCurrentCell(0, 0);
+    QTest::mouseClick(m_pTab->findChild<QPushButton*>("m_pPushRemove"), Qt::LeftButton);
+    QCOMPARE(bottom().lowerBound(), dMidnight);
+    m_pTab->onFit();
+    QCOMPARE(bottom().lowerBound(), dMidnight);
+    QCOMPARE(bottom().upperBound(), dNextMidnight);
+}
+
+void tst_GraphicsTab::pickerListsGetTheirRows_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rows");
+    // The page in a window filling a 1600 x 1000 screen, and on 1024 x 600.
+    QTest::newRow("large window") << QSize(1560, 800) << 8;
+    QTest::newRow("1024 x 600 screen") << QSize(1000, 460) << 3;
+}
+
+// The lists of the curve picker show enough fields to choose from, and the
+// diagram keeps room to be read.
+void tst_GraphicsTab::pickerListsGetTheirRows()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, rows);
+    CGraphicsTab tab(false, &m_unit);
+    tab.resize(size);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QTRY_VERIFY2(tab.curvePicker()->visibleRows() >= rows, qPrintable(QString::number(tab.curvePicker()->visibleRows())));
+    QVERIFY(tab.plot()->height() >= 90);
+    QVERIFY(tab.grab().save(screenshotPath(QStringLiteral("diagram_picker_%1x%2.png").arg(size.width()).arg(size.height()))));
+    QSplitter* pSplitter = tab.findChild<QSplitter*>("m_pSplitter");
+    QVERIFY(pSplitter && pSplitter->handle(1)->isVisible());
+}
+
 void tst_GraphicsTab::removingAFieldTakesItsCurvesOff()
 {
     QVERIFY(insertMinute(localSecs(Day, 10, 0), "TET, TOU", "20, 5"));
@@ -329,7 +428,11 @@ void tst_GraphicsTab::exportFailureWarnsAndCancelWritesNothing()
     const QString strFile = m_pDir->filePath("no such directory/diagram.png");
     m_dialogs.m_files = QStringList{ strFile };
     m_pTab->onExportGraphics();
-    QCOMPARE(m_dialogs.m_warnings, QStringList{ QString("Unable to export diagram into file '%1'.").arg(strFile) });
+    // With the reason, not a bare "unable".
+    QCOMPARE(m_dialogs.m_warnings.size(), 1);
+    QCOMPARE(m_dialogs.m_warnings.first(),
+             QString("Unable to export diagram into file '%1'.\nThe folder '%2' does not exist.")
+                 .arg(strFile, m_pDir->filePath("no such directory")));
 
     m_dialogs.m_warnings.clear();
     m_dialogs.m_files.clear();

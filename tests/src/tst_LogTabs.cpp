@@ -3,6 +3,7 @@
 #include "DashColumnRule.h"
 #include "DataDict.h"
 #include "DaySelection.h"
+#include "DiagramFixture.h"
 #include "MinuteLogTab.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
@@ -14,7 +15,10 @@
 #include "db/MinuteLogDB70.h"
 #include "db/SecLogDB.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -59,6 +63,8 @@ private slots:
     void secRows();
     void secCo2Column_data();
     void secCo2Column();
+    void headerToolTips_data();
+    void headerToolTips();
 
 private:
     void insertMinuteRows(int nSerialNr, const QDateTime& first, int nCount, int nNoCO2 = 0);
@@ -538,6 +544,62 @@ void tst_LogTabs::secCo2Column()
     QCOMPARE(page.itemModel().headerData(CSecLogTab::DashColumn, Qt::Horizontal, Qt::ToolTipRole).toString(),
              co2Description());
     QCOMPARE(page.tableView()->isColumnHidden(CSecLogTab::DashColumn), hidden);
+}
+
+void tst_LogTabs::headerToolTips_data()
+{
+    QTest::addColumn<bool>("minutePage");
+    QTest::newRow("minute page") << true;
+    QTest::newRow("day page") << false;
+}
+
+// Hovering a column header names the column in full, in dark text on a light
+// ground, on the page as the main window's tab widget holds it.
+void tst_LogTabs::headerToolTips()
+{
+    QFETCH(bool, minutePage);
+    m_unit.m_nSerialNr = 4711;
+    m_now = QDateTime(march(1), QTime(12, 30));
+    insertMinuteRows(4711, QDateTime(march(1), QTime(9, 0)), 3);
+    insertSecRows(4711, 1, QDateTime(march(1), QTime(12, 0)), 3, 0);
+    qApp->setStyleSheet(DiagramFixture::pageStyleSheet());
+    CLogTabBase* pPage = minutePage ? static_cast<CLogTabBase*>(makeMinutePage().release())
+                                    : new CSecLogTab(m_pSecDB.get(), 1, &m_unit);
+    std::unique_ptr<QTabWidget> pWindow(DiagramFixture::tabWindow(pPage, QStringLiteral("page")));
+    pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pWindow.get()));
+    pPage->reload();
+    QVERIFY(pPage->tableView()->model()->rowCount() > 0);
+
+    QHeaderView* pHeader = pPage->tableView()->horizontalHeader();
+    const int nColumn = 1;
+    const QString strExpected = pHeader->model()->headerData(nColumn, Qt::Horizontal, Qt::ToolTipRole).toString();
+    QVERIFY(!strExpected.isEmpty());
+    const QPoint at(pHeader->sectionViewportPosition(nColumn) + pHeader->sectionSize(nColumn) / 2,
+                    pHeader->height() / 2);
+    QHelpEvent event(QEvent::ToolTip, at, pHeader->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pHeader->viewport(), &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), strExpected);
+
+    QWidget* pTip = nullptr;
+    for (QWidget* pWidget : QApplication::topLevelWidgets()) {
+        if (pWidget->inherits("QTipLabel") && pWidget->isVisible())
+            pTip = pWidget;
+    }
+    QVERIFY(pTip);
+    // The text's darkest pixels against the ground, inside any frame: far apart.
+    const QImage image = pTip->grab().toImage();
+    int nDarkest = 255;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x)
+            nDarkest = qMin(nDarkest, QColor(image.pixel(x, y)).lightness());
+    }
+    const int nGround = QColor(image.pixel(image.width() / 2, 2)).lightness();
+    QToolTip::hideText();
+    qApp->setStyleSheet(QString());
+    QVERIFY2(nGround >= 200 && nDarkest <= 60,
+             qPrintable(QStringLiteral("ground %1, text %2").arg(nGround).arg(nDarkest)));
 }
 
 int main(int argc, char* argv[])

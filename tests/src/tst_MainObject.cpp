@@ -18,9 +18,9 @@ private slots:
     void pluggedInWithApplicationPollsAtOnce();
     void family70ReplacesTheDeviceObject();
     void bootLoaderGetsOneStartCommandThenValues();
-    void versionFromApplicationBytesWhenIdentifiedByTheTimer_data();
-    void versionFromApplicationBytesWhenIdentifiedByTheTimer();
-    void unplugKeepsTheStateUntilTheNextTick();
+    void versionFromBootLoaderBytesWhenIdentifiedByTheTimer_data();
+    void versionFromBootLoaderBytesWhenIdentifiedByTheTimer();
+    void unplugSaysNotConnectedAndPollsNoMore();
     void countersOnEverySixthPoll();
     void derivedFieldsFromCounters_data();
     void derivedFieldsFromCounters();
@@ -143,7 +143,7 @@ void tst_MainObject::bootLoaderGetsOneStartCommandThenValues()
     QVERIFY(CSupervisorRig::sameValues(probe.m_Values.last().values, m_pRig->truth100()));
 }
 
-void tst_MainObject::versionFromApplicationBytesWhenIdentifiedByTheTimer_data()
+void tst_MainObject::versionFromBootLoaderBytesWhenIdentifiedByTheTimer_data()
 {
     QTest::addColumn<bool>("family70");
     QTest::newRow("100 family") << false;
@@ -151,7 +151,7 @@ void tst_MainObject::versionFromApplicationBytesWhenIdentifiedByTheTimer_data()
     QTest::newRow("70 family") << true;
 }
 
-void tst_MainObject::versionFromApplicationBytesWhenIdentifiedByTheTimer()
+void tst_MainObject::versionFromBootLoaderBytesWhenIdentifiedByTheTimer()
 {
     QFETCH(bool, family70);
     SSimConfig unit = CSupervisorRig::frozenUnit();
@@ -159,6 +159,8 @@ void tst_MainObject::versionFromApplicationBytesWhenIdentifiedByTheTimer()
     unit.faults.rate[SSimFaults::NoAnswer] = 1.0;   // the first identification fails
     unit.identity.appMajor = 3;
     unit.identity.appMinor = 5;
+    unit.identity.bootMajor = 2;
+    unit.identity.bootMinor = 4;
     connectUnit(unit, m_pRig->shortPeriods());
     CSupervisorProbe& probe = m_pRig->probe();
     QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, QList<int>{2}, kLongWaitMs);
@@ -169,30 +171,36 @@ void tst_MainObject::versionFromApplicationBytesWhenIdentifiedByTheTimer()
     QCOMPARE(probe.m_States, (QList<int>{2, 3}));
     QCOMPARE(probe.m_StateFamily70.last(), family70);
     QCOMPARE(probe.m_Values.first().bFamily70, family70);
-    QCOMPARE(probe.m_Values.first().strBootlVer, QStringLiteral("3.05"));   // application 3.5
+    // The boot loader's version, as after an identification on the port's
+    // arrival; not the application's 3.05.
+    QCOMPARE(probe.m_Values.first().strBootlVer, QStringLiteral("2.04"));
     QCOMPARE(probe.m_Values.first().nSerialNr, kSerialNr);
     QCOMPARE(probe.m_Values.first().strHWVer, QStringLiteral("4"));
 }
 
-void tst_MainObject::unplugKeepsTheStateUntilTheNextTick()
+void tst_MainObject::unplugSaysNotConnectedAndPollsNoMore()
 {
     SMainObjectConfig config = m_pRig->shortPeriods();
-    config.nPollPeriodMs = 4000;
+    config.nPollPeriodMs = 300;
     connectUnit(CSupervisorRig::frozenUnit(), config);
     CSupervisorProbe& probe = m_pRig->probe();
     QTRY_COMPARE_WITH_TIMEOUT(probe.m_Values.size(), 1, kLongWaitMs);
 
     m_pRig->sim().unplug();
     probe.setPortAndWait(QString());
-    QCoreApplication::processEvents();
-    QCOMPARE(probe.m_States, QList<int>{3});   // unchanged by the port change itself
-    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 2}), kLongWaitMs);
-    QCOMPARE(probe.m_StateSerialNrs.last(), kSerialNr);   // still the unit last seen
+    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 0}), kLongWaitMs);
+    QCOMPARE(probe.m_StateSerialNrs.last(), kSerialNr);   // the unit that went away
+    // No poll of a port that is gone turns "not connected" into a
+    // communication error later on.
+    const int nValuesAtUnplug = probe.m_Values.size();
+    QTest::qWait(5 * config.nPollPeriodMs);
+    QCOMPARE(probe.m_States, (QList<int>{3, 0}));
+    QCOMPARE(probe.m_Values.size(), nValuesAtUnplug);
 
     QVERIFY(m_pRig->sim().plugIn());
     const int nValuesBefore = probe.m_Values.size();
     probe.setPort(m_pRig->devicePath());
-    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 2, 0, 3}), kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 0, 3}), kLongWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(probe.m_Values.size() > nValuesBefore, kLongWaitMs);
     QVERIFY(CSupervisorRig::sameValues(probe.m_Values.last().values, m_pRig->truth100()));
 }

@@ -411,6 +411,23 @@ void tst_MainWindow::valueSets()
              CDataDict::instance()->text(CFanValues::errorField(3), CDataDict::TextDescription));
     QVERIFY(indicatorIs("labelErrorStateIndicator", CTriStateIndicator::ST_FAULT));
     QCOMPARE(overviewTexts(m_pWindow->overviewScene()), overviewTexts(&reference));
+    QVERIFY(!m_pWindow->overviewScene()->showsOldValues());
+
+    // The unit stops answering: its values stay, marked as old, until the
+    // next set; its port gone, the connection reads "not connected".
+    for (CMainObject::EConnectionState eState : { CMainObject::CS_CommunicationError, CMainObject::CS_NotConnected }) {
+        emit m_pIdle->signalConnectionState(eState, kUnit100, false);
+        QVERIFY(m_pWindow->overviewScene()->showsOldValues());
+        QCOMPARE(overviewTexts(m_pWindow->overviewScene()), overviewTexts(&reference));
+        emit m_pIdle->signalConnectionState(CMainObject::CS_Ok, kUnit100, false);
+        emit m_pIdle->signalCurrentValues(good, kUnit100, "4", "1.07", 1200, 300, false, 1, 2, 10, 0, -60);
+        QVERIFY(!m_pWindow->overviewScene()->showsOldValues());
+    }
+    // A fault the family has no text for still says which one.
+    const CFanValues70 unnamed = CPrimLogBuilder70().set(F70::F_ErrorState, 2).values();
+    emit m_pIdle->signalCurrentValues70(unnamed, kUnit70, "4", "1.07", 1200, 0, false, 0, 0, 10, 0);
+    QCOMPARE(indicator("labelErrorStateIndicator"), QStringLiteral("error code 2"));
+    QVERIFY(indicatorIs("labelErrorStateIndicator", CTriStateIndicator::ST_FAULT));
 }
 
 void tst_MainWindow::commandOnAnotherPage_data()
@@ -656,6 +673,10 @@ void tst_MainWindow::failedWriteWarns()
         older.write("older export\n");
     }
 
+    // The next export's dialog opens where the last one worked.
+    const QString strWorked = m_pDir->filePath(QStringLiteral("worked"));
+    QSettings().setValue(QStringLiteral("FileExportDir"), strWorked);
+
     // The disk is full after 16 KiB: writing beyond fails with EFBIG.
     void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{};
@@ -676,12 +697,15 @@ void tst_MainWindow::failedWriteWarns()
              fileExists ? QStringList{ "minutes.csv" } : QStringList());
     if (fileExists)
         QCOMPARE(fileContent(m_Prompt.m_strExportFile), QByteArray("older export\n"));
+    // A folder where the export failed is not offered next time.
+    QCOMPARE(QSettings().value(QStringLiteral("FileExportDir")).toString(), strWorked);
 
     // With room on the disk the same export succeeds.
     m_Prompt.clear();
     click("buttonExport");
     QCOMPARE(m_Prompt.messageTexts(), QStringList());
     QVERIFY(fileContent(m_Prompt.m_strExportFile).size() > 16384);
+    QCOMPARE(QSettings().value(QStringLiteral("FileExportDir")).toString(), strExports);
 }
 
 void tst_MainWindow::deleteData_data()

@@ -23,6 +23,8 @@ private slots:
     void exportFileName();
     void connectionStates_data();
     void connectionStates();
+    void unitIndicator_data();
+    void unitIndicator();
     void toolbarDuringRetrieval_data();
     void toolbarDuringRetrieval();
 };
@@ -131,6 +133,32 @@ void tst_MainWindowRules::connectionStates()
     QCOMPARE(status.unitIndicatorReset(), unitReset);
     QCOMPARE(status.retrieveEnabled(), connected);
     QVERIFY(status.exportEnabled());
+}
+
+void tst_MainWindowRules::unitIndicator_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("indicator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0: ok") << 0 << "ok" << int(CTriStateIndicator::ST_GOOD) << "ok";
+    QTest::newRow("fault with its description") << 5 << "Temperature sensor outside air"
+                                                << int(CTriStateIndicator::ST_FAULT)
+                                                << "Temperature sensor outside air";
+    // 70 family codes 2 and 4, 100 family codes from 23: no field names them.
+    QTest::newRow("fault without a field") << 2 << "" << int(CTriStateIndicator::ST_FAULT) << "error code 2";
+    QTest::newRow("fault 4 without a field") << 4 << "" << int(CTriStateIndicator::ST_FAULT) << "error code 4";
+}
+
+void tst_MainWindowRules::unitIndicator()
+{
+    QFETCH(int, code);
+    QFETCH(QString, description);
+    QFETCH(int, indicator);
+    QFETCH(QString, text);
+    const CMainWindowStatus::SIndicator shown = CMainWindowStatus::unitIndicator(code, description);
+    QCOMPARE(int(shown.eState), indicator);
+    QCOMPARE(shown.strText, text);
 }
 
 void tst_MainWindowRules::toolbarDuringRetrieval_data()

@@ -3,6 +3,7 @@
 #include "RecordingPagePrompt.h"
 #include "SupervisorRig.h"
 #include "TestPrograms.h"
+#include "TranslationInstaller.h"
 #include "UnitSimThread.h"
 #include "ZyventVersion.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 const QString kShown = QStringLiteral("[window] Zyvent-Connect: shown");
 const QString kOk = QStringLiteral("[status] Zyvent-Connect: connection: ok");
-const QString kError = QStringLiteral("[status] Zyvent-Connect: connection: communication error");
+const QString kNotConnected = QStringLiteral("[status] Zyvent-Connect: connection: not connected");
 const QString kInstanceWarning =
     QStringLiteral("[warning] Zyvent-Connect: An instance of Update-Zyvent or Zyvent-Connect is already running.\n"
                    "It is not possible to run more than one of those applications at the same time.");
@@ -183,7 +184,11 @@ void tst_MonitorProgram::followsTheUnit()
     QVERIFY(nCompared > 20);
     QCOMPARE(row.value(QStringLiteral("SNR")).toInt(), 1234567);
 
-    // The overview shows the same values as a scene of our own given them.
+    // The overview shows the same values as a scene of our own given them,
+    // in the program's language: English, for a locale it has no file for.
+    CTranslationInstaller english({ QStringLiteral("Orvelle-connect_"), QStringLiteral("common_") });
+    QVERIFY(english.load(QStringLiteral("en")));
+    english.install();
     CRecordingPagePrompt prompt;
     std::atomic<bool> bPolled{ true };
     COverviewScene reference(nullptr, &prompt, &bPolled);
@@ -196,8 +201,9 @@ void tst_MonitorProgram::followsTheUnit()
 
     int nFrom = output(p).size();
     m_pUnit->simulator().unplug();
-    QVERIFY2(waitForOutput(p, kError, nFrom), qPrintable(output(p).mid(nFrom)));
+    // Its port gone, the unit is not connected (no lasting communication error).
     QVERIFY(waitForOutput(p, QStringLiteral("[status] Zyvent-Connect: port: -"), nFrom));
+    QVERIFY2(waitForOutput(p, kNotConnected, nFrom), qPrintable(output(p).mid(nFrom)));
     nFrom = output(p).size();
     QVERIFY(m_pUnit->simulator().plugIn());
     QVERIFY2(waitForOutput(p, kOk, nFrom), qPrintable(output(p).mid(nFrom)));

@@ -4,10 +4,12 @@
 #include "OverviewScene.h"
 #include "OverviewScene70.h"
 #include "RecordingPagePrompt.h"
+#include "Screenshots.h"
 #include "TrafficLightWidget.h"
 
 #include <QGraphicsProxyWidget>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QtTest>
 
 using S = COverviewSceneState;
@@ -28,6 +30,10 @@ private slots:
     void newPortDarkensTheBars();
     void family70();
     void valuesOfTheOtherFamilyAreIgnored();
+    void noValueBeforeTheFirstValueSet_data();
+    void noValueBeforeTheFirstValueSet();
+    void oldValuesAreMarkedUntilTheNextValueSet_data();
+    void oldValuesAreMarkedUntilTheNextValueSet();
     void framedTextsStayInsideTheirFrames();
     void viewFitsTheScene();
 
@@ -50,10 +56,10 @@ void tst_OverviewScene::boxesArePlacedWithDictionaryTexts()
         const char* text;
         QRectF rect;
     } boxes[] = {
-        {0, "Outdoor", {170, 130, 125, 50}},  {1, "-5.0", {115, 180, 100, 50}},
+        {0, "Outdoor", {170, 130, 125, 50}},  {1, "-", {115, 180, 100, 50}},
         {2, "°C", {225, 180, 125, 50}},       {3, "(TOU)", {280, 180, 125, 50}},
         {8, "g/m³", {225, 300, 125, 50}},     {12, "(TEH)", {280, 810, 125, 50}},
-        {22, "active", {810, 655, 135, 50}},  {34, "ppm", {1160, 300, 125, 50}},
+        {22, "-", {810, 655, 135, 50}},       {34, "ppm", {1160, 300, 125, 50}},
         {35, "(CO2)", {1245, 300, 125, 50}},  {37, "m³/h", {1160, 360, 125, 50}},
         {46, "(TSC)", {1245, 800, 125, 50}},  {50, "Filter", {1540, 800, 125, 50}},
     };
@@ -235,8 +241,99 @@ void tst_OverviewScene::valuesOfTheOtherFamilyAreIgnored()
     COverviewSceneBase& base70 = scene70;
     base.setCurrentValues(CPrimLogBuilder70().temp(SPrimLogEntry_70::F_ExtractTemp, 30.0).values(), 1, 0);
     base70.setCurrentValues(CPrimLogBuilder().temp(F::F_ExtractTemp, 30.0).values(), 1, 0);
-    QCOMPARE(scene.label(25)->text(), QStringLiteral("21"));
-    QCOMPARE(scene70.label(3)->text(), QStringLiteral("20.0"));
+    QCOMPARE(scene.label(25)->text(), QStringLiteral("-"));
+    QCOMPARE(scene70.label(3)->text(), QStringLiteral("-"));
+}
+
+void tst_OverviewScene::noValueBeforeTheFirstValueSet_data()
+{
+    QTest::addColumn<bool>("family70");
+    // Every box that shows a value the unit sends, by the scenes' tables.
+    QTest::addColumn<QList<int>>("valueBoxes");
+    QTest::newRow("100 family") << false << QList<int>{ 1, 4, 7, 10, 16, 18, 22, 25, 28, 31, 33, 36, 44, 47 };
+    QTest::newRow("70 family") << true << QList<int>{ 3, 6, 9, 11, 14, 20, 23, 26, 28 };
+}
+
+// No unit yet: no number that could pass for a reading (-5.0 °C, 1200 ppm,
+// "active"), only "-", in boxes of unchanged place and size.
+void tst_OverviewScene::noValueBeforeTheFirstValueSet()
+{
+    QFETCH(bool, family70);
+    QFETCH(QList<int>, valueBoxes);
+    CRecordingPagePrompt prompt;
+    std::unique_ptr<COverviewSceneBase> pScene(family70 ? static_cast<COverviewSceneBase*>(new COverviewScene70)
+                                                        : new COverviewScene(nullptr, &prompt));
+    QCOMPARE(pScene->valueBoxes().toList(), valueBoxes);
+    for (int nBox : valueBoxes) {
+        QCOMPARE(pScene->label(nBox)->text(), QStringLiteral("-"));
+        QCOMPARE(boxRect(pScene->label(nBox)).height(), 50.0);
+    }
+    // Nothing else reads like a number.
+    for (int i = 0; i < pScene->labelCount(); ++i) {
+        const QString strText = pScene->label(i)->text();
+        QVERIFY2(!strText.contains(QRegularExpression(QStringLiteral("^[ -]*[0-9][0-9.]*$"))), qPrintable(strText));
+    }
+    QVERIFY(!pScene->lastValuesAt().isValid());
+    // A unit that goes away before it sent anything leaves nothing to mark.
+    pScene->markValuesOld();
+    QVERIFY(!pScene->showsOldValues());
+}
+
+void tst_OverviewScene::oldValuesAreMarkedUntilTheNextValueSet_data()
+{
+    QTest::addColumn<bool>("family70");
+    QTest::newRow("100 family") << false;
+    QTest::newRow("70 family") << true;
+}
+
+// The unit went away or stopped answering: its last values stay, greyed out
+// under "last values at HH:MM"; the next value set shows them normally.
+void tst_OverviewScene::oldValuesAreMarkedUntilTheNextValueSet()
+{
+    QFETCH(bool, family70);
+    CRecordingPagePrompt prompt;
+    COverviewScene scene100(nullptr, &prompt);
+    COverviewScene70 scene70;
+    COverviewSceneBase& scene = family70 ? static_cast<COverviewSceneBase&>(scene70) : scene100;
+    auto poll = [&] {
+        if (family70)
+            scene70.setCurrentValues(CPrimLogBuilder70().temp(SPrimLogEntry_70::F_ExtractTemp, 21.5).values(), 4711, 0);
+        else
+            scene100.setCurrentValues(CPrimLogBuilder().temp(F::F_ExtractTemp, 21.5).values(), 4711, -60);
+    };
+    const int nExtractBox = family70 ? 3 : 25;
+    const QDateTime before = QDateTime::currentDateTime();
+    poll();
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(scene.lastValuesAt() >= before.addMSecs(-1) && scene.lastValuesAt() <= after.addMSecs(1));
+    QVERIFY(!scene.showsOldValues());
+    QVERIFY(!scene.oldValuesCaption() || scene.oldValuesCaption()->isHidden());
+
+    scene.markValuesOld();
+    QVERIFY(scene.showsOldValues());
+    QCOMPARE(scene.label(nExtractBox)->text(), QStringLiteral("21.5"));
+    QVERIFY(scene.oldValuesCaption() && !scene.oldValuesCaption()->isHidden());
+    QCOMPARE(scene.oldValuesCaption()->text(),
+             QStringLiteral("last values at %1").arg(scene.lastValuesAt().toString(QStringLiteral("HH:mm"))));
+    // Every value box and bar steps back; names and units do not.
+    for (int nBox : scene.valueBoxes())
+        QVERIFY(scene.label(nBox)->graphicsProxyWidget()->opacity() < 0.5);
+    QCOMPARE(scene.label(nExtractBox + 1)->graphicsProxyWidget()->opacity(), 1.0);
+    const auto* pBar = family70 ? static_cast<QWidget*>(scene70.bar(COverviewSceneState70::BAR_Humidity))
+                                : scene100.bar(S::BAR_Humidity);
+    QVERIFY(pBar->graphicsProxyWidget()->opacity() < 0.5);
+    CMyGraphicsView view(&scene);
+    view.resize(1200, 667);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.grab().save(screenshotPath(QStringLiteral("overview_old_values_%1.png").arg(family70 ? 70 : 100))));
+
+    poll();
+    QVERIFY(!scene.showsOldValues());
+    QVERIFY(scene.oldValuesCaption()->isHidden());
+    for (int nBox : scene.valueBoxes())
+        QCOMPARE(scene.label(nBox)->graphicsProxyWidget()->opacity(), 1.0);
+    QCOMPARE(pBar->graphicsProxyWidget()->opacity(), 1.0);
 }
 
 // Every framed box whose text, in the font the label really draws with,

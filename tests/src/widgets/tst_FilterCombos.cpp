@@ -16,6 +16,7 @@ private slots:
     void daySelection();
     void dayInsertedBeforeSelectionKeepsIt();
     void dayClearedIsNull();
+    void dayInTheProgramsLanguage();
 
     void serialOrder();
     void serialNrAt_data();
@@ -73,7 +74,7 @@ void tst_FilterCombos::dayOrder()
     for (const QDate& day : added)
         chooser.addDay(day);
     QCOMPARE(days(chooser), offered);
-    QCOMPARE(chooser.itemText(0), QLocale::system().toString(offered.first(), QLocale::ShortFormat));
+    QCOMPARE(chooser.itemText(0), QLocale().toString(offered.first(), QLocale::ShortFormat));
     // The first day added was selected, and stays selected.
     QCOMPARE(chooser.selectedDay(), added.first());
 }
@@ -112,6 +113,19 @@ void tst_FilterCombos::dayInsertedBeforeSelectionKeepsIt()
     QCOMPARE(chooser.selectedDay(), d(7));
     QCOMPARE(chooser.currentIndex(), 2);
     QCOMPARE(spy.count(), 0);
+}
+
+// The option "l" sets the program's language as the default locale: the
+// days read "12.12.26" beside "Minutenwerte vom:", not "12 Dec 2026".
+void tst_FilterCombos::dayInTheProgramsLanguage()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CComboDayFilter chooser;
+    chooser.addDay(QDate(2026, 12, 12));
+    const QString strText = chooser.itemText(0);
+    QLocale::setDefault(before);
+    QCOMPARE(strText, QStringLiteral("12.12.26"));
 }
 
 void tst_FilterCombos::dayClearedIsNull()

@@ -72,7 +72,7 @@ private slots:
     void init();
     void cleanup();
     void twoUnitsFillBothAxesAThirdIsDropped();
-    void oneLegendEntryPerField();
+    void oneLegendEntryPerFieldAndLog();
     void secondFieldOfAGroupIsDarker();
     void removingAUnitsLastFieldFreesItsAxis();
     void removeAllFreesEverything();
@@ -130,7 +130,9 @@ void tst_GraphicsPlot::twoUnitsFillBothAxesAThirdIsDropped()
     }
 }
 
-void tst_GraphicsPlot::oneLegendEntryPerField()
+// A field's gaps add no legend lines; each log it is drawn from does, in
+// its own line style and named once more than one log is drawn.
+void tst_GraphicsPlot::oneLegendEntryPerFieldAndLog()
 {
     // Minute pieces and day values of one field, and a second field.
     QVERIFY(m_pPlot->addCurve(line(0, 5, 20), "TEX", "°C", Extract, -1));
@@ -143,12 +145,16 @@ void tst_GraphicsPlot::oneLegendEntryPerField()
     QCOMPARE(pField->segments(1).size(), 1);
     QCOMPARE(pField->segments(-1)[1].dFirstX, 20 * Minute);
     QCOMPARE(pField->segments(-1)[1].dLastX, 24 * Minute);
-    QCOMPARE(legendTexts(*m_pPlot), (QStringList{ "TEX", "TOU" }));
+    QCOMPARE(legendTexts(*m_pPlot), (QStringList{ "TEX (Day values)", "TEX (Minute values)", "TOU (Minute values)" }));
     for (const CGraphicsFieldCurves::SSegment& segment : pField->allSegments()) {
         QCOMPARE(segment.pCurve->pen().color(), Extract);
         QCOMPARE(segment.pCurve->pen().width(), 3);
-        QCOMPARE(segment.pCurve->title().text(), QStringLiteral("TEX"));
+        QCOMPARE(segment.pCurve->pen().style(), segment.nSpan == 1 ? Qt::DotLine : Qt::SolidLine);
     }
+
+    // One log left: the legend names the fields alone.
+    m_pPlot->removeField("TEX");
+    QCOMPARE(legendTexts(*m_pPlot), QStringList{ "TOU" });
 }
 
 void tst_GraphicsPlot::secondFieldOfAGroupIsDarker()

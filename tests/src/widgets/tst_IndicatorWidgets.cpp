@@ -13,6 +13,8 @@ class tst_IndicatorWidgets : public QObject
 private slots:
     void triStateColour_data();
     void triStateColour();
+    void triStateTextFits_data();
+    void triStateTextFits();
     void ledPlacement_data();
     void ledPlacement();
     void ledShading();
@@ -79,6 +81,51 @@ void tst_IndicatorWidgets::triStateColour()
     QCOMPARE(pixel(window, QPoint(14, 15)), background);
     // The left margin of 6 px stays uncoloured.
     QVERIFY(pixel(window, QPoint(2, 15)) != background);
+}
+
+void tst_IndicatorWidgets::triStateTextFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("outside air sensor, tool row size") << "Temperature sensor outside air" << QSize(180, 24);
+    QTest::newRow("2nd room flap, narrow") << "Flap extract air 2nd room" << QSize(120, 24);
+    QTest::newRow("German umlauts and descenders") << QString::fromUtf8("Feuchtigk.-Sensor Außenluft")
+                                                   << QSize(160, 22);
+    QTest::newRow("short text, low box") << "ok" << QSize(160, 20);
+}
+
+// The unit's status box in the main window's tool row is no taller than the
+// serial-number chooser and gets what width the row leaves: a long error
+// text is drawn smaller, whole, with its descenders and umlauts.
+void tst_IndicatorWidgets::triStateTextFits()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    QWidget window;
+    QFont font = window.font();
+    font.setPointSize(12);   // the main window's font
+    window.setFont(font);
+    auto* pIndicator = new CTriStateIndicator(&window);
+    pIndicator->setState(CTriStateIndicator::ST_FAULT, text);
+    pIndicator->setGeometry(QRect(QPoint(0, 0), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Inside the style sheet's box: 6 px margin and 1 px border on the left,
+    // 1 px border on the right, 2 px margin and 1 px border above and below.
+    const QRect room = pIndicator->rect().adjusted(7, 3, -1, -3);
+    const QFontMetrics metrics(pIndicator->font());
+    QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(text)).arg(room.width())));
+    QVERIFY2(metrics.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(metrics.height()).arg(room.height())));
+
+    // With room again the text gets its full size back, and the layout is
+    // asked for room at full size.
+    pIndicator->setGeometry(0, 0, 600, 40);
+    QCOMPARE(QFontInfo(pIndicator->font()).pixelSize(), QFontInfo(window.font()).pixelSize());
+    QVERIFY(pIndicator->sizeHint().width() >= QFontMetrics(window.font()).horizontalAdvance(text));
+    QCOMPARE(pIndicator->minimumSizeHint().width(), 100);
 }
 
 void tst_IndicatorWidgets::ledPlacement_data()
