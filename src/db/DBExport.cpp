@@ -3,6 +3,8 @@
 #include "FelDelimTextModel.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -113,6 +115,11 @@ bool CDBExport::fillTextModel(QSqlQueryModel& queryModel, CFelDelimTextModel& te
 bool CDBExport::writeFile(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError,
                           bool* pbOpened)
 {
+    // A device or a pipe is written into: a save file would put a new
+    // regular file in its place (which root may do to /dev/full).
+    const QFileInfo info(strFileName);
+    if (info.exists() && !info.isFile())
+        return writeDevice(textModel, strFileName, strError, pbOpened);
     QSaveFile file(strFileName);
     const bool bOpened = file.open(QIODevice::WriteOnly);
     if (pbOpened)
@@ -127,6 +134,35 @@ bool CDBExport::writeFile(CFelDelimTextModel& textModel, const QString& strFileN
         return false;
     }
     if (!file.commit()) {
+        strError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CDBExport::writeDevice(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError,
+                            bool* pbOpened)
+{
+    QFile file(strFileName);
+    const bool bOpened = file.open(QIODevice::WriteOnly);
+    if (pbOpened)
+        *pbOpened = bOpened;
+    if (!bOpened) {
+        strError = file.errorString();
+        return false;
+    }
+    // The last block is taken by the buffer; only flushing it tells that
+    // the device took it ("No space left on device").
+    if (!textModel.writeDelimited(&file)) {
+        strError = file.error() != QFileDevice::NoError ? file.errorString() : textModel.errorString();
+        return false;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        strError = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
         strError = file.errorString();
         return false;
     }

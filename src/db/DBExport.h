@@ -30,6 +30,10 @@ public:
                           bool* pbOpened = nullptr);
     // Both steps; strError tells which one failed and why.
     static bool exportToFile(QSqlQueryModel& queryModel, const QString& strFileName, QString& strError);
+
+private:
+    static bool writeDevice(CFelDelimTextModel& textModel, const QString& strFileName, QString& strError,
+                            bool* pbOpened);
 };
 
 #endif // DBEXPORT_H
