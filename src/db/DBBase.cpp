@@ -215,14 +215,9 @@ bool CDBBase::createOrUpgradeColumns(QSqlDatabase& db, int nTableId, const QStri
     QSqlError error;
     // A file that cannot be read is never taken for one without the table:
     // creating it there would write into a damaged file or hide the reason.
-    if (!columnNames(db, nTableId, existing, error)) {
-        if (isDamageError(error)) {
-            strDamage = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-            qDebug() << "CDBBase: damaged database:" << db.databaseName() << strDamage;
-            return false;
-        }
-        reportStatementError(pMessenger, QStringLiteral("PRAGMA table_info(%1);").arg(tableName(nTableId)),
-                             error.text());
+    if (!columnNames(db, nTableId, existing, error) && isDamageError(error)) {
+        strDamage = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        qDebug() << "CDBBase: damaged database:" << db.databaseName() << strDamage;
         return false;
     }
     if (existing.isEmpty()) {
