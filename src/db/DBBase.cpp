@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QSqlDriver>
 #include <QUrl>
 #include <QSqlError>
@@ -257,6 +259,27 @@ sqlite3* sqliteHandle(const QSqlDatabase& db)
         return *static_cast<sqlite3* const*>(handle.constData());
     return nullptr;
 }
+}
+
+bool CDBBase::checkWritable()
+{
+    sqlite3* pDb = sqliteHandle(m_db);
+    if (!pDb || sqlite3_db_readonly(pDb, "main") != 1)
+        return true;
+    // Connections of both threads write; each is told about once.
+    static QMutex s_mutex;
+    static QSet<QString> s_told;
+    const QString strKey = m_db.connectionName() + QLatin1Char('\n') + m_db.databaseName();
+    {
+        QMutexLocker lock(&s_mutex);
+        if (s_told.contains(strKey))
+            return false;
+        s_told.insert(strKey);
+    }
+    m_pMessenger->warning(tr("The log database '%1' is in a folder that cannot be written to. Its rows are shown, "
+                             "but no new rows are stored while the program runs.")
+                              .arg(m_db.databaseName()));
+    return false;
 }
 
 bool CDBBase::reopenIfMoved(QSqlDatabase& db, CDBMessenger* pMessenger)

@@ -96,6 +96,9 @@ protected:
     bool execStatement(QSqlQuery& query, const QString& strStatement);
     // reopenIfMoved on the object's connection.
     bool reopenIfMoved() { return reopenIfMoved(m_db, m_pMessenger); }
+    // Before a write: false when the connection is read-only (a folder that
+    // takes no new files); said once per connection and file, not per row.
+    bool checkWritable();
     // The SELECT statement behind setupQueryModel (bRules70 false) and
     // setupQueryModel70 (true), for callers that read the rows once, forward only.
     QString selectStatement(int nSerialNr, const QString& filter, bool bRules70);

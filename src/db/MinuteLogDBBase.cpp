@@ -62,7 +62,7 @@ bool CMinuteLogDBBase::writeRow(QStringList columns, QVariantList values,
         qDebug() << "Insert Query: " << strStatement << values;
 
     // A row written into a file deleted meanwhile would be lost without a word.
-    if (!reopenIfMoved())
+    if (!reopenIfMoved() || !checkWritable())
         return false;
     QSqlQuery query(m_db);
     bool bOk = query.prepare(strStatement);

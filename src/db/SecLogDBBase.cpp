@@ -131,7 +131,7 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
         qDebug() << "CSecLogDBBase::storeRecords: unknown time span" << nSpan;
         return false;
     }
-    if (!reopenIfMoved())
+    if (!reopenIfMoved() || !checkWritable())
         return false;
     QStringList placeholders;
     for (int i = 0; i < columns.size(); ++i)

@@ -3,6 +3,7 @@
 #include "db/DBBase.h"
 #include "db/DBExport.h"
 #include "db/LogTables.h"
+#include "PC/FanValues.h"
 #include "db/MinuteLogDB.h"
 
 #include <QCryptographicHash>
@@ -191,6 +192,8 @@ void tst_LogTables::readOnlyFolderIsStillRead()
     bool bExported = false;
     int nRows = -1;
     int nOpened = -1;
+    bool bWritten = true;
+    QStringList written;
     {
         CLogTables tables(QStringLiteral("reader"), &messenger, dir.path());
         nOpened = tables.open();
@@ -198,6 +201,13 @@ void tst_LogTables::readOnlyFolderIsStillRead()
         tables.minute100()->setupDayModel(model, QDate(), 7);
         nRows = model.rowCount();
         bExported = CDBExport::exportToFile(model, strFile, strError);
+        // A row cannot be stored there: said once, not at every minute.
+        for (int i = 0; i < 3; ++i)
+            bWritten = tables.minute100()->logValues(CFanValues(), 1, 0, 7, 0, 0, 0, 0,
+                                                    QDateTime::fromSecsSinceEpoch(1457186880 + 60 * i), 0)
+                && bWritten;
+        written = messenger.m_Warnings;
+        messenger.m_Warnings.clear();
     }
     CDBBase::removeConnection(QStringLiteral("reader"));
     folder.release();
@@ -206,6 +216,11 @@ void tst_LogTables::readOnlyFolderIsStillRead()
     QVERIFY2(messenger.isEmpty(), qPrintable(messenger.m_Criticals.join('|') + messenger.m_Warnings.join('|')));
     QCOMPARE(nRows, 1);
     QVERIFY2(bExported, qPrintable(strError));
+    QVERIFY(!bWritten);
+    QCOMPARE(written, QStringList{ QStringLiteral("The log database '%1' is in a folder that cannot be written to. "
+                                                  "Its rows are shown, but no new rows are stored while the program "
+                                                  "runs.")
+                                       .arg(dir.filePath(QStringLiteral("Log2.sql"))) });
 }
 
 void tst_LogTables::unitsOfBothLogsPerFamily()
