@@ -46,12 +46,23 @@ QString headerName(const CFelDelimTextModel& model, int nColumn)
 }
 
 // The columns the header line names; rows longer than it widen the model.
+// A separator at the end of the header line names no column.
 int headerColumnCount(const CFelDelimTextModel& model)
 {
     int nColumns = model.columnCount();
-    while (nColumns > 0 && !model.headerData(nColumns - 1, Qt::Horizontal, Qt::DisplayRole).isValid())
+    while (nColumns > 0 && model.headerData(nColumns - 1, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty())
         --nColumns;
     return nColumns;
+}
+
+// Fields beyond the header that hold nothing: separators at the line's end.
+bool onlyEmptyFieldsFrom(const CFelDelimTextRow& row, int nFirst)
+{
+    for (int i = nFirst; i < row.size(); ++i) {
+        if (row.isLatin1() ? !row.latin1Field(i).isEmpty() : !row.field(i).isEmpty())
+            return false;
+    }
+    return true;
 }
 
 // A cell of an untrusted file may be huge; messages show its beginning only.
@@ -645,7 +656,8 @@ bool CDBImportData::checkFieldCount(const CFelDelimTextModel& model, const CFelD
                                     const SPlan& plan)
 {
     const int nFields = row.size();
-    if (nFields == plan.nHeaderColumns)
+    if (nFields == plan.nHeaderColumns
+        || (nFields > plan.nHeaderColumns && onlyEmptyFieldsFrom(row, plan.nHeaderColumns)))
         return true;
     if (nFields < plan.nHeaderColumns)
         warn(tr("Line %1 of the file has %2 fields, but its header line names %3 columns: the row is incomplete "

@@ -689,6 +689,9 @@ void tst_DBImportData::oddButSoundFilesImport_data()
         << QByteArray("\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\"\n05.03.2016 14:07;5;20;1\n"
                       "05.03.2016 14:08;5;20;2\n05.03.2016 14:09;5;20;3")
         << QStringList{ "1", "2", "3" };
+    QTest::newRow("every line ends with a separator")
+        << QByteArray("TIM;SNR;OPH;\n05.03.2016 14:07;5;1;\n05.03.2016 14:08;5;2;\n05.03.2016 14:09;5;3;\n")
+        << QStringList{ "1", "2", "3" };
     QTest::newRow("empty last cells, as the export writes them")
         << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;\n05.03.2016 14:09;5;\n")
         << QStringList{ "1", "NULL", "NULL" };
