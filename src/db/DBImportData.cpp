@@ -5,7 +5,9 @@
 #include "TranslationInstaller.h"
 #include "db/DBMessenger.h"
 #include "db/DBSqliteStatement.h"
+#include "db/ImportCellText.h"
 #include "db/ImportProgress.h"
+#include "db/ImportTimestampParser.h"
 #include "db/SerialNrQuestion.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,10 @@
 #include <QVector>
 
 namespace {
+
+using ImportCellText::SCellValue;
+using ImportCellText::cellValue;
+using ImportCellText::isNumberText;
 
 QString column(int nField)
 {
@@ -72,133 +78,6 @@ QString shortened(const QString& strText)
     return strText.size() <= MaxShown ? strText : strText.left(MaxShown) + QStringLiteral("...");
 }
 
-// Cell texts are read where they are stored: as Latin-1 bytes (QLatin1String)
-// or, in a row with wider characters, as a QString. Both give at() and size().
-
-// "[0-9]*:[0-9]{2,2}" as h*3600 + m*60. Hour digits beyond what fits a
-// duration are no duration: the text is kept as it is.
-template <typename Text>
-bool durationSeconds(const Text& text, qint64& nSeconds)
-{
-    const int nLength = text.size();
-    const int MaxHourDigits = 12;
-    if (nLength < 3 || nLength > MaxHourDigits + 3 || text.at(nLength - 3).unicode() != ':')
-        return false;
-    qint64 nHours = 0;
-    for (int i = 0; i < nLength - 3; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return false;
-        nHours = nHours * 10 + (c - '0');
-    }
-    const ushort m1 = text.at(nLength - 2).unicode();
-    const ushort m2 = text.at(nLength - 1).unicode();
-    if (m1 < '0' || m1 > '9' || m2 < '0' || m2 > '9')
-        return false;
-    nSeconds = nHours * 3600 + ((m1 - '0') * 10 + (m2 - '0')) * 60;
-    return true;
-}
-
-// A whole number of at most 18 digits (so it fits), with an optional minus.
-template <typename Text>
-bool wholeNumber(const Text& text, qint64& nNumber)
-{
-    const int nLength = text.size();
-    const int MaxDigits = 18;
-    const bool bNegative = nLength > 0 && text.at(0).unicode() == '-';
-    const int nFirst = bNegative ? 1 : 0;
-    if (nLength == nFirst || nLength - nFirst > MaxDigits)
-        return false;
-    nNumber = 0;
-    for (int i = nFirst; i < nLength; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return false;
-        nNumber = nNumber * 10 + (c - '0');
-    }
-    if (bNegative)
-        nNumber = -nNumber;
-    return true;
-}
-
-// What a cell is stored as. "-" is 0 and h:mm is seconds in every column. In
-// a number column an empty cell is no value, as it was exported, and a whole
-// number is bound as a number: SQLite would turn the text into that same
-// number, binding it spares the conversion of most cells. Everything else is
-// bound as text, and the column's type converts what is numeric.
-struct SCellValue
-{
-    enum EKind { Text, Integer, Null };
-    EKind kind = Text;
-    qint64 nInteger = 0;
-};
-
-template <typename Text>
-SCellValue cellValue(const Text& text, bool bNumericColumn)
-{
-    SCellValue value;
-    if (text.size() == 1 && text.at(0).unicode() == '-') {
-        value.kind = SCellValue::Integer;
-    } else if (durationSeconds(text, value.nInteger)) {
-        value.kind = SCellValue::Integer;
-    } else if (bNumericColumn) {
-        if (text.size() == 0)
-            value.kind = SCellValue::Null;
-        else if (wholeNumber(text, value.nInteger))
-            value.kind = SCellValue::Integer;
-    }
-    return value;
-}
-
-// What SQLite takes for a number in a number column: an optional sign,
-// digits with at most one decimal point, an optional exponent, blanks around.
-// A decimal comma, as a spreadsheet in a German setting saves it, counts as
-// the point (bComma). Anything else would be stored as text and spoil every
-// value computed from the column.
-template <typename Text>
-bool isNumberText(const Text& text, bool& bComma)
-{
-    const int nLength = text.size();
-    int i = 0;
-    auto at = [&text](int n) { return text.at(n).unicode(); };
-    auto isDigit = [](ushort c) { return c >= '0' && c <= '9'; };
-    while (i < nLength && at(i) == ' ')
-        ++i;
-    if (i < nLength && (at(i) == '+' || at(i) == '-'))
-        ++i;
-    int nDigits = 0;
-    while (i < nLength && isDigit(at(i))) {
-        ++i;
-        ++nDigits;
-    }
-    bComma = false;
-    if (i < nLength && (at(i) == '.' || at(i) == ',')) {
-        bComma = at(i) == ',';
-        ++i;
-        while (i < nLength && isDigit(at(i))) {
-            ++i;
-            ++nDigits;
-        }
-    }
-    if (nDigits == 0)
-        return false;
-    if (i < nLength && (at(i) == 'e' || at(i) == 'E')) {
-        ++i;
-        if (i < nLength && (at(i) == '+' || at(i) == '-'))
-            ++i;
-        int nExponentDigits = 0;
-        while (i < nLength && isDigit(at(i))) {
-            ++i;
-            ++nExponentDigits;
-        }
-        if (nExponentDigits == 0)
-            return false;
-    }
-    while (i < nLength && at(i) == ' ')
-        ++i;
-    return i == nLength;
-}
-
 // Binds a cell; false when a number column holds something that is no number.
 template <typename Text>
 bool bindCellText(CDBSqliteStatement& statement, int nParameter, const Text& text, bool bNumericColumn)
@@ -248,56 +127,6 @@ private:
     CImportProgress* m_pProgress;
 };
 
-// Local "dd.MM.yyyy HH:mm" to Unix time. Converting a local time is costly,
-// and a file holds up to 60 rows per hour: the start of the last hour is kept.
-class CTimestampParser
-{
-public:
-    template <typename Text>
-    bool parse(const Text& text, qint64& nUnixTime)
-    {
-        if (text.size() != 16)
-            return false;
-        int nDay, nMonth, nYear, nHour, nMinute;
-        if (!digits(text, 0, 2, nDay) || text.at(2).unicode() != '.' || !digits(text, 3, 2, nMonth)
-            || text.at(5).unicode() != '.' || !digits(text, 6, 4, nYear) || text.at(10).unicode() != ' '
-            || !digits(text, 11, 2, nHour) || text.at(13).unicode() != ':' || !digits(text, 14, 2, nMinute))
-            return false;
-        const QDate date(nYear, nMonth, nDay);
-        if (!date.isValid() || nHour > 23 || nMinute > 59)
-            return false;
-        const qint64 nKey = date.toJulianDay() * 24 + nHour;
-        if (!m_bCached || nKey != m_nKey) {
-            const QDateTime hour(date, QTime(nHour, 0), Qt::LocalTime);
-            if (!hour.isValid())
-                return false;
-            m_nHourStart = hour.toSecsSinceEpoch();
-            m_nKey = nKey;
-            m_bCached = true;
-        }
-        nUnixTime = m_nHourStart + nMinute * 60;
-        return true;
-    }
-
-private:
-    template <typename Text>
-    static bool digits(const Text& text, int nPos, int nCount, int& nValue)
-    {
-        nValue = 0;
-        for (int i = nPos; i < nPos + nCount; ++i) {
-            const ushort c = text.at(i).unicode();
-            if (c < '0' || c > '9')
-                return false;
-            nValue = nValue * 10 + (c - '0');
-        }
-        return true;
-    }
-
-    bool m_bCached = false;
-    qint64 m_nKey = 0;
-    qint64 m_nHourStart = 0;
-};
-
 } // namespace
 
 // The locals of one import.
@@ -328,7 +157,7 @@ struct CDBImportData::SPlan
     bool bHavePrevious = false;
     qint64 nPreviousParsed = 0;
     qint64 nPreviousStored = 0;
-    CTimestampParser parser;
+    CImportTimestampParser parser;
     int nNew = 0;
     int nExisting = 0;
 };
@@ -797,7 +626,7 @@ QString CDBImportData::translatedAbbreviation(QTranslator& translator, const cha
 
 bool CDBImportData::parseTimestamp(const QString& strText, qint64& nUnixTime)
 {
-    CTimestampParser parser;
+    CImportTimestampParser parser;
     return parser.parse(strText, nUnixTime);
 }
 
