@@ -50,8 +50,15 @@ void CFelDelimTextDecoder::finish(QString& text)
         text = m_pDecoder->toUnicode(m_firstBytes);
         m_firstBytes.clear();
     }
-    if (m_pDecoder->needsMoreData())
+    if (m_pDecoder->needsMoreData()) {
         text += QChar(QChar::ReplacementCharacter);
+        m_bCutOff = true;
+    }
+}
+
+bool CFelDelimTextDecoder::hasFailure() const
+{
+    return m_bCutOff || (m_pDecoder && m_pDecoder->hasFailure());
 }
 
 void CFelDelimTextDecoder::start(const QByteArray& firstBytes)

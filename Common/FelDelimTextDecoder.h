@@ -29,6 +29,10 @@ public:
     // sequence, instead of vanishing.
     void finish(QString& text);
 
+    // Whether bytes so far were no text of the code page in use (they became
+    // U+FFFD), or the end cut a character off.
+    bool hasFailure() const;
+
     // The code page in use: the given one, or the byte-order mark's once the
     // first bytes are known.
     QTextCodec* codec() const { return m_pCodec; }
@@ -39,6 +43,7 @@ private:
     QTextCodec* m_pCodec;
     std::unique_ptr<QTextDecoder> m_pDecoder;   // made once the code page is settled
     QByteArray m_firstBytes;                    // held back while shorter than a mark
+    bool m_bCutOff = false;
 };
 
 #endif // FELDELIMTEXTDECODER_H

@@ -188,8 +188,12 @@ bool CFelDelimTextModel::readDelimited(QIODevice* device, bool bHeader, QChar se
     device->setTextModeEnabled(false);
 
     QVector<CFelDelimTextRow> rows;
-    if (!readRows(device, codec, separator, quote, rows))
+    const QString strOldProblem = m_strDecodingProblem;
+    m_strDecodingProblem.clear();
+    if (!readRows(device, codec, separator, quote, rows)) {
+        m_strDecodingProblem = strOldProblem;
         return false;
+    }
 
     beginResetModel();
     m_header.clear();
@@ -225,13 +229,35 @@ bool CFelDelimTextModel::readRows(QIODevice* device, const char* codec, QChar se
         if (n == 0)
             break;
         decoder.decode(block.constData(), int(n), text);
+        if (decoder.hasFailure() && m_strDecodingProblem.isEmpty())
+            m_strDecodingProblem = undecodableText(reader, decoder, text, codec);
         if (!reader.feed(text.constData(), text.size(), rows))
             return fail("readDelimited", readerErrorText(reader, codec));
     }
     decoder.finish(text);
+    if (decoder.hasFailure() && m_strDecodingProblem.isEmpty())
+        m_strDecodingProblem = undecodableText(reader, decoder, text, codec);
     if (!reader.feed(text.constData(), text.size(), rows) || !reader.finish(rows))
         return fail("readDelimited", readerErrorText(reader, codec));
     return true;
+}
+
+// Bytes that are no text of the code page reach the rows as U+FFFD; a
+// reader that stores the rows refuses such a file with this text. Only a
+// byte-order mark can choose such a code page; ISO 8859-1 has a character
+// for every byte.
+QString CFelDelimTextModel::undecodableText(const CFelDelimTextReader& reader, const CFelDelimTextDecoder& decoder,
+                                            const QString& text, const char* codec) const
+{
+    const int nBad = text.indexOf(QChar(QChar::ReplacementCharacter));
+    const int nLine = reader.line() + (nBad < 0 ? 0 : text.leftRef(nBad).count(QLatin1Char('\n')));
+    const QString strCodec = QString::fromLatin1(decoder.codec()->name());
+    if (strCodec.compare(QLatin1String(codec), Qt::CaseInsensitive) != 0)
+        return tr("Line %1 holds bytes that are not %2 text, although the byte-order mark at the start of the "
+                  "file says the file is %2.")
+            .arg(nLine)
+            .arg(strCodec);
+    return tr("Line %1 holds bytes that are not %2 text.").arg(nLine).arg(strCodec);
 }
 
 QString CFelDelimTextModel::readerErrorText(const CFelDelimTextReader& reader, const char* codec) const

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVector>
 
+class CFelDelimTextDecoder;
 class QIODevice;
 
 class CFelDelimTextModel : public QAbstractTableModel
@@ -74,6 +75,9 @@ public:
                         QChar quote = QLatin1Char('"'), const char* codec = "ISO 8859-1");
     // Why the last read or write failed, for the user; empty after success.
     QString errorString() const { return m_strError; }
+    // Where the last read file held bytes that are no text of its code page
+    // (they read as U+FFFD), for the user; empty when it held none.
+    QString decodingProblem() const { return m_strDecodingProblem; }
 
     void setReadLimits(const CFelDelimTextReader::SLimits& limits) { m_limits = limits; }
     const CFelDelimTextReader::SLimits& readLimits() const { return m_limits; }
@@ -90,6 +94,8 @@ private:
     bool readRows(QIODevice* device, const char* codec, QChar separator, QChar quote,
                   QVector<CFelDelimTextRow>& rows);
     QString readerErrorText(const CFelDelimTextReader& reader, const char* codec) const;
+    QString undecodableText(const CFelDelimTextReader& reader, const CFelDelimTextDecoder& decoder,
+                            const QString& text, const char* codec) const;
     bool fail(const char* operation, const QString& text);
 
     QStringList m_header;
@@ -100,6 +106,7 @@ private:
     CFelDelimTextReader::SLimits m_limits;
     int m_nReadBlockSize = DefaultReadBlockSize;
     QString m_strError;
+    QString m_strDecodingProblem;
 };
 
 #endif // FELDELIMTEXTMODEL_H

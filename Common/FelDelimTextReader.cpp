@@ -52,7 +52,8 @@ bool CFelDelimTextReader::finish(QVector<CFelDelimTextRow>& rows)
         fail(ERR_UnclosedQuote, m_nQuoteLine);
         return false;
     }
-    if (int(m_rowText.size()) > m_nFieldStart && !endField())
+    const bool bAfterSeparator = m_state == ST_StartOfField && !m_rowEnds.empty();
+    if ((int(m_rowText.size()) > m_nFieldStart || bAfterSeparator) && !endField())
         return false;
     if (!m_rowEnds.empty())
         endRow(rows);
@@ -72,7 +73,11 @@ const QChar* CFelDelimTextReader::startOfField(const QChar* p, QVector<CFelDelim
             endRow(rows);
         lineEnd(true);
     } else if (c.unicode() == kLineFeed) {
-        endRow(rows);
+        // After a separator the line end closes an empty last field, as the
+        // writer wrote it: a row cut short must be told from a full row
+        // whose last cell is empty. An empty line stays a row without fields.
+        if (m_rowEnds.empty() || endField())
+            endRow(rows);
         lineEnd(false);
     } else if (c == m_separator) {
         endField();

@@ -62,6 +62,8 @@ public:
     // 1-based line of the file where the error was found (for an unclosed
     // quote: the line where the quoted field began).
     int errorLine() const { return m_nErrorLine; }
+    // The line the next character belongs to (1-based).
+    int line() const { return m_nLine; }
 
 private:
     enum EState { ST_StartOfField, ST_Unquoted, ST_Quoted, ST_QuoteSeen };

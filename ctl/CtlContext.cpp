@@ -55,7 +55,13 @@ std::unique_ptr<CLogTables> CCtlContext::openDatabase()
         && !CDBBase::addConnection(CDBBase::UIThread, QFileInfo(databaseFile).absoluteFilePath(), &m_DBMessenger))
         return nullptr;
     auto pTables = std::make_unique<CLogTables>(CDBBase::UIThread, &m_DBMessenger);
-    if (pTables->open() != CLogTables::OR_Ok)
+    const CLogTables::EOpenResult eResult = pTables->open();
+    if (eResult == CLogTables::OR_Damaged) {
+        const QString strFile = pTables->databaseFile();
+        m_Out.message(QStringLiteral("zyventctl: ") + damagedText(strFile, pTables->damageReason()));
+        return nullptr;
+    }
+    if (eResult != CLogTables::OR_Ok)
         return nullptr;
     return pTables;
 }
@@ -73,6 +79,13 @@ QString CCtlContext::unitBusyText()
 QString CCtlContext::noAnswerText(const QString& strPort)
 {
     return tr("The unit on %1 did not answer.").arg(strPort);
+}
+
+QString CCtlContext::damagedText(const QString& strFile, const QString& strReason)
+{
+    return tr("The log database '%1' is damaged (%2). It was not changed. Keep it aside, for example renamed to "
+              "'%3', and start again: a new, empty database is then made at its place.")
+        .arg(strFile, strReason, CLogTables::asideFileName(strFile, QDate::currentDate()));
 }
 
 QString CCtlContext::databaseFailedText()

@@ -64,6 +64,7 @@ public:
     static QString unitBusyText();
     static QString noAnswerText(const QString& strPort);
     static QString databaseFailedText();
+    static QString damagedText(const QString& strFile, const QString& strReason);
 
     // SIGINT or SIGTERM arrived. Work that blocks the event loop asks
     // between its steps (pending events are processed first).

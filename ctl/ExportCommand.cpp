@@ -133,8 +133,10 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
 
     int nRows = 0;
     QString strError;
+    // A database that cannot be read and a file that cannot be written fail
+    // the command alike, with the file's name and the reason.
     if (!exportTable(*pTables, request, nRows, strError))
-        return out.fail(EX_BadFile, tr("export: %1").arg(strError));
+        return out.fail(EX_Failed, tr("export: %1").arg(strError));
     out.message(tr("%n row(s) written to %1", nullptr, nRows).arg(request.strFile));
     return EX_Ok;
 }

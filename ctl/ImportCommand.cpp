@@ -68,6 +68,7 @@ int CImportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     const bool bImported = import.importFile(files.first(), nullptr);
     if (!bImported)
         return out.fail(EX_BadFile, tr("import: nothing was imported from %1.").arg(files.first()));
-    out.message(tr("%1 imported.").arg(files.first()));
+    out.message(tr("%1 imported. %2").arg(files.first(),
+                                          CDBImportData::summaryText(import.newRows(), import.existingRows())));
     return EX_Ok;
 }

@@ -14,6 +14,7 @@
 #include "WaitCursor.h"
 #include "db/DBExport.h"
 #include "db/DBImportData.h"
+#include "db/ImportProgressDialog.h"
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
@@ -139,7 +140,11 @@ void CMainWindow::onExport()
         QSqlQueryModel queryModel;
         if (!currentTab()->setupExportModel(queryModel, currentSerialNr()))
             return;
-        CDBExport::fillTextModel(queryModel, textModel);
+        QString strError;
+        if (!CDBExport::fillTextModel(queryModel, textModel, &strError)) {
+            message(m_Setup.pPrompt, true, strError, false);
+            return;
+        }
     }
 
     // Written whole or not at all: a full disk must not leave a cut-off file
@@ -185,14 +190,19 @@ void CMainWindow::importFile(const QString& strFileName)
     progress.setMinimumDuration(0);
     progress.setLabelText(tr("Reading CSV file '%1'...").arg(QFileInfo(strFileName).fileName()));
 
+    // The dialog goes before any message: its timer would otherwise open
+    // it, window-modal, on top of the message box.
+    CImportProgressDialog progressDisplay(&progress);
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly)) {
+        progressDisplay.finish();
         message(m_Setup.pPrompt, true, tr("Unable to open file '%1'.\n%2").arg(strFileName, file.errorString()),
                 false);
         return;
     }
     CFelDelimTextModel model;
     if (!model.readDelimited(&file)) {
+        progressDisplay.finish();
         message(m_Setup.pPrompt, true, tr("Unable to read file '%1'.\n%2").arg(strFileName, model.errorString()),
                 false);
         return;
@@ -203,7 +213,8 @@ void CMainWindow::importFile(const QString& strFileName)
     CSerialNrDlgQuestion dialogQuestion;
     CDBImportData import(m_Setup.pDBMessenger,
                          m_Setup.pSerialNrQuestion ? m_Setup.pSerialNrQuestion : &dialogQuestion);
-    import.importData(model, QModelIndex(), &progress);
+    if (import.importRows(model, QModelIndex(), &progressDisplay))
+        message(m_Setup.pPrompt, false, CDBImportData::summaryText(import.newRows(), import.existingRows()), true);
 }
 
 void CMainWindow::onDelete()

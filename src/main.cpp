@@ -27,8 +27,10 @@
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
+#include <QDate>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QThread>
@@ -57,6 +59,39 @@ void startupBox(bool bUnattended, QMessageBox::Icon eIcon, const QString& strTex
     }
     QMessageBox box(eIcon, strTitle, strText, QMessageBox::Ok);
     box.exec();
+}
+
+// A damaged log database: keep it aside under a dated name and start with a
+// new one, or quit. The damaged file itself is never changed. Nobody to ask:
+// quit, and the line says why.
+bool keepDamagedDatabaseAside(bool bUnattended, const QString& strFile, const QString& strReason)
+{
+    const QString strAside = CLogTables::asideFileName(strFile, QDate::currentDate());
+    const QString strText =
+        QCoreApplication::translate("main", "The log database '%1' is damaged (%2).\n\nZyvent-Connect can keep "
+                                            "it aside, renamed to '%3', and start with a new, empty database, or "
+                                            "quit. The damaged file is not changed either way.")
+            .arg(strFile, strReason, strAside);
+    if (bUnattended) {
+        CBoxLog::write(QStringLiteral("critical"), QLatin1String(kApplicationName), strText);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Critical, QLatin1String(kApplicationName), strText);
+    QPushButton* pKeep = box.addButton(QCoreApplication::translate("main", "Keep it aside and start anew"),
+                                       QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("main", "Quit"), QMessageBox::RejectRole);
+    box.setDefaultButton(pKeep);
+    box.exec();
+    if (box.clickedButton() != pKeep)
+        return false;
+    QString strError;
+    if (!CLogTables::keepAside(strFile, strAside, strError)) {
+        startupBox(false, QMessageBox::Critical,
+                   QCoreApplication::translate("main", "The damaged log database '%1' could not be renamed.\n%2")
+                       .arg(strFile, strError));
+        return false;
+    }
+    return true;
 }
 
 // The poll period from the environment; the unit's 11 s otherwise.
@@ -155,7 +190,18 @@ int main(int argc, char* argv[])
     // The tables are created or upgraded in order; the database layer has
     // told the user why one failed.
     std::unique_ptr<CLogTables> pTables(new CLogTables(CDBBase::UIThread, bUnattended ? &promptLog : nullptr));
-    if (const CLogTables::EOpenResult eResult = pTables->open())
+    CLogTables::EOpenResult eResult = pTables->open();
+    if (eResult == CLogTables::OR_Damaged) {
+        const QString strFile = pTables->databaseFile();
+        const QString strReason = pTables->damageReason();
+        pTables.reset();
+        CDBBase::removeConnection(CDBBase::UIThread);
+        if (!keepDamagedDatabaseAside(bUnattended, strFile, strReason))
+            return int(eResult);
+        pTables.reset(new CLogTables(CDBBase::UIThread, bUnattended ? &promptLog : nullptr));
+        eResult = pTables->open();
+    }
+    if (eResult != CLogTables::OR_Ok)
         return int(eResult);
 
     SMainObjectConfig config;

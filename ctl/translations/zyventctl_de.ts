@@ -121,6 +121,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <source>The log database could not be opened.</source>
         <translation>Die Protokolldatenbank konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The log database &apos;%1&apos; is damaged (%2). It was not changed. Keep it aside, for example renamed to &apos;%3&apos;, and start again: a new, empty database is then made at its place.</source>
+        <translation>Die Protokolldatenbank &apos;%1&apos; ist beschädigt (%2). Sie wurde nicht verändert. Legen Sie sie beiseite, zum Beispiel umbenannt in &apos;%3&apos;, und starten Sie erneut: dann wird an ihrer Stelle eine neue, leere Datenbank angelegt.</translation>
+    </message>
 </context>
 <context>
     <name>CExportCommand</name>
@@ -290,8 +294,8 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <translation>import: aus %1 wurde nichts importiert.</translation>
     </message>
     <message>
-        <source>%1 imported.</source>
-        <translation>%1 importiert.</translation>
+        <source>%1 imported. %2</source>
+        <translation>%1 importiert. %2</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <source>The log database could not be opened.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The log database &apos;%1&apos; is damaged (%2). It was not changed. Keep it aside, for example renamed to &apos;%3&apos;, and start again: a new, empty database is then made at its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CExportCommand</name>
@@ -268,7 +272,7 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 imported.</source>
+        <source>%1 imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CDBMessenger;
+class QSqlError;
 class QSqlQuery;
 class QSqlQueryModel;
 
@@ -45,7 +46,23 @@ public:
 
     // Creates the table when missing, adds missing dictionary columns in
     // dictionary order and the (SNR, LogTimestamp) index; nothing is dropped.
+    // A file that is no database or a damaged one is not touched: false
+    // without a message, and isDamaged() tells it (the caller words it).
     bool createOrUpgradeTable(const QString& createStatement);
+    // The CREATE TABLE statement of a log table: its key columns.
+    static QString createStatement(int nTableId);
+    // The last createOrUpgradeTable found the file damaged; SQLite's reason.
+    bool isDamaged() const { return !m_strDamage.isEmpty(); }
+    QString damageReason() const { return m_strDamage; }
+    // Whether an error of SQLite says the file is damaged or no database.
+    static bool isDamageError(const QSqlError& error);
+
+    // Before a write: when the file at the connection's path is no longer the
+    // one the connection has open (deleted or replaced while the program
+    // ran), the connection is opened anew on the path and the four log tables
+    // are made there. A database the connection had to create again is told
+    // once through the messenger. False (told) when that fails.
+    static bool reopenIfMoved(QSqlDatabase& db, CDBMessenger* pMessenger);
     // Rows of one unit; all rows when nSerialNr is negative.
     bool deleteRecords(int nSerialNr);
     // Appends the distinct serial numbers, ascending.
@@ -77,6 +94,11 @@ public:
 protected:
     // Runs one statement; on failure shows "Unable to run sql statement".
     bool execStatement(QSqlQuery& query, const QString& strStatement);
+    // reopenIfMoved on the object's connection.
+    bool reopenIfMoved() { return reopenIfMoved(m_db, m_pMessenger); }
+    // Before a write: false when the connection is read-only (a folder that
+    // takes no new files); said once per connection and file, not per row.
+    bool checkWritable();
     // The SELECT statement behind setupQueryModel (bRules70 false) and
     // setupQueryModel70 (true), for callers that read the rows once, forward only.
     QString selectStatement(int nSerialNr, const QString& filter, bool bRules70);
@@ -86,12 +108,19 @@ protected:
     int m_nTableId;
     bool m_bIsoTimestamps;
     CDBMessenger* m_pMessenger;
+    QString m_strDamage;
 
 private:
     void openConnection(const QString& connectionName, const QString& strDirectory);
-    bool columnNames(QStringList& names);
-    bool createOrUpgradeColumns(const QString& createStatement);
-    bool createIndex();
+    static bool configureConnection(QSqlDatabase& db);
+    static bool columnNames(QSqlDatabase& db, int nTableId, QStringList& names, QSqlError& error);
+    static bool upgradeTable(QSqlDatabase& db, int nTableId, const QString& createStatement,
+                             CDBMessenger* pMessenger, QString& strDamage);
+    static bool createOrUpgradeColumns(QSqlDatabase& db, int nTableId, const QString& createStatement,
+                                       CDBMessenger* pMessenger, QString& strDamage);
+    static bool createIndex(QSqlDatabase& db, int nTableId, CDBMessenger* pMessenger);
+    static bool execStatement(QSqlQuery& query, const QString& strStatement, CDBMessenger* pMessenger);
+    static void reportStatementError(CDBMessenger* pMessenger, const QString& strStatement, const QString& strError);
     void buildQueryModel(QSqlQueryModel& model, int nSerialNr, const QString& filter, bool bRules70);
     void setHeaders(QSqlQueryModel& model);
 };

@@ -5,7 +5,9 @@
 #include "TranslationInstaller.h"
 #include "db/DBMessenger.h"
 #include "db/DBSqliteStatement.h"
+#include "db/ImportCellText.h"
 #include "db/ImportProgress.h"
+#include "db/ImportTimestampParser.h"
 #include "db/SerialNrQuestion.h"
 
 #include <QCoreApplication>
@@ -13,12 +15,17 @@
 #include <QDebug>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>
 #include <QVector>
 
 namespace {
+
+using ImportCellText::SCellValue;
+using ImportCellText::cellValue;
+using ImportCellText::isNumberText;
 
 QString column(int nField)
 {
@@ -44,6 +51,26 @@ QString headerName(const CFelDelimTextModel& model, int nColumn)
     return nBreak < 0 ? strHeader : strHeader.left(nBreak);
 }
 
+// The columns the header line names; rows longer than it widen the model.
+// A separator at the end of the header line names no column.
+int headerColumnCount(const CFelDelimTextModel& model)
+{
+    int nColumns = model.columnCount();
+    while (nColumns > 0 && model.headerData(nColumns - 1, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty())
+        --nColumns;
+    return nColumns;
+}
+
+// Fields beyond the header that hold nothing: separators at the line's end.
+bool onlyEmptyFieldsFrom(const CFelDelimTextRow& row, int nFirst)
+{
+    for (int i = nFirst; i < row.size(); ++i) {
+        if (row.isLatin1() ? !row.latin1Field(i).isEmpty() : !row.field(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // A cell of an untrusted file may be huge; messages show its beginning only.
 QString shortened(const QString& strText)
 {
@@ -51,143 +78,53 @@ QString shortened(const QString& strText)
     return strText.size() <= MaxShown ? strText : strText.left(MaxShown) + QStringLiteral("...");
 }
 
-// Cell texts are read where they are stored: as Latin-1 bytes (QLatin1String)
-// or, in a row with wider characters, as a QString. Both give at() and size().
-
-// "[0-9]*:[0-9]{2,2}" as h*3600 + m*60. Hour digits beyond what fits a
-// duration are no duration: the text is kept as it is.
+// Binds a cell; false when a number column holds something that is no number.
 template <typename Text>
-bool durationSeconds(const Text& text, qint64& nSeconds)
-{
-    const int nLength = text.size();
-    const int MaxHourDigits = 12;
-    if (nLength < 3 || nLength > MaxHourDigits + 3 || text.at(nLength - 3).unicode() != ':')
-        return false;
-    qint64 nHours = 0;
-    for (int i = 0; i < nLength - 3; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return false;
-        nHours = nHours * 10 + (c - '0');
-    }
-    const ushort m1 = text.at(nLength - 2).unicode();
-    const ushort m2 = text.at(nLength - 1).unicode();
-    if (m1 < '0' || m1 > '9' || m2 < '0' || m2 > '9')
-        return false;
-    nSeconds = nHours * 3600 + ((m1 - '0') * 10 + (m2 - '0')) * 60;
-    return true;
-}
-
-// A whole number of at most 18 digits (so it fits), with an optional minus.
-template <typename Text>
-bool wholeNumber(const Text& text, qint64& nNumber)
-{
-    const int nLength = text.size();
-    const int MaxDigits = 18;
-    const bool bNegative = nLength > 0 && text.at(0).unicode() == '-';
-    const int nFirst = bNegative ? 1 : 0;
-    if (nLength == nFirst || nLength - nFirst > MaxDigits)
-        return false;
-    nNumber = 0;
-    for (int i = nFirst; i < nLength; ++i) {
-        const ushort c = text.at(i).unicode();
-        if (c < '0' || c > '9')
-            return false;
-        nNumber = nNumber * 10 + (c - '0');
-    }
-    if (bNegative)
-        nNumber = -nNumber;
-    return true;
-}
-
-// What a cell is stored as. "-" is 0 and h:mm is seconds in every column. In
-// a number column an empty cell is no value, as it was exported, and a whole
-// number is bound as a number: SQLite would turn the text into that same
-// number, binding it spares the conversion of most cells. Everything else is
-// bound as text, and the column's type converts what is numeric.
-struct SCellValue
-{
-    enum EKind { Text, Integer, Null };
-    EKind kind = Text;
-    qint64 nInteger = 0;
-};
-
-template <typename Text>
-SCellValue cellValue(const Text& text, bool bNumericColumn)
-{
-    SCellValue value;
-    if (text.size() == 1 && text.at(0).unicode() == '-') {
-        value.kind = SCellValue::Integer;
-    } else if (durationSeconds(text, value.nInteger)) {
-        value.kind = SCellValue::Integer;
-    } else if (bNumericColumn) {
-        if (text.size() == 0)
-            value.kind = SCellValue::Null;
-        else if (wholeNumber(text, value.nInteger))
-            value.kind = SCellValue::Integer;
-    }
-    return value;
-}
-
-template <typename Text>
-void bindCellText(CDBSqliteStatement& statement, int nParameter, const Text& text, bool bNumericColumn)
+bool bindCellText(CDBSqliteStatement& statement, int nParameter, const Text& text, bool bNumericColumn)
 {
     const SCellValue value = cellValue(text, bNumericColumn);
     switch (value.kind) {
-    case SCellValue::Integer: statement.bindInt64(nParameter, value.nInteger); break;
-    case SCellValue::Null:    statement.bindNull(nParameter); break;
-    case SCellValue::Text:    statement.bindText(nParameter, text); break;
+    case SCellValue::Integer: statement.bindInt64(nParameter, value.nInteger); return true;
+    case SCellValue::Null:    statement.bindNull(nParameter); return true;
+    case SCellValue::Text:    break;
     }
+    bool bComma = false;
+    if (bNumericColumn && !isNumberText(text, bComma))
+        return false;
+    if (bComma)
+        statement.bindText(nParameter, QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
+    else
+        statement.bindText(nParameter, text);
+    return true;
 }
 
-// Local "dd.MM.yyyy HH:mm" to Unix time. Converting a local time is costly,
-// and a file holds up to 60 rows per hour: the start of the last hour is kept.
-class CTimestampParser
+// Hands texts on after the progress display is gone.
+class CProgressClosingMessenger : public CDBMessenger
 {
 public:
-    template <typename Text>
-    bool parse(const Text& text, qint64& nUnixTime)
+    CProgressClosingMessenger(CDBMessenger* pMessenger, CImportProgress* pProgress)
+        : m_pMessenger(pMessenger), m_pProgress(pProgress)
     {
-        if (text.size() != 16)
-            return false;
-        int nDay, nMonth, nYear, nHour, nMinute;
-        if (!digits(text, 0, 2, nDay) || text.at(2).unicode() != '.' || !digits(text, 3, 2, nMonth)
-            || text.at(5).unicode() != '.' || !digits(text, 6, 4, nYear) || text.at(10).unicode() != ' '
-            || !digits(text, 11, 2, nHour) || text.at(13).unicode() != ':' || !digits(text, 14, 2, nMinute))
-            return false;
-        const QDate date(nYear, nMonth, nDay);
-        if (!date.isValid() || nHour > 23 || nMinute > 59)
-            return false;
-        const qint64 nKey = date.toJulianDay() * 24 + nHour;
-        if (!m_bCached || nKey != m_nKey) {
-            const QDateTime hour(date, QTime(nHour, 0), Qt::LocalTime);
-            if (!hour.isValid())
-                return false;
-            m_nHourStart = hour.toSecsSinceEpoch();
-            m_nKey = nKey;
-            m_bCached = true;
-        }
-        nUnixTime = m_nHourStart + nMinute * 60;
-        return true;
+    }
+    void warning(const QString& strText) override
+    {
+        finishProgress();
+        m_pMessenger->warning(strText);
+    }
+    void critical(const QString& strText) override
+    {
+        finishProgress();
+        m_pMessenger->critical(strText);
     }
 
 private:
-    template <typename Text>
-    static bool digits(const Text& text, int nPos, int nCount, int& nValue)
+    void finishProgress()
     {
-        nValue = 0;
-        for (int i = nPos; i < nPos + nCount; ++i) {
-            const ushort c = text.at(i).unicode();
-            if (c < '0' || c > '9')
-                return false;
-            nValue = nValue * 10 + (c - '0');
-        }
-        return true;
+        if (m_pProgress)
+            m_pProgress->finish();
     }
-
-    bool m_bCached = false;
-    qint64 m_nKey = 0;
-    qint64 m_nHourStart = 0;
+    CDBMessenger* m_pMessenger;
+    CImportProgress* m_pProgress;
 };
 
 } // namespace
@@ -208,6 +145,10 @@ struct CDBImportData::SPlan
     QMap<int, int> fieldToColumn;
     QVector<SBinding> bindings;     // in ascending field index
     int nSpanParameter = 0;
+    int nMinuteParameter = 0;       // the minute a row's time stamp names
+    int nRankParameter = 0;         // rows of that minute before it in the file
+    int nHeaderColumns = 0;
+    QStringList headers;            // by file column, for messages
     QStringList columns;
     QStringList placeholders;
     QString strTable;
@@ -216,7 +157,9 @@ struct CDBImportData::SPlan
     bool bHavePrevious = false;
     qint64 nPreviousParsed = 0;
     qint64 nPreviousStored = 0;
-    CTimestampParser parser;
+    CImportTimestampParser parser;
+    int nNew = 0;
+    int nExisting = 0;
 };
 
 CDBImportData::CDBImportData(CDBMessenger* pMessenger, CSerialNrQuestion* pQuestion, const QString& connectionName,
@@ -254,12 +197,32 @@ bool CDBImportData::importFile(const QString& strFileName, CImportProgress* pPro
 
 bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& parent, CImportProgress* pProgress)
 {
+    m_nNewRows = 0;
+    m_nExistingRows = 0;
+    // A message box must not find the progress dialog on top of it.
+    m_pProgress = pProgress;
+    const bool bOk = importPlanned(model, parent);
+    if (pProgress)
+        pProgress->finish();
+    m_pProgress = nullptr;
+    return bOk;
+}
+
+bool CDBImportData::importPlanned(CFelDelimTextModel& model, const QModelIndex& parent)
+{
+    if (!model.decodingProblem().isEmpty()) {
+        warn(tr("Unable to import the file.\n%1").arg(model.decodingProblem()));
+        return false;
+    }
     SPlan plan;
     if (!checkRowCount(model, parent) || !makePlan(model, parent, plan))
         return false;
-    if (pProgress)
-        pProgress->setLabelText(tr("Writing data into database..."));
+    if (m_pProgress)
+        m_pProgress->setLabelText(tr("Writing data into database..."));
     QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
+    CProgressClosingMessenger messenger(m_pMessenger, m_pProgress);
+    if (!CDBBase::reopenIfMoved(db, &messenger))
+        return false;
     // Without a transaction the rows would be written one by one and a
     // failure would leave half a file behind: refuse instead.
     if (!db.transaction()) {
@@ -269,14 +232,12 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
     bool bOk = false;
     {
         CDBSqliteStatement statement(db);
-        const QString strStatement = QStringLiteral("INSERT OR REPLACE INTO %1 (%2) VALUES (%3)")
-                                         .arg(plan.strTable, plan.columns.join(QLatin1Char(',')),
-                                              plan.placeholders.join(QLatin1Char(',')));
+        const QString strStatement = insertStatement(plan);
         if (!statement.prepare(strStatement) || !findParameters(statement, plan)) {
             qDebug() << "CDBImportData::importData:" << strStatement << statement.lastError();
             warn(tr("Error on preparing the SQL statement: '%1'").arg(statement.lastError()));
         } else {
-            bOk = writeRows(model, statement, plan, pProgress);
+            bOk = writeRows(model, statement, plan);
         }
     }
     if (!bOk) {
@@ -285,7 +246,28 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
     }
     if (!db.commit())
         return fail(db, tr("Error on inserting an SQL record: '%1'").arg(db.lastError().text()));
+    m_nNewRows = plan.nNew;
+    m_nExistingRows = plan.nExisting;
     return true;
+}
+
+// A row goes in only when its unit (and span) has fewer rows in the minute
+// its time stamp names than the file has rows of that minute up to it. A file
+// carries minutes, the rows carry seconds (quarter-hour rows lie 30 s past the
+// minute, rows of one minute are kept a second apart), so a file exported
+// from the database and imported again finds every row already there; the
+// stored row stays as it is.
+QString CDBImportData::insertStatement(const SPlan& plan) const
+{
+    const QString strTime = column(DDF_LogTimestamp);
+    QString strSameUnit = QStringLiteral("%1 = %2").arg(column(DDF_SerialNumber), m_placeholders.at(DDF_SerialNumber));
+    if (plan.nSpan >= 0)
+        strSameUnit += QStringLiteral(" AND \"%1\" = %2").arg(column(DDF_LogEntryTimeSpan),
+                                                               m_placeholders.at(DDF_LogEntryTimeSpan));
+    return QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %3 WHERE (SELECT count(*) FROM %1 WHERE %4"
+                          " AND %5 >= :ImportMinute AND %5 < :ImportMinute + 60) <= :ImportRank")
+        .arg(plan.strTable, plan.columns.join(QLatin1Char(',')), plan.placeholders.join(QLatin1Char(',')),
+             strSameUnit, strTime);
 }
 
 // Columns and placeholders of the statement: the file's fields in ascending
@@ -299,7 +281,12 @@ bool CDBImportData::makePlan(CFelDelimTextModel& model, const QModelIndex& paren
         plan.columns << column(it.key());
         plan.placeholders << m_placeholders.at(it.key());
     }
+    plan.nHeaderColumns = headerColumnCount(model);
+    for (int c = 0; c < plan.nHeaderColumns; ++c)
+        plan.headers << shortened(headerName(model, c));
     chooseTable(model, plan);
+    if (!checkColumnsOfTable(plan))
+        return false;
     if (plan.nSpan >= 0) {
         plan.columns << column(DDF_LogEntryTimeSpan);
         plan.placeholders << m_placeholders.at(DDF_LogEntryTimeSpan);
@@ -317,13 +304,16 @@ bool CDBImportData::checkRowCount(const CFelDelimTextModel& model, const QModelI
     const int nRows = model.rowCount(parent);
     if (nRows >= 3)
         return true;
-    warn(tr("The import data seem to have only %1 rows. A minimum of 3 rows is required.").arg(nRows));
+    warn(tr("The file has only %1 data rows below its header line; at least 3 are needed. The spacing of the "
+            "first time stamps tells minute values from quarter-hour, day and month values, so a file needs a "
+            "header line and at least 3 rows of values.")
+             .arg(nRows));
     return false;
 }
 
 bool CDBImportData::mapColumns(CFelDelimTextModel& model, const QModelIndex& parent, QMap<int, int>& fieldToColumn)
 {
-    const int nColumns = model.columnCount(parent);
+    const int nColumns = parent.isValid() ? 0 : headerColumnCount(model);
     QTranslator english;
     QTranslator german;
     for (const auto& locale : { std::make_pair(&english, "en"), std::make_pair(&german, "de") }) {
@@ -418,6 +408,32 @@ void CDBImportData::chooseTable(const CFelDelimTextModel& model, SPlan& plan) co
         plan.nSpan = 2;
 }
 
+// A column the chosen table lacks (a file of the 70 family, or one whose
+// time stamps were taken for another table) is told by its name.
+bool CDBImportData::checkColumnsOfTable(const SPlan& plan)
+{
+    const int nTableId = plan.nSpan < 0 ? int(CDataDict::TM_ValueLogs) : int(CDataDict::TM_SecLogs);
+    QSet<QString> tableColumns;
+    for (const CDataDict::SColumn& col : CDataDict::instance()->tableColumns(nTableId))
+        tableColumns.insert(col.name);
+    // In the order of the file, so that the first such column is named.
+    QMap<int, int> fieldOfColumn;
+    for (auto it = plan.fieldToColumn.cbegin(); it != plan.fieldToColumn.cend(); ++it)
+        fieldOfColumn.insert(it.value(), it.key());
+    for (auto it = fieldOfColumn.cbegin(); it != fieldOfColumn.cend(); ++it) {
+        if (tableColumns.contains(column(it.value())))
+            continue;
+        const QString strKind = plan.nSpan < 0 ? tr("minute values") : tr("quarter-hour, day and month values");
+        warn(tr("Column %1 (%2) of the file is not a column of the %3 of the Zyvent100 log, which the spacing of "
+                "the first time stamps calls for: the file is not an export of a Zyvent100 log page. Nothing was "
+                "imported.")
+                 .arg(it.key() + 1)
+                 .arg(plan.headers.value(it.key()), strKind));
+        return false;
+    }
+    return true;
+}
+
 // Every placeholder of the plan is in the statement: a missing one would
 // leave its column NULL in every row without a word.
 bool CDBImportData::findParameters(const CDBSqliteStatement& statement, SPlan& plan) const
@@ -430,15 +446,17 @@ bool CDBImportData::findParameters(const CDBSqliteStatement& statement, SPlan& p
         plan.bindings.append({ it.key(), it.value(), nParameter, m_numeric.at(it.key()) });
     }
     plan.nSpanParameter = plan.nSpan >= 0 ? statement.parameterIndex(m_placeholders.at(DDF_LogEntryTimeSpan)) : 0;
-    return plan.nSpan < 0 || plan.nSpanParameter > 0;
+    plan.nMinuteParameter = statement.parameterIndex(QStringLiteral(":ImportMinute"));
+    plan.nRankParameter = statement.parameterIndex(QStringLiteral(":ImportRank"));
+    return (plan.nSpan < 0 || plan.nSpanParameter > 0) && plan.nMinuteParameter > 0 && plan.nRankParameter > 0;
 }
 
-bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan,
-                              CImportProgress* pProgress)
+bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan)
 {
     const int nRows = model.rowCount();
     for (int nRow = 0; nRow < nRows; ++nRow) {
-        if (!bindRow(model.textRow(nRow), nRow, statement, plan))
+        const CFelDelimTextRow& row = model.textRow(nRow);
+        if (!checkFieldCount(model, row, nRow, plan) || !bindRow(model, row, nRow, statement, plan))
             return false;
         if (plan.nSpan != -1)
             statement.bindInt64(plan.nSpanParameter, plan.nSpan);
@@ -447,16 +465,70 @@ bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatemen
             warn(tr("Error on inserting an SQL record: '%1'").arg(statement.lastError()));
             return false;
         }
-        if (pProgress) {
-            if (pProgress->wasCanceled())
+        if (statement.changes() > 0)
+            ++plan.nNew;
+        else
+            ++plan.nExisting;
+        if (m_pProgress) {
+            if (m_pProgress->wasCanceled())
                 return false;
-            pProgress->setValue(nRow);
+            m_pProgress->setValue(nRow);
         }
     }
     return true;
 }
 
-bool CDBImportData::bindRow(const CFelDelimTextRow& row, int nRow, CDBSqliteStatement& statement, SPlan& plan)
+// The writer pads every row to the header's width, so a row of another
+// width was cut off (a file that ends in the middle of a row) or belongs
+// to no column.
+bool CDBImportData::checkFieldCount(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow,
+                                    const SPlan& plan)
+{
+    const int nFields = row.size();
+    if (nFields == plan.nHeaderColumns
+        || (nFields > plan.nHeaderColumns && onlyEmptyFieldsFrom(row, plan.nHeaderColumns)))
+        return true;
+    if (nFields < plan.nHeaderColumns)
+        warn(tr("Line %1 of the file has %2 fields, but its header line names %3 columns: the row is incomplete "
+                "(was the file cut off?). Nothing was imported.")
+                 .arg(fileLine(model, nRow))
+                 .arg(nFields)
+                 .arg(plan.nHeaderColumns));
+    else
+        warn(tr("Line %1 of the file has %2 fields, but its header line names only %3 columns. Nothing was "
+                "imported.")
+                 .arg(fileLine(model, nRow))
+                 .arg(nFields)
+                 .arg(plan.nHeaderColumns));
+    return false;
+}
+
+// The line of a data row as an editor counts it: the header line and every
+// line break inside quoted cells before it count too.
+int CDBImportData::fileLine(const CFelDelimTextModel& model, int nRow)
+{
+    int nLine = 1;
+    for (int c = 0; c < model.columnCount(); ++c)
+        nLine += model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().count(QLatin1Char('\n'));
+    for (int r = 0; r < nRow; ++r) {
+        const CFelDelimTextRow& row = model.textRow(r);
+        for (int c = 0; c < row.size(); ++c)
+            nLine += row.field(c).count(QLatin1Char('\n'));
+    }
+    return nLine + nRow + 1;
+}
+
+void CDBImportData::warnNoNumber(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow,
+                                 int nColumn, const SPlan& plan)
+{
+    warn(tr("Line %1 of the file, column %2 (%3): '%4' is not a number. Nothing was imported.")
+             .arg(fileLine(model, nRow))
+             .arg(nColumn + 1)
+             .arg(plan.headers.value(nColumn), shortened(row.field(nColumn))));
+}
+
+bool CDBImportData::bindRow(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow,
+                            CDBSqliteStatement& statement, SPlan& plan)
 {
     for (const SPlan::SBinding& binding : qAsConst(plan.bindings)) {
         if (binding.nColumn < 0) {
@@ -467,13 +539,24 @@ bool CDBImportData::bindRow(const CFelDelimTextRow& row, int nRow, CDBSqliteStat
         } else if (binding.nField == DDF_LogTimestamp) {
             if (!bindTimestamp(row, nRow, binding.nColumn, binding.nParameter, statement, plan))
                 return false;
-        } else if (binding.nColumn >= row.size()) {
-            // A short row: no value, as when the cell was exported empty.
-            statement.bindNull(binding.nParameter);
-        } else if (row.isLatin1()) {
-            bindCellText(statement, binding.nParameter, row.latin1Field(binding.nColumn), binding.bNumeric);
+        } else if (binding.nField == DDF_SerialNumber
+                   && (row.isLatin1() ? row.latin1Field(binding.nColumn).isEmpty()
+                                      : row.field(binding.nColumn).isEmpty())) {
+            // A row of no unit would be stored as a new row at every import.
+            warn(tr("Line %1 of the file, column %2 (%3): the serial number is missing. Nothing was imported.")
+                     .arg(fileLine(model, nRow))
+                     .arg(binding.nColumn + 1)
+                     .arg(plan.headers.value(binding.nColumn)));
+            return false;
         } else {
-            bindCellText(statement, binding.nParameter, row.field(binding.nColumn), binding.bNumeric);
+            const bool bBound =
+                row.isLatin1()
+                    ? bindCellText(statement, binding.nParameter, row.latin1Field(binding.nColumn), binding.bNumeric)
+                    : bindCellText(statement, binding.nParameter, row.field(binding.nColumn), binding.bNumeric);
+            if (!bBound) {
+                warnNoNumber(model, row, nRow, binding.nColumn, plan);
+                return false;
+            }
         }
     }
     return true;
@@ -501,6 +584,8 @@ bool CDBImportData::bindTimestamp(const CFelDelimTextRow& row, int nRow, int nCo
     plan.nPreviousParsed = nParsed;
     plan.nPreviousStored = nTime;
     statement.bindInt64(nParameter, nTime);
+    statement.bindInt64(plan.nMinuteParameter, nParsed);
+    statement.bindInt64(plan.nRankParameter, nTime - nParsed);
     return true;
 }
 
@@ -509,11 +594,15 @@ void CDBImportData::bindImportValue(QSqlQuery& query, int nDataDictField, QVaria
     if (nDataDictField < 0 || nDataDictField >= m_placeholders.size())
         return;
     if (value.type() == QVariant::String) {
-        const SCellValue cell = cellValue(value.toString(), m_numeric.at(nDataDictField));
+        const QString strText = value.toString();
+        const SCellValue cell = cellValue(strText, m_numeric.at(nDataDictField));
+        bool bComma = false;
         if (cell.kind == SCellValue::Integer)
             value = cell.nInteger;
         else if (cell.kind == SCellValue::Null)
             value = QVariant();
+        else if (m_numeric.at(nDataDictField) && isNumberText(strText, bComma) && bComma)
+            value = QString(strText).replace(QLatin1Char(','), QLatin1Char('.'));
     }
     query.bindValue(m_placeholders.at(nDataDictField), value, QSql::In);
 }
@@ -537,7 +626,7 @@ QString CDBImportData::translatedAbbreviation(QTranslator& translator, const cha
 
 bool CDBImportData::parseTimestamp(const QString& strText, qint64& nUnixTime)
 {
-    CTimestampParser parser;
+    CImportTimestampParser parser;
     return parser.parse(strText, nUnixTime);
 }
 
@@ -548,8 +637,15 @@ bool CDBImportData::fail(QSqlDatabase& db, const QString& strText)
     return false;
 }
 
+QString CDBImportData::summaryText(int nNew, int nExisting)
+{
+    return tr("Import finished: %1 new rows were stored, %2 rows were already there.").arg(nNew).arg(nExisting);
+}
+
 void CDBImportData::warn(const QString& strText)
 {
     qDebug() << "CDBImportData:" << strText;
+    if (m_pProgress)
+        m_pProgress->finish();
     m_pMessenger->warning(strText);
 }

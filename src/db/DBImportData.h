@@ -26,7 +26,10 @@ class QTranslator;
 // "ValueLogs" or "SecLogs". Columns are recognised by their header texts in
 // English or German; the spacing of the first two time stamps tells minute
 // values from the secondary-log spans. All rows go in through one prepared
-// "INSERT OR REPLACE" inside one transaction: an import is all or nothing.
+// insert inside one transaction: an import is all or nothing. A row whose
+// unit already has a row in the same minute (and span) is not stored again,
+// so importing a file twice, or a file exported from the same database, adds
+// nothing. Number columns take numbers only.
 // Files are untrusted; every refusal is told through the messenger.
 // UI thread only; keeps no state between imports.
 class CDBImportData : public QObject
@@ -62,6 +65,13 @@ public:
     // the abbreviation itself.
     static QString translatedAbbreviation(QTranslator& translator, const char* abbreviation);
 
+    // Rows of the last successful import that were stored, and rows that
+    // were already there (a row of the same unit, span and minute).
+    int newRows() const { return m_nNewRows; }
+    int existingRows() const { return m_nExistingRows; }
+    // The closing message of an import.
+    static QString summaryText(int nNew, int nExisting);
+
     // Unix time of a local "dd.MM.yyyy HH:mm"; false when the text is not
     // exactly of that form or names no valid moment.
     static bool parseTimestamp(const QString& strText, qint64& nUnixTime);
@@ -69,15 +79,22 @@ public:
 private:
     struct SPlan;
 
+    bool importPlanned(CFelDelimTextModel& model, const QModelIndex& parent);
     bool checkRowCount(const CFelDelimTextModel& model, const QModelIndex& parent);
     bool makePlan(CFelDelimTextModel& model, const QModelIndex& parent, SPlan& plan);
+    bool checkColumnsOfTable(const SPlan& plan);
+    QString insertStatement(const SPlan& plan) const;
     static bool fieldNames(const QString& strFirstHeader, QTranslator& english, QTranslator& german,
                            QHash<QString, int>& fieldOfName);
     void chooseTable(const CFelDelimTextModel& model, SPlan& plan) const;
     bool findParameters(const CDBSqliteStatement& statement, SPlan& plan) const;
-    bool writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan,
-                   CImportProgress* pProgress);
-    bool bindRow(const CFelDelimTextRow& row, int nRow, CDBSqliteStatement& statement, SPlan& plan);
+    bool writeRows(const CFelDelimTextModel& model, CDBSqliteStatement& statement, SPlan& plan);
+    bool checkFieldCount(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow, const SPlan& plan);
+    static int fileLine(const CFelDelimTextModel& model, int nRow);
+    void warnNoNumber(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow, int nColumn,
+                      const SPlan& plan);
+    bool bindRow(const CFelDelimTextModel& model, const CFelDelimTextRow& row, int nRow,
+                 CDBSqliteStatement& statement, SPlan& plan);
     bool bindTimestamp(const CFelDelimTextRow& row, int nRow, int nColumn, int nParameter,
                        CDBSqliteStatement& statement, SPlan& plan);
     bool fail(QSqlDatabase& db, const QString& strText);
@@ -88,6 +105,9 @@ private:
     QString m_strConnection;
     QStringList m_placeholders; // ":" + column, by field index
     QVector<bool> m_numeric;    // the field's column holds numbers
+    CImportProgress* m_pProgress = nullptr;   // of the import running
+    int m_nNewRows = 0;
+    int m_nExistingRows = 0;
 };
 
 #endif // DBIMPORTDATA_H

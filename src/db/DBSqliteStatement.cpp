@@ -110,6 +110,11 @@ bool CDBSqliteStatement::execute()
     return bOk;
 }
 
+int CDBSqliteStatement::changes() const
+{
+    return m_pDb ? sqlite3_changes(m_pDb) : 0;
+}
+
 bool CDBSqliteStatement::fail(const QString& strText)
 {
     m_strError = strText;

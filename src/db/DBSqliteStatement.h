@@ -42,6 +42,8 @@ public:
 
     // Runs the statement once with the bound values, then unbinds them all.
     bool execute();
+    // Rows the last execute() inserted, changed or deleted.
+    int changes() const;
     // SQLite's own words for the last failure; the caller writes the debug line.
     QString lastError() const { return m_strError; }
 

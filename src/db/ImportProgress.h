@@ -15,6 +15,9 @@ public:
     // nValue is the data row just written (0-based).
     virtual void setValue(int nValue) = 0;
     virtual bool wasCanceled() const = 0;
+    // The import has ended or is about to tell something: the display goes
+    // away for good, before any message.
+    virtual void finish() {}
 };
 
 #endif // IMPORTPROGRESS_H

@@ -34,6 +34,17 @@ void CImportProgressDialog::setValue(int nValue)
     m_pDialog->setValue(nValue);
 }
 
+void CImportProgressDialog::finish()
+{
+    if (!m_pDialog)
+        return;
+    // QProgressDialog::reset stops the timer that shows a dialog whose work
+    // takes longer than its minimum duration; hide() covers a dialog made
+    // without auto-close.
+    m_pDialog->reset();
+    m_pDialog->hide();
+}
+
 bool CImportProgressDialog::wasCanceled() const
 {
     return m_pDialog && m_pDialog->wasCanceled();

@@ -17,6 +17,8 @@ public:
     void setLabelText(const QString& strText) override;
     void setValue(int nValue) override;
     bool wasCanceled() const override;
+    // Hides the dialog and stops its timer, which would show it again.
+    void finish() override;
 
 private:
     QProgressDialog* m_pDialog;

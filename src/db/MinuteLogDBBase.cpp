@@ -34,8 +34,7 @@ CMinuteLogDBBase::CMinuteLogDBBase(int nTableId, const QString& connectionName, 
 
 bool CMinuteLogDBBase::createTable()
 {
-    return createOrUpgradeTable(QStringLiteral("CREATE TABLE %1 (%2 int, %3 int, PRIMARY KEY(%2,%3) );")
-                                    .arg(tableName(), column(DDF_LogTimestamp), column(DDF_SerialNumber)));
+    return createOrUpgradeTable(createStatement(m_nTableId));
 }
 
 bool CMinuteLogDBBase::writeRow(QStringList columns, QVariantList values,
@@ -62,6 +61,9 @@ bool CMinuteLogDBBase::writeRow(QStringList columns, QVariantList values,
     if (bLogStatement)
         qDebug() << "Insert Query: " << strStatement << values;
 
+    // A row written into a file deleted meanwhile would be lost without a word.
+    if (!reopenIfMoved() || !checkWritable())
+        return false;
     QSqlQuery query(m_db);
     bool bOk = query.prepare(strStatement);
     for (int i = 0; bOk && i < values.size(); ++i)

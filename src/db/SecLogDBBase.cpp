@@ -22,9 +22,7 @@ CSecLogDBBase::CSecLogDBBase(int nTableId, const QString& connectionName, QObjec
 
 bool CSecLogDBBase::createTable()
 {
-    return createOrUpgradeTable(QStringLiteral("CREATE TABLE %1 (%2 int, %3 int, %4 int, PRIMARY KEY(%2,%3,%4) );")
-                                    .arg(tableName(), column(DDF_LogTimestamp), column(DDF_LogEntryTimeSpan),
-                                         column(DDF_SerialNumber)));
+    return createOrUpgradeTable(createStatement(m_nTableId));
 }
 
 bool CSecLogDBBase::isColumnVisible(int nDataDictField)
@@ -133,6 +131,8 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
         qDebug() << "CSecLogDBBase::storeRecords: unknown time span" << nSpan;
         return false;
     }
+    if (!reopenIfMoved() || !checkWritable())
+        return false;
     QStringList placeholders;
     for (int i = 0; i < columns.size(); ++i)
         placeholders << QStringLiteral("?");

@@ -158,5 +158,27 @@ Es kann immer nur eines dieser Programme zur selben Zeit laufen.</translation>
         <source>The file &apos;%1&apos; exists alrady. Do you want to overwrite it?</source>
         <translation>Die Datei &apos;%1&apos; existiert bereits. Wollen Sie sie überschreiben?</translation>
     </message>
+    <message>
+        <source>The log database &apos;%1&apos; is damaged (%2).
+
+Zyvent-Connect can keep it aside, renamed to &apos;%3&apos;, and start with a new, empty database, or quit. The damaged file is not changed either way.</source>
+        <translation>Die Log-Datenbank &apos;%1&apos; ist beschädigt (%2).
+
+Zyvent-Connect kann sie unter dem Namen &apos;%3&apos; beiseitelegen und mit einer neuen, leeren Datenbank beginnen, oder sich beenden. Die beschädigte Datei wird in keinem Fall verändert.</translation>
+    </message>
+    <message>
+        <source>Keep it aside and start anew</source>
+        <translation>Beiseitelegen und neu beginnen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>The damaged log database &apos;%1&apos; could not be renamed.
+%2</source>
+        <translation>Die beschädigte Log-Datenbank &apos;%1&apos; konnte nicht umbenannt werden.
+%2</translation>
+    </message>
 </context>
 </TS>

@@ -161,8 +161,8 @@ void tst_FelDelimTextModel::readAndWriteBack_data()
 
     QTest::newRow("quoted separator and doubled quote")
         << QByteArray("a;\"b;c\";\"d\"\"e\"\n") << Rows{{"a", "b;c", "d\"e"}} << 3 << true;
-    QTest::newRow("a;b; LF drops the empty last field")
-        << QByteArray("a;b;\n") << Rows{{"a", "b"}} << 2 << false;
+    QTest::newRow("a;b; LF keeps the empty last field")
+        << QByteArray("a;b;\n") << Rows{{"a", "b", ""}} << 3 << true;
     QTest::newRow("a;b; CRLF keeps the empty last field")
         << QByteArray("a;b;\r\n") << Rows{{"a", "b", ""}} << 3 << false;
     QTest::newRow("empty line LF: row without fields")
@@ -171,8 +171,8 @@ void tst_FelDelimTextModel::readAndWriteBack_data()
         << QByteArray("a\r\n\r\nb\r\n") << Rows{{"a"}, {""}, {"b"}} << 1 << false;
     QTest::newRow("last line without line end")
         << QByteArray("a;b\nc;d") << Rows{{"a", "b"}, {"c", "d"}} << 2 << false;
-    QTest::newRow("trailing empty field at end of file dropped")
-        << QByteArray("a;b\nc;") << Rows{{"a", "b"}, {"c"}} << 2 << false;
+    QTest::newRow("trailing empty field at end of file kept")
+        << QByteArray("a;b\nc;") << Rows{{"a", "b"}, {"c", ""}} << 2 << false;
     QTest::newRow("\"x\"y reads as xy")
         << QByteArray("\"x\"y") << Rows{{"xy"}} << 1 << false;
     QTest::newRow("CR-only line ends keep every first character")

@@ -12,8 +12,12 @@
 #include "db/LogTables.h"
 #include "db/MinuteLogDB.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -61,6 +65,8 @@ private slots:
     void exportImportRoundTrip();
     void damagedFileChangesNothing_data();
     void damagedFileChangesNothing();
+    void databaseFaultsEndWithOne_data();
+    void databaseFaultsEndWithOne();
     void dryRunMatchesTheUpdatersDecisions_data();
     void dryRunMatchesTheUpdatersDecisions();
     void dryRunSaysWhy_data();
@@ -321,6 +327,15 @@ void tst_ZyventctlProgram::exportImportRoundTrip()
     QCOMPARE(readFile(rig.filePath("b.csv")), readFile(rig.filePath("a.csv")));
     QCOMPARE(CCtlRig::tableRows(strB, "ValueLogs").size(), 120);
 
+    // Imported again, into the copy and into the database it came from: nothing is added.
+    for (const QString& strDatabase : { strB, strA }) {
+        const QStringList before = CCtlRig::tableRows(strDatabase, "ValueLogs");
+        r = rig.run({ "import", "--db", strDatabase, rig.filePath("a.csv") });
+        QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+        QVERIFY2(r.strErr.contains("0 new rows were stored, 120 rows were already there."), qPrintable(r.strErr));
+        QCOMPARE(CCtlRig::tableRows(strDatabase, "ValueLogs"), before);
+    }
+
     // Bounds: the rows of one hour.
     r = rig.run({ "export", "--db", strA, "--from", "2026-02-03T10:00:00", "--to", "2026-02-03T10:30:00",
                   rig.filePath("c.csv") });
@@ -368,6 +383,69 @@ void tst_ZyventctlProgram::damagedFileChangesNothing()
     QCOMPARE(r.nExitCode, 6);
     QVERIFY(r.strErr.contains("nothing was imported"));
     QCOMPARE(CCtlRig::tableRows(strA, "ValueLogs"), before);
+}
+
+// A database that cannot be read and a file that cannot be written end the
+// command with 1 and a message that names the file and gives the reason;
+// a damaged database is not changed.
+void tst_ZyventctlProgram::databaseFaultsEndWithOne_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");   // %1: the database file
+    QTest::newRow("database file that is no database")
+        << "text" << "zyventctl: The log database '%1' is damaged (file is not a database). It was not changed. "
+                     "Keep it aside";
+    QTest::newRow("damaged page among the rows") << "page" << "zyventctl: export: Unable to read the log database "
+                                                              "'%1'.\ndatabase disk image is malformed";
+    QTest::newRow("export to a full device") << "full" << "zyventctl: export: Unable to write file '/dev/full'.\n"
+                                                          "No space left on device";
+}
+
+void tst_ZyventctlProgram::databaseFaultsEndWithOne()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    CCtlRig rig;
+    const QString strDatabase = rig.filePath("a.sql");
+    QString strTarget = rig.filePath("out.csv");
+    if (fault == "text") {
+        QFile file(strDatabase);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("TIM;SNR\n").repeated(500));
+    } else {
+        fillDatabase(strDatabase);
+        // A bigger table, so that the damage hits rows and not the schema.
+        CDBBase::addConnection("more", strDatabase);
+        {
+            QSqlQuery query(QSqlDatabase::database("more"));
+            QVERIFY(query.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                               "INSERT INTO ValueLogs (LogTimestamp, SNR, OPH) SELECT 1700000000 + 60 * i, 4711, i "
+                               "FROM n;"));
+            QVERIFY(query.exec("PRAGMA wal_checkpoint(TRUNCATE);"));
+        }
+        CDBBase::removeConnection("more");
+        if (fault == "page") {
+            QFile file(strDatabase);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            QVERIFY(file.write(QByteArray(16384, '\xA5')) == 16384);
+        } else {
+            strTarget = "/dev/full";
+            if (!QFileInfo(strTarget).exists() || QFileInfo(strTarget).isFile())
+                QSKIP("no /dev/full device here");
+        }
+    }
+    const QByteArray digest = QCryptographicHash::hash(readFile(strDatabase).toLatin1(), QCryptographicHash::Sha256);
+    const CCtlRig::SRun r = rig.run({ "export", "--db", strDatabase, strTarget });
+    QCOMPARE(r.nExitCode, 1);
+    QVERIFY2(r.strErr.contains(message.arg(strDatabase)), qPrintable(r.strErr));
+    QVERIFY(!r.strErr.contains("written"));
+    if (fault == "full")
+        QVERIFY(!QFileInfo(strTarget).isFile());
+    else
+        QVERIFY(!QFile::exists(strTarget));
+    if (fault == "text")
+        QCOMPARE(QCryptographicHash::hash(readFile(strDatabase).toLatin1(), QCryptographicHash::Sha256), digest);
 }
 
 void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions_data()

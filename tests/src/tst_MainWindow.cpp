@@ -625,11 +625,19 @@ void tst_MainWindow::exportAndImportGiveTheSameRows()
     openTables(strFresh);
     makeWindow(*m_pIdle);
     m_Prompt.m_nSerialNr = 1234567;   // for a file without serial numbers
-    for (const QString& strFile : before) {
-        m_Prompt.m_strImportFile = strFile;
-        click("m_pBtnImport");
+    // Imported twice: the second time every row is already there.
+    QStringList summaries;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (int i = 0; i < before.size(); ++i) {
+            m_Prompt.m_strImportFile = before.at(i);
+            click("m_pBtnImport");
+            summaries << QStringLiteral("Import finished: %1 new rows were stored, %2 rows were already there.")
+                             .arg(nRound == 0 ? fileRows.at(i) : 0)
+                             .arg(nRound == 0 ? 0 : fileRows.at(i));
+        }
     }
-    QCOMPARE(m_Prompt.messageTexts(), QStringList());
+    QCOMPARE(m_Prompt.messageTexts(), summaries);
+    m_Prompt.m_Messages.clear();
     QCOMPARE(m_Prompt.m_OpenDialogs.last().strCaption, QStringLiteral("File name to import"));
     QCOMPARE(QSettings().value(QStringLiteral("FileImportDir")).toString(), m_pDir->path());
     QCOMPARE(unitRows(QStringLiteral("ValueLogs")), QStringList{ QStringLiteral("1234567:31") });

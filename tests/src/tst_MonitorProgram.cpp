@@ -68,6 +68,7 @@ private slots:
     void cleanup();
     void followsTheUnit();
     void secondInstance();
+    void damagedDatabaseAtStartIsNamedAndKept();
     void options_data();
     void options();
     void firstRowAtTheUnitsPace();
@@ -260,6 +261,37 @@ void tst_MonitorProgram::secondInstance()
     QVERIFY(monitor->waitForFinished(kWaitMs));
     QCOMPARE(monitor->exitCode(), 255);
     QVERIFY(output(monitor).contains(kInstanceWarning));
+}
+
+// A damaged log database at start: the message names the file and its
+// damage (not a CREATE TABLE statement); with nobody to ask the program
+// quits, and the file is as it was.
+void tst_MonitorProgram::damagedDatabaseAtStartIsNamedAndKept()
+{
+    const QString strDir = m_pTmp->filePath("data/Orvelle/Zyvent-Connect");
+    QVERIFY(QDir().mkpath(strDir));
+    const QString strDatabase = strDir + QStringLiteral("/Log2.sql");
+    const QByteArray content = QByteArray("TIM;SNR\n").repeated(500);
+    {
+        QFile file(strDatabase);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    QProcess* p = start({ "-p", m_pTmp->filePath("no-unit") });
+    QVERIFY(p->waitForFinished(kWaitMs));
+    QCOMPARE(p->exitCode(), 5);
+    const QString strOutput = output(p);
+    QVERIFY2(strOutput.contains(QStringLiteral("[critical] Zyvent-Connect: The log database '%1' is damaged (file is "
+                                               "not a database).")
+                                    .arg(strDatabase)),
+             qPrintable(strOutput));
+    QVERIFY2(strOutput.contains(QStringLiteral("Log2 damaged ")), qPrintable(strOutput));
+    QVERIFY(!strOutput.contains(QStringLiteral("CREATE TABLE")));
+    QVERIFY(!strOutput.contains(kShown));
+    QFile file(strDatabase);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    QCOMPARE(QDir(strDir).entryList(QDir::Files), QStringList{ QStringLiteral("Log2.sql") });
 }
 
 void tst_MonitorProgram::options_data()

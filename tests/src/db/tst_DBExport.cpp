@@ -6,6 +6,7 @@
 #include "db/SecLogDB.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
@@ -42,6 +43,8 @@ private slots:
     void emptyPageGivesTheHeaderOnly();
     void existingLongerFileIsReplaced();
     void unwritableFileIsReportedAndNothingWritten();
+    void fullDeviceIsReportedAndStaysADevice();
+    void damagedDatabaseIsReportedAndNothingWritten();
     void modelWithBoundValuesGivesTheSameText();
 
 private:
@@ -206,6 +209,58 @@ void tst_DBExport::unwritableFileIsReportedAndNothingWritten()
     QVERIFY(!CDBExport::exportToFile(model, strFile, strError));
     QVERIFY(!strError.isEmpty());
     QVERIFY(!QFile::exists(strFile));
+}
+
+// A device is written into, not replaced by a file, and its "no space left"
+// is the export's failure.
+void tst_DBExport::fullDeviceIsReportedAndStaysADevice()
+{
+    const QString strDevice = QStringLiteral("/dev/full");
+    if (!QFileInfo(strDevice).exists() || QFileInfo(strDevice).isFile())
+        QSKIP("no /dev/full device here");
+    for (int i = 0; i < 200; ++i)
+        insertMinute(T1407 + 60 * i, 7, i);
+    QSqlQueryModel model;
+    m_pMinutes->setupQueryModel(model, 7, QString());
+    QString strError;
+    const bool bExported = CDBExport::exportToFile(model, strDevice, strError);
+    const QFileInfo after(strDevice);
+    QVERIFY2(after.exists() && !after.isFile(), "the device was replaced by a file");
+    QVERIFY(!bExported);
+    QVERIFY2(strError.startsWith(QStringLiteral("Unable to write file '/dev/full'.\n")), qPrintable(strError));
+    QVERIFY2(strError.contains(QStringLiteral("No space left on device")), qPrintable(strError));
+}
+
+// A page of the database that cannot be read ends the reading as the end of
+// the rows would: the export says it, with the file and SQLite's reason,
+// instead of writing the rows before it as a whole export.
+void tst_DBExport::damagedDatabaseIsReportedAndNothingWritten()
+{
+    QSqlQuery query(QSqlDatabase::database(CDBBase::UIThread));
+    QVERIFY(QSqlDatabase::database(CDBBase::UIThread).transaction());
+    for (int i = 0; i < 5000; ++i)
+        insertMinute(T1407 + 60 * i, 7, i);
+    QVERIFY(QSqlDatabase::database(CDBBase::UIThread).commit());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);")));
+    const QString strDatabase = m_pDir->filePath(QStringLiteral("Log2.sql"));
+    {
+        QFile file(strDatabase);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // Pages in the middle of the table's rows.
+        QVERIFY(file.seek(file.size() / 2));
+        QVERIFY(file.write(QByteArray(16384, '\xA5')) == 16384);
+    }
+    QSqlQueryModel model;
+    m_pMinutes->setupQueryModel(model, 7, QString());
+    CFelDelimTextModel text;
+    QString strError;
+    QVERIFY(!CDBExport::fillTextModel(model, text, &strError));
+    QCOMPARE(text.rowCount(), 0);
+    QVERIFY2(strError.startsWith(QStringLiteral("Unable to read the log database '%1'.\n").arg(strDatabase)),
+             qPrintable(strError));
+    QVERIFY2(strError.contains(QStringLiteral("malformed")), qPrintable(strError));
+    QVERIFY(!CDBExport::exportToFile(model, path("damaged.csv"), strError));
+    QVERIFY(!QFile::exists(path("damaged.csv")));
 }
 
 void tst_DBExport::modelWithBoundValuesGivesTheSameText()

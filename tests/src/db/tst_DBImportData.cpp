@@ -125,7 +125,10 @@ class tst_DBImportData : public QObject
 private slots:
     void init();
     void cleanup();
-    void minuteExportReimportRewritesTheSameKeys();
+    void minuteExportReimportKeepsTheStoredRows();
+    void reimportAddsNothing_data();
+    void reimportAddsNothing();
+    void rowOfAStoredMinuteIsNotStoredAgain();
     void secondaryExportLandsWithItsSpan_data();
     void secondaryExportLandsWithItsSpan();
     void rowsTwentyMinutesApartAreQuarterHourData();
@@ -217,7 +220,7 @@ void tst_DBImportData::insertMinuteRows()
     QVERIFY(exec(strInsert.arg(T1407 + 60).arg(99).arg(500).arg(0)));
 }
 
-void tst_DBImportData::minuteExportReimportRewritesTheSameKeys()
+void tst_DBImportData::minuteExportReimportKeepsTheStoredRows()
 {
     insertMinuteRows();
     QList<QStringList> before = allRows(QStringLiteral("ValueLogs"), QStringLiteral("SNR=4711"));
@@ -234,18 +237,109 @@ void tst_DBImportData::minuteExportReimportRewritesTheSameKeys()
     QVERIFY(import.importFile(strFile, nullptr));
     QVERIFY(m_Messenger.isEmpty());
     QCOMPARE(m_Answer.m_nAsked, 0);
+    QCOMPARE(import.newRows(), 0);
+    QCOMPARE(import.existingRows(), 3);
 
-    // Only what the file does not carry changes: NOCO2, and the CO2 value
-    // the page showed as "-".
-    for (QStringList& row : before)
-        row.last() = QStringLiteral("NOCO2=NULL");
-    before[1].replaceInStrings(QStringLiteral("CO2=400"), QStringLiteral("CO2=0"));
+    // The stored rows stay as they are, with what the file does not carry
+    // (NOCO2, the CO2 value the page showed as "-").
     const QList<QStringList> after = allRows(QStringLiteral("ValueLogs"), QStringLiteral("SNR=4711"));
     QCOMPARE(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QCOMPARE(after.at(i).join(QLatin1Char(' ')), before.at(i).join(QLatin1Char(' ')));
     QCOMPARE(allRows(QStringLiteral("ValueLogs"), QStringLiteral("SNR=99")), otherUnit);
     QCOMPARE(rowCount(QStringLiteral("SecLogs")), 0);
+}
+
+// Export and import of the same rows adds nothing, whatever the seconds of
+// the stored time stamps, in every table the import writes: every row of the
+// file counts as already there, and the database stays as it was.
+void tst_DBImportData::reimportAddsNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("offset");   // seconds past the minute
+    QTest::newRow("minute values") << "ValueLogs" << -1 << 60 << 0;
+    QTest::newRow("minute values a second past the minute") << "ValueLogs" << -1 << 60 << 1;
+    QTest::newRow("quarter hours, 30 s past the minute") << "SecLogs" << 0 << 900 << 30;
+    QTest::newRow("days, 30 s past the minute") << "SecLogs" << 1 << 86400 << 30;
+    QTest::newRow("months, 30 s past the minute") << "SecLogs" << 2 << 2592000 << 30;
+}
+
+void tst_DBImportData::reimportAddsNothing()
+{
+    QFETCH(QString, table);
+    QFETCH(int, span);
+    QFETCH(int, spacing);
+    QFETCH(int, offset);
+    const int Rows = 6;
+    for (int i = 0; i < Rows; ++i) {
+        const qint64 nTime = T1407 + qint64(i) * spacing + offset;
+        if (span < 0)
+            QVERIFY(exec(QStringLiteral("INSERT INTO ValueLogs (LogTimestamp, SNR, TET, OPH, NOCO2, CO2) VALUES "
+                                        "(%1, %2, 20.5, %3, 1, 400);")
+                             .arg(nTime).arg(Unit).arg(i)));
+        else
+            QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, RES, TET, DL1) VALUES "
+                                        "(%1, %2, %3, %4, 20.5, 60);")
+                             .arg(nTime).arg(span).arg(Unit).arg(i)));
+    }
+    // Rows of another span and another unit at the same times are no match.
+    QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TET) VALUES (%1, %2, %3, 1);")
+                     .arg(T1407 + offset).arg(span == 0 ? 1 : 0).arg(Unit)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO %1 (LogTimestamp, %2SNR, TET) VALUES (%3, %4 99, 1);")
+                     .arg(table, span < 0 ? QString() : QStringLiteral("LTS, "))
+                     .arg(T1407 + offset)
+                     .arg(span < 0 ? QString() : QString::number(span) + QLatin1Char(','))));
+    QSqlQueryModel model;
+    if (span < 0)
+        m_tables.at(0)->setupQueryModel(model, Unit, QString());
+    else
+        static_cast<CSecLogDB*>(m_tables.at(1).get())->setupTimeSpanModel(model, span, Unit);
+    const QString strFile = m_pDir->filePath(QStringLiteral("export.csv"));
+    QString strError;
+    QVERIFY2(CDBExport::exportToFile(model, strFile, strError), qPrintable(strError));
+    const QByteArray digest = contentDigest();
+
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        CDBImportData import(&m_Messenger, &m_Answer);
+        QVERIFY(import.importFile(strFile, nullptr));
+        QVERIFY2(m_Messenger.isEmpty(), qPrintable(m_Messenger.m_Warnings.join('|')));
+        QCOMPARE(import.newRows(), 0);
+        QCOMPARE(import.existingRows(), Rows);
+        QCOMPARE(contentDigest(), digest);
+    }
+}
+
+// A row of the file whose unit has a row in the same minute is not stored:
+// the stored row stays, also where the file's values differ. Rows of
+// minutes not stored yet go in, and the closing counts say which were which.
+void tst_DBImportData::rowOfAStoredMinuteIsNotStoredAgain()
+{
+    insertMinuteRows();
+    const QString strStored = QStringLiteral("SNR=4711 AND LogTimestamp BETWEEN %1 AND %2").arg(T1407).arg(T1407 + 120);
+    const QList<QStringList> before = allRows(QStringLiteral("ValueLogs"), strStored);
+    const QList<QStringList> otherUnit = allRows(QStringLiteral("ValueLogs"), QStringLiteral("SNR=99"));
+    QByteArray text = "TIM;SNR;OPH\n";
+    for (int i = -1; i < 4; ++i)
+        text += localTime(T1407 + 60 * i).toLatin1() + ";4711;" + QByteArray::number(9000 + i) + "\n";
+    CDBImportData import(&m_Messenger, &m_Answer);
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    CFelDelimTextModel model;
+    QVERIFY(model.readDelimited(&buffer));
+    QVERIFY(import.importRows(model, QModelIndex(), nullptr));
+    QCOMPARE(import.newRows(), 2);
+    QCOMPARE(import.existingRows(), 3);
+    QCOMPARE(CDBImportData::summaryText(import.newRows(), import.existingRows()),
+             QStringLiteral("Import finished: 2 new rows were stored, 3 rows were already there."));
+    QCOMPARE(allRows(QStringLiteral("ValueLogs"), strStored), before);
+    QCOMPARE(allRows(QStringLiteral("ValueLogs"), QStringLiteral("SNR=99")), otherUnit);
+    QCOMPARE(column(QStringLiteral("SELECT OPH FROM ValueLogs WHERE SNR=4711 AND LogTimestamp NOT BETWEEN %1 AND %2 "
+                                   "ORDER BY LogTimestamp;")
+                        .arg(T1407)
+                        .arg(T1407 + 120)),
+             (QStringList{ "8999", "9003" }));
 }
 
 void tst_DBImportData::secondaryExportLandsWithItsSpan_data()
@@ -350,7 +444,8 @@ void tst_DBImportData::cellConversions_data()
     QTest::newRow("leading zeros") << "OPH" << "007" << "7" << "integer";
     QTest::newRow("number text SQLite converts") << "OPH" << "1e3" << "1000" << "integer";
     QTest::newRow("20 digits stay for SQLite") << "OPH" << "12345678901234567890" << "12345678901234567000" << "real";
-    QTest::newRow("text in an int column stays text") << "OPH" << "abc" << "abc" << "text";
+    QTest::newRow("decimal comma in a real column") << "TEX" << "20,5" << "20.5" << "real";
+    QTest::newRow("exponent in a real column") << "TEX" << "2.5e1" << "25" << "real";
     QTest::newRow("empty number cell is no value") << "OPH" << "" << "" << "null";
     QTest::newRow("empty text cell stays text") << "OM" << "" << "" << "text";
     QTest::newRow("Latin-1 text beyond ASCII") << "OM" << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0")
@@ -426,7 +521,7 @@ void tst_DBImportData::germanFileIsRecognised()
                        "05.03.2016 14:07;5;20,5;10\n05.03.2016 14:08;5;21.5;11\n05.03.2016 14:09;5;22.5;12\n");
     QVERIFY2(bOk, qPrintable(m_Messenger.m_Warnings.join(QLatin1Char('|'))));
     QCOMPARE(column(QStringLiteral("SELECT TET FROM ValueLogs ORDER BY LogTimestamp;")),
-             (QStringList{ "20,5", "21.5", "22.5" }));
+             (QStringList{ "20.5", "21.5", "22.5" }));
     QCOMPARE(column(QStringLiteral("SELECT OPH FROM ValueLogs ORDER BY LogTimestamp;")),
              (QStringList{ "10", "11", "12" }));
 }
@@ -466,7 +561,8 @@ void tst_DBImportData::family70FileStopsAtPrepare()
     CDBImportData import(&m_Messenger, &m_Answer);
     QVERIFY(!import.importRows(text, QModelIndex(), nullptr));
     QCOMPARE(m_Messenger.m_Warnings.size(), 1);
-    QVERIFY2(m_Messenger.m_Warnings.first().startsWith(QStringLiteral("Error on preparing the SQL statement: '")),
+    QVERIFY2(m_Messenger.m_Warnings.first().startsWith(
+                 QStringLiteral("Column 7 (FSP) of the file is not a column of the minute values of the Zyvent100 log")),
              qPrintable(m_Messenger.m_Warnings.first()));
     QCOMPARE(contentDigest(), digest);
 }
@@ -496,15 +592,17 @@ void tst_DBImportData::cancelHalfWayLeavesTheDatabaseAsItWas()
 void tst_DBImportData::refusedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");   // the beginning of the one message
 
     const QByteArray good = "TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n05.03.2016 14:09;5;3\n";
     QTest::newRow("empty file") << QByteArray()
-                                << "The import data seem to have only 0 rows. A minimum of 3 rows is required.";
+                                << "The file has only 0 data rows below its header line; at least 3 are needed.";
     QTest::newRow("header only") << QByteArray("TIM;SNR;OPH\n")
-                                 << "The import data seem to have only 0 rows. A minimum of 3 rows is required.";
-    QTest::newRow("two rows") << QByteArray("TIM;SNR\n05.03.2016 14:07;5\n05.03.2016 14:08;5\n")
-                              << "The import data seem to have only 2 rows. A minimum of 3 rows is required.";
+                                 << "The file has only 0 data rows below its header line; at least 3 are needed.";
+    QTest::newRow("three lines, two rows") << QByteArray("TIM;SNR\n05.03.2016 14:07;5\n05.03.2016 14:08;5\n")
+                                           << "The file has only 2 data rows below its header line; at least 3 "
+                                              "are needed. The spacing of the first time stamps tells minute "
+                                              "values from quarter-hour, day and month values";
     QTest::newRow("service page export") << QByteArray("Parameter;Value\nA;1\nB;2\nC;3\n")
                                          << "Unknown file format of CSV file.";
     QTest::newRow("unknown column") << QByteArray("TIM;SNR;XYZ\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n"
@@ -512,12 +610,31 @@ void tst_DBImportData::refusedFiles_data()
                                     << "Unknown column 'XYZ'";
     QTest::newRow("row longer than the header")
         << QByteArray("TIM;SNR\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5\n05.03.2016 14:09;5\n")
-        << "Unknown column ''";
+        << "Line 2 of the file has 3 fields, but its header line names only 2 columns. Nothing was imported.";
+    QTest::newRow("text in a number column")
+        << QByteArray("TIM;SNR;TEX\n05.03.2016 14:07;5;20.5\n05.03.2016 14:08;5;21\n05.03.2016 14:09;5;abc\n")
+        << "Line 4 of the file, column 3 (TEX): 'abc' is not a number. Nothing was imported.";
+    QTest::newRow("text in a number column below a two-line header")
+        << QByteArray("\"TIM\n\";\"SNR\n\";\"OPH\n[h]\"\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;1 h\n"
+                      "05.03.2016 14:09;5;3\n")
+        << "Line 6 of the file, column 3 (OPH): '1 h' is not a number. Nothing was imported.";
+    QTest::newRow("serial number missing") << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;;2\n"
+                                                         "05.03.2016 14:09;5;3\n")
+                                           << "Line 3 of the file, column 2 (SNR): the serial number is missing.";
+    QTest::newRow("file cut off in its last row")
+        << QByteArray("TIM;SNR;OPH;TEX\n05.03.2016 14:07;5;1;20\n05.03.2016 14:08;5;2;20\n05.03.2016 14:09;5")
+        << "Line 4 of the file has 2 fields, but its header line names 4 columns: the row is incomplete (was the "
+           "file cut off?). Nothing was imported.";
+    QTest::newRow("UTF-8 byte-order mark, then bytes that are no UTF-8")
+        << QByteArray("\xEF\xBB\xBFTIM;SNR;TEX\n05.03.2016 14:07;5;20\n05.03.2016 14:08;5;\xB0\xFF\n"
+                      "05.03.2016 14:09;5;20\n")
+        << "Unable to import the file.\nLine 3 holds bytes that are not UTF-8 text, although the byte-order mark "
+           "at the start of the file says the file is UTF-8.";
     const QString strUtf16 = QStringLiteral("TIM;SNR\n05.03.2016 14:07;5\n");
     const QByteArray utf16(reinterpret_cast<const char*>(strUtf16.utf16()), strUtf16.size() * 2);
     QTest::newRow("UTF-16 file without byte-order mark") << utf16 << "Unable to read file";
     QTest::newRow("UTF-16 file with byte-order mark, one row")
-        << QByteArray("\xFF\xFE") + utf16 << "The import data seem to have only 1 rows.";
+        << QByteArray("\xFF\xFE") + utf16 << "The file has only 1 data rows below its header line";
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)
         junk += char((i * 7919 + 13) % 256);
@@ -539,8 +656,11 @@ void tst_DBImportData::refusedFiles_data()
     QTest::newRow("31st of February") << QByteArray("TIM;SNR\n05.03.2016 14:07;5\n05.03.2016 14:08;5\n"
                                                     "31.02.2016 14:09;5\n")
                                       << "Row 3 of the file was refused";
+    QTest::newRow("empty line for the third row")
+        << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n\n")
+        << "Line 4 of the file has 0 fields, but its header line names 3 columns";
     QTest::newRow("missing time stamp cell")
-        << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n\n") << "Row 3 of the file";
+        << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n;5;3\n") << "Row 3 of the file";
 }
 
 void tst_DBImportData::refusedFiles()
@@ -569,9 +689,12 @@ void tst_DBImportData::oddButSoundFilesImport_data()
         << QByteArray("\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\"\n05.03.2016 14:07;5;20;1\n"
                       "05.03.2016 14:08;5;20;2\n05.03.2016 14:09;5;20;3")
         << QStringList{ "1", "2", "3" };
-    QTest::newRow("short rows") << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5\n"
-                                              "05.03.2016 14:09\n")
-                                << QStringList{ "1", "NULL", "NULL" };
+    QTest::newRow("every line ends with a separator")
+        << QByteArray("TIM;SNR;OPH;\n05.03.2016 14:07;5;1;\n05.03.2016 14:08;5;2;\n05.03.2016 14:09;5;3;\n")
+        << QStringList{ "1", "2", "3" };
+    QTest::newRow("empty last cells, as the export writes them")
+        << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;\n05.03.2016 14:09;5;\n")
+        << QStringList{ "1", "NULL", "NULL" };
     QTest::newRow("same field twice: the later column counts")
         << QByteArray("TIM;OPH;SNR;OPH\n05.03.2016 14:07;9;5;1\n05.03.2016 14:08;9;5;2\n05.03.2016 14:09;9;5;3\n")
         << QStringList{ "1", "2", "3" };

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -24,6 +25,8 @@ private slots:
     void cleanup();
     void barFollowsTheRowsInVisibleSteps();
     void cancelledDialogStoresNothing();
+    void refusedFileClosesTheDialogBeforeTheMessage_data();
+    void refusedFileClosesTheDialogBeforeTheMessage();
 
 private:
     void readRows(int nRows);
@@ -97,6 +100,60 @@ void tst_ImportProgressDialog::cancelledDialogStoresNothing()
     QSqlQuery query(m_pMinutes->database());
     QVERIFY(query.exec(QStringLiteral("SELECT count(*) FROM ValueLogs;")) && query.next());
     QCOMPARE(query.value(0).toInt(), 0);
+}
+
+namespace {
+// Notes, when a message comes, whether the dialog is on the screen or will
+// come up by itself (its show timer runs): then it would open, window-modal,
+// on top of the message box.
+class CDialogWatchingMessenger : public CRecordingDBMessenger
+{
+public:
+    explicit CDialogWatchingMessenger(QProgressDialog& dialog) : m_Dialog(dialog) {}
+    void warning(const QString& strText) override
+    {
+        bool bTimerRuns = false;
+        for (const QTimer* pTimer : m_Dialog.findChildren<QTimer*>())
+            bTimerRuns = bTimerRuns || pTimer->isActive();
+        m_States << (m_Dialog.isVisible() ? QStringLiteral("shown") : bTimerRuns ? QStringLiteral("timer")
+                                                                                 : QStringLiteral("gone"));
+        CRecordingDBMessenger::warning(strText);
+    }
+    QProgressDialog& m_Dialog;
+    QStringList m_States;
+};
+}
+
+void tst_ImportProgressDialog::refusedFileClosesTheDialogBeforeTheMessage_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("refused before the first row") << QByteArray("TIM;SNR;XYZ\n05.03.2016 14:07;5;1\n"
+                                                                "05.03.2016 14:08;5;2\n05.03.2016 14:09;5;3\n");
+    QTest::newRow("refused at the third row") << QByteArray("TIM;SNR;TEX\n05.03.2016 14:07;5;1\n"
+                                                            "05.03.2016 14:08;5;2\n05.03.2016 14:09;5;abc\n");
+}
+
+void tst_ImportProgressDialog::refusedFileClosesTheDialogBeforeTheMessage()
+{
+    QFETCH(QByteArray, text);
+    QBuffer buffer(&text);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY(m_Model.readDelimited(&buffer));
+    // Made as the main window makes it for an import.
+    QWidget window;
+    window.show();
+    QProgressDialog dialog(&window);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(0);
+    dialog.setLabelText(QStringLiteral("Reading CSV file 'x.csv'..."));
+    dialog.setMaximum(m_Model.rowCount());
+    CDialogWatchingMessenger messenger(dialog);
+    CImportProgressDialog progress(&dialog);
+    CDBImportData import(&messenger);
+    QVERIFY(!import.importRows(m_Model, QModelIndex(), &progress));
+    QCOMPARE(messenger.m_States, QStringList{ QStringLiteral("gone") });
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(tst_ImportProgressDialog)

@@ -5,6 +5,7 @@
 #include "db/MinuteLogDB70.h"
 #include "db/MinuteLogGate.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTemporaryDir>
@@ -27,6 +28,8 @@ private slots:
     void logValues70();
     void oneRowPerMinute();
     void failedInsertIsShown();
+    void deletedDatabaseIsMadeAgain_data();
+    void deletedDatabaseIsMadeAgain();
     void daysWithData_data();
     void daysWithData();
     void dayModel_data();
@@ -269,6 +272,58 @@ void tst_MinuteLogDB::failedInsertIsShown()
     QVERIFY(m_Messenger.m_Criticals.first().startsWith(QStringLiteral(
         "Unable to run sql statement\n'INSERT OR REPLACE INTO ValueLogs (LogTimestamp,OPH,FIH,SNR,FSC,FEC,CSU,CFA,RSSI,")));
     QVERIFY(m_Messenger.m_Warnings.isEmpty());
+}
+
+// The database deleted while the program runs: the next row notices that
+// the open file is gone, makes the database again at its path with all four
+// tables and goes there; it is said once. Without it every later row went
+// into the deleted file.
+void tst_MinuteLogDB::deletedDatabaseIsMadeAgain_data()
+{
+    QTest::addColumn<bool>("withLog");
+    QTest::newRow("the database file alone") << false;
+    QTest::newRow("with its -wal and -shm files") << true;
+}
+
+void tst_MinuteLogDB::deletedDatabaseIsMadeAgain()
+{
+    QFETCH(bool, withLog);
+    const QString strPath = m_pDir->filePath(QStringLiteral("Log2.sql"));
+    QVERIFY(m_pTable->logValues(CFanValues(), 1, 0, 5, 0, 0, 0, 0, QDateTime::fromSecsSinceEpoch(Minute), 0));
+    QVERIFY(QFile::remove(strPath));
+    if (withLog) {
+        QFile::remove(strPath + QStringLiteral("-wal"));
+        QFile::remove(strPath + QStringLiteral("-shm"));
+    }
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(m_pTable->logValues(CFanValues(), 1 + i, 0, 5, 0, 0, 0, 0,
+                                    QDateTime::fromSecsSinceEpoch(Minute + 60 * i), 0));
+    QVERIFY(QFile::exists(strPath));
+    QCOMPARE(m_Messenger.m_Warnings.size(), 1);
+    QCOMPARE(m_Messenger.m_Warnings.first(),
+             QStringLiteral("The log database '%1' was deleted while the program ran. It has been created again at "
+                            "the same place; the rows from now on are written into it.")
+                 .arg(strPath));
+    QVERIFY(m_Messenger.m_Criticals.isEmpty());
+
+    // What another connection (the program started anew) finds at the path.
+    QStringList rows;
+    QStringList tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(strPath);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT OPH FROM ValueLogs ORDER BY LogTimestamp;")));
+        while (query.next())
+            rows << query.value(0).toString();
+        QVERIFY(query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;")));
+        while (query.next())
+            tables << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    QCOMPARE(rows, (QStringList{ "2", "3", "4" }));
+    QCOMPARE(tables, (QStringList{ "SecLogs", "SecLogs70", "ValueLogs", "ValueLogs70" }));
 }
 
 void tst_MinuteLogDB::daysWithData_data()
