@@ -24,10 +24,10 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDate>
 #include <QDebug>
 #include <QFile>
 #include <QLocale>
-#include <QDate>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
