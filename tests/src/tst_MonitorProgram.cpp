@@ -277,7 +277,7 @@ void tst_MonitorProgram::damagedDatabaseAtStartIsNamedAndKept()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), qint64(content.size()));
     }
-    QProcess* p = start({ "-p", m_pTmp->filePath("no-unit") });
+    CChildProcess* p = start({ "-p", m_pTmp->filePath("no-unit") });
     QVERIFY(p->waitForFinished(kWaitMs));
     QCOMPARE(p->exitCode(), 5);
     const QString strOutput = output(p);

@@ -62,10 +62,10 @@ bool CSecretService::startBus()
         return false;
     }
     config.close();
-    QProcess* p = m_Programs.start(strProgram,
-                                   { QStringLiteral("--config-file=") + strConfig, QStringLiteral("--nofork"),
-                                     QStringLiteral("--print-address=1") },
-                                   QProcessEnvironment::systemEnvironment(), m_Dir.path());
+    CChildProcess* p = m_Programs.start(strProgram,
+                                        { QStringLiteral("--config-file=") + strConfig, QStringLiteral("--nofork"),
+                                          QStringLiteral("--print-address=1") },
+                                        QProcessEnvironment::systemEnvironment(), m_Dir.path());
     if (!m_Programs.waitForOutput(p, QStringLiteral("\n"), 0, kStartMs)) {
         m_strFailure = QStringLiteral("dbus-daemon: ") + m_Programs.errors(p);
         return false;
@@ -102,10 +102,10 @@ bool CSecretService::startKeyring()
     // In the foreground, so that the test ends it; --unlock reads the login
     // keyring's password from standard input and makes the keyring (an empty
     // password makes none).
-    QProcess* p = m_Programs.start(strProgram,
-                                   { QStringLiteral("--foreground"), QStringLiteral("--unlock"),
-                                     QStringLiteral("--components=secrets") },
-                                   env, m_Dir.path());
+    CChildProcess* p = m_Programs.start(strProgram,
+                                        { QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                                          QStringLiteral("--components=secrets") },
+                                        env, m_Dir.path());
     if (!p->waitForStarted(kStartMs)) {
         m_strFailure = QStringLiteral("gnome-keyring-daemon did not start");
         return false;
