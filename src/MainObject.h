@@ -143,6 +143,11 @@ private:
 
     bool m_bFlag;
     SMainObjectConfig m_Config;
+
+    // The spans (bit 1 << span) of the unit m_nSecLogResumeSerialNr whose
+    // last retrieval was cut off; the next one goes on where it stopped.
+    int m_nSecLogResumeSpans = 0;
+    int m_nSecLogResumeSerialNr = -1;
 };
 
 Q_DECLARE_METATYPE(quint8*)
