@@ -41,6 +41,7 @@ signals:
     void signalPoll(const SUnitPoll& poll);
     void signalConnectionState(int nState, int nSerialNr, bool bFamily70);
     void signalUserInfo(const QString& strInfo);
+    void signalPortUnavailable(const QString& strPort, const QString& strHolder);
 
 private:
     void onPortsChanged();
@@ -54,6 +55,10 @@ private:
     CSerialPortEnumerator* m_pEnumerator = nullptr;
     QString m_strPort;
     QList<CWatchSink*> m_Sinks;
+    // Of the last identification (signals arrive in the order sent, so
+    // before the values that follow it).
+    QString m_strBootloaderVersion;
+    QString m_strApplicationVersion;
 };
 
 #endif // UNITWATCHER_H

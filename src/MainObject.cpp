@@ -117,6 +117,8 @@ bool CMainObject::identify(SHLP_IdentData& ident)
     }
     m_nSerialNr = int(ident.m_SerialNr);
     m_strHWVer = QStringLiteral("%1").arg(ident.m_BoardVersion);
+    emit signalIdentified(m_nSerialNr, versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor),
+                          versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor));
     return true;
 }
 
@@ -124,6 +126,7 @@ void CMainObject::onComPortChanged(QString strPortName)
 {
     if (strPortName == m_pFan->portName())
         return;
+    m_strRetryPort.clear();
     if (strPortName.isEmpty()) {
         // The timer keeps running: the next poll fails and reports the error.
         m_pFan->closePort();
@@ -136,8 +139,15 @@ void CMainObject::onComPortChanged(QString strPortName)
     m_nSerialNr = -1;
     m_nPollCounter = 0;
 
-    if (!m_pFan->openPort(strPortName))
+    if (!m_pFan->openPort(strPortName)) {
+        // Another program may hold it (a terminal, the watch service of
+        // another user): it is tried again at every tick, so the unit is
+        // taken over once the port is free.
+        emit signalPortUnavailable(strPortName, m_pFan->portBinding()->portHolder());
+        m_strRetryPort = strPortName;
+        m_pTimer->start(m_Config.nPollPeriodMs);
         return;
+    }
     SHLP_IdentData ident;
     if (!identify(ident)) {
         changeConnectionState(CS_CommunicationError);
@@ -174,6 +184,10 @@ bool CMainObject::stopRequested() const
 
 void CMainObject::on_Timer()
 {
+    if (!m_strRetryPort.isEmpty()) {
+        onComPortChanged(m_strRetryPort);
+        return;
+    }
     if (m_nSerialNr == -1) {
         SHLP_IdentData ident;
         if (!identify(ident)) {

@@ -76,6 +76,13 @@ signals:
     void signalSecLogRetrievalProcess(int nPercentage, CLogging::EMaxTimeSpan secLogType);
     // Empty lists when the counters could not be read.
     void signalPersCountersUpdated(QStringList lstNames, QList<quint32> lstValues);
+    // After every identification, whichever way it came: the boot loader's
+    // version (identity bytes 9, 10) and the application's (bytes 11, 12),
+    // each as "major.minor" with two digits after the point.
+    void signalIdentified(int nSerialNr, QString strBootloaderVersion, QString strApplicationVersion);
+    // The unit's port could not be opened; strHolder names the program that
+    // holds it when one does (empty otherwise). Tried again at every tick.
+    void signalPortUnavailable(QString strPortName, QString strHolder);
 
     // Relayed from whichever device object currently exists, so that the
     // window connects once although the device object is replaced when the
@@ -148,6 +155,8 @@ private:
     // last retrieval was cut off; the next one goes on where it stopped.
     int m_nSecLogResumeSpans = 0;
     int m_nSecLogResumeSerialNr = -1;
+    // The port that could not be opened; opened again at the next tick.
+    QString m_strRetryPort;
 };
 
 Q_DECLARE_METATYPE(quint8*)

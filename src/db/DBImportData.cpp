@@ -238,6 +238,7 @@ CDBImportData::CDBImportData(CDBMessenger* pMessenger, CSerialNrQuestion* pQuest
 
 bool CDBImportData::importFile(const QString& strFileName, CImportProgress* pProgress)
 {
+    m_bDatabaseFailed = false;
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         warn(tr("Unable to open file '%1'.\n%2").arg(strFileName, file.errorString()));
@@ -254,6 +255,7 @@ bool CDBImportData::importFile(const QString& strFileName, CImportProgress* pPro
 
 bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& parent, CImportProgress* pProgress)
 {
+    m_bDatabaseFailed = false;
     SPlan plan;
     if (!checkRowCount(model, parent) || !makePlan(model, parent, plan))
         return false;
@@ -263,6 +265,7 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
     // Without a transaction the rows would be written one by one and a
     // failure would leave half a file behind: refuse instead.
     if (!db.transaction()) {
+        m_bDatabaseFailed = true;
         warn(tr("Error on starting a database transaction: '%1'").arg(db.lastError().text()));
         return false;
     }
@@ -274,6 +277,7 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
                                               plan.placeholders.join(QLatin1Char(',')));
         if (!statement.prepare(strStatement) || !findParameters(statement, plan)) {
             qDebug() << "CDBImportData::importData:" << strStatement << statement.lastError();
+            m_bDatabaseFailed = true;
             warn(tr("Error on preparing the SQL statement: '%1'").arg(statement.lastError()));
         } else {
             bOk = writeRows(model, statement, plan, pProgress);
@@ -283,8 +287,10 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
         db.rollback();
         return false;
     }
+    m_bDatabaseFailed = true;   // unless the commit succeeds
     if (!db.commit())
         return fail(db, tr("Error on inserting an SQL record: '%1'").arg(db.lastError().text()));
+    m_bDatabaseFailed = false;
     return true;
 }
 
@@ -444,6 +450,7 @@ bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatemen
             statement.bindInt64(plan.nSpanParameter, plan.nSpan);
         if (!statement.execute()) {
             qDebug() << "CDBImportData::importData: row" << nRow << statement.lastError();
+            m_bDatabaseFailed = true;
             warn(tr("Error on inserting an SQL record: '%1'").arg(statement.lastError()));
             return false;
         }

@@ -48,6 +48,9 @@ public:
     // Opens and reads the file (header row, ";", '"', "ISO 8859-1") and
     // imports it; a file that cannot be opened or read is refused with a message.
     bool importFile(const QString& strFileName, CImportProgress* pProgress);
+    // Whether the last import failed in the database (locked, full,
+    // damaged) rather than on the file's content.
+    bool databaseFailed() const { return m_bDatabaseFailed; }
 
     // Field index -> 0-based file column of every header with a database
     // column. False (with a message) for an unknown format or column.
@@ -88,6 +91,7 @@ private:
     QString m_strConnection;
     QStringList m_placeholders; // ":" + column, by field index
     QVector<bool> m_numeric;    // the field's column holds numbers
+    bool m_bDatabaseFailed = false;
 };
 
 #endif // DBIMPORTDATA_H
