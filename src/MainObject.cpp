@@ -124,6 +124,9 @@ bool CMainObject::identify(SHLP_IdentData& ident)
 
 void CMainObject::onComPortChanged(QString strPortName)
 {
+    // A port given up for another (or for none) is not tried again.
+    if (strPortName != m_strRetryPort)
+        m_strRetryPort.clear();
     if (strPortName == m_pFan->portName())
         return;
     m_strRetryPort.clear();
