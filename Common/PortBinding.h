@@ -32,8 +32,16 @@ public:
     void attachUser();
     void detachUser();
 
+    // After open failed because another program holds the port: who (as
+    // CSerialPortHolder describes it); otherwise empty.
+    QString portHolder() const { return m_strPortHolder; }
+
+protected:
+    void setPortHolder(const QString& strHolder) { m_strPortHolder = strHolder; }
+
 private:
     int m_nUsers = 0;
+    QString m_strPortHolder;
 };
 
 #endif // PORTBINDING_H

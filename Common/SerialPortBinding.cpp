@@ -1,6 +1,7 @@
 #include "SerialPortBinding.h"
 
 #include "LLProtocolWireWin.h"
+#include "SerialPortHolder.h"
 
 #include <QDebug>
 #include <QSerialPort>
@@ -22,8 +23,16 @@ bool CSerialPortBinding::open(const QString& strPortName)
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    setPortHolder(QString());
     if (!port->open(QIODevice::ReadWrite)) {
         qDebug() << "CSerialPortBinding::open: cannot open" << strPortName << port->errorString();
+        // The library reports a port locked or opened exclusively by another
+        // program as a permission error; the lock file or /proc names it.
+        if (port->error() == QSerialPort::PermissionError) {
+            const CSerialPortHolder holder = CSerialPortHolder::find(strPortName);
+            if (holder.isFound())
+                setPortHolder(holder.description());
+        }
         return false;
     }
     m_pPort = std::move(port);

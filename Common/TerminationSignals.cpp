@@ -11,10 +11,18 @@
 namespace {
 
 int s_Pipe[2] = { -1, -1 };
+volatile std::sig_atomic_t s_bEndAtOnce = 0;
 
 void onSignal(int nSignal)
 {
     // Only async-signal-safe calls here.
+    if (s_bEndAtOnce) {
+        // Blocked while this handler runs: delivered, with the default
+        // action, as soon as it returns.
+        std::signal(nSignal, SIG_DFL);
+        std::raise(nSignal);
+        return;
+    }
     const char c = char(nSignal);
     const ssize_t n = ::write(s_Pipe[1], &c, 1);
     (void)n;
@@ -37,6 +45,11 @@ CTerminationSignals::CTerminationSignals(QObject* parent)
     connect(m_pNotifier, &QSocketNotifier::activated, this, &CTerminationSignals::onReadable);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+}
+
+void CTerminationSignals::setEndAtOnce(bool bAtOnce)
+{
+    s_bEndAtOnce = bAtOnce ? 1 : 0;
 }
 
 CTerminationSignals::~CTerminationSignals()

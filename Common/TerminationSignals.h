@@ -23,6 +23,12 @@ public:
     // False when the handlers could not be installed (then nothing changes).
     bool isActive() const { return m_pNotifier != nullptr; }
 
+    // While set, a signal ends the process at once, the default way: for a
+    // program's start, which holds nothing that needs a clean end yet (the
+    // kernel drops its lock and SQLite rolls back) and may block where no
+    // event loop runs. Off by default.
+    static void setEndAtOnce(bool bAtOnce);
+
 signals:
     // Emitted before the application is told to quit.
     void signalReceived(int nSignal);

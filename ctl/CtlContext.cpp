@@ -3,6 +3,7 @@
 #include "CtlExitCode.h"
 #include "db/DBBase.h"
 #include "db/LogTables.h"
+#include "TerminationSignals.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -91,6 +92,11 @@ QString CCtlContext::damagedText(const QString& strFile, const QString& strReaso
 QString CCtlContext::databaseFailedText()
 {
     return tr("The log database could not be opened.");
+}
+
+void CCtlContext::startDone()
+{
+    CTerminationSignals::setEndAtOnce(false);
 }
 
 bool CCtlContext::stopRequested()

@@ -70,6 +70,10 @@ public:
     // between its steps (pending events are processed first).
     bool stopRequested();
     void requestStop() { m_bStop = true; }
+    // Until a command calls this, SIGINT and SIGTERM end the program at once
+    // (its start may block where nothing asks); from here on they only ask
+    // it to stop, so that it ends cleanly at a point of its choosing.
+    static void startDone();
 
 private:
     CCtlOutput& m_Out;

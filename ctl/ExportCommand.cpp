@@ -131,6 +131,8 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         request.bFamily70 = list70.contains(request.nSerialNr) && !list100.contains(request.nSerialNr);
     }
 
+    // The file is written whole or not at all.
+    CCtlContext::startDone();
     int nRows = 0;
     QString strError;
     // A database that cannot be read and a file that cannot be written fail

@@ -129,14 +129,17 @@ QStringList CFetchLogsCommand::lines(const QList<SSpanResult>& results)
             list << tr("%1: the unit reports counts its log cannot hold; nothing read").arg(strLabel);
             continue;
         case CSecLogRetrieval::RR_ReadFailed:
-            list << tr("%1: reading failed after %2 records; what was read is stored")
-                        .arg(strLabel).arg(r.report.nRecordsRead);
+            list << tr("%1: reading failed after %2 records read, %3 rows written; the next fetch-logs goes on "
+                       "from there")
+                        .arg(strLabel).arg(r.report.nRecordsRead).arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_StoreFailed:
-            list << tr("%1: a row could not be written").arg(strLabel);
+            list << tr("%1: a row could not be written; %2 rows written before it")
+                        .arg(strLabel).arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_Stopped:
-            list << tr("%1: stopped; what was read is stored").arg(strLabel);
+            list << tr("%1: stopped after %2 records read, %3 rows written")
+                        .arg(strLabel).arg(r.report.nRecordsRead).arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_Done:
             break;
@@ -213,6 +216,8 @@ int CFetchLogsCommand::run(const QCommandLineParser& parser, CCtlContext& contex
     if (!pTables)
         return out.fail(EX_Failed, CCtlContext::databaseFailedText());
 
+    // From here a signal stops between pages; what was stored is said.
+    CCtlContext::startDone();
     const QList<SSpanResult> results =
         fetch(context, unit.device(), unit.serialNumber(), spans, parser.isSet(QLatin1String(kFull)), nowSecs);
     if (out.json())

@@ -63,9 +63,14 @@ int CImportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     if (!pTables)
         return out.fail(EX_Failed, CCtlContext::databaseFailedText());
 
+    CCtlContext::startDone();
     CSerialOption question(out, nSerialNr);
     CDBImportData import(&context.dbMessenger(), &question, CDBBase::UIThread);
     const bool bImported = import.importFile(files.first(), nullptr);
+    // The reason has been told through the messenger already.
+    if (!bImported && import.databaseFailed())
+        return out.fail(EX_Failed, tr("import: nothing was imported from %1: the log database refused the rows.")
+                                       .arg(files.first()));
     if (!bImported)
         return out.fail(EX_BadFile, tr("import: nothing was imported from %1.").arg(files.first()));
     out.message(tr("%1 imported. %2").arg(files.first(),

@@ -42,7 +42,7 @@ MqttMessageList CMqttDiscovery::messages(const SUnitPoll& poll, const QString& s
         { QStringLiteral("name"), QStringLiteral("%1 %2").arg(poll.familyName(), strSerial) },
         { QStringLiteral("model"), poll.familyName() },
         { QStringLiteral("serial_number"), strSerial },
-        { QStringLiteral("sw_version"), poll.strBootlVer },
+        { QStringLiteral("sw_version"), poll.strApplicationVersion },
         { QStringLiteral("hw_version"), poll.strHWVer },
     };
     // Both must hold: the watcher runs (its will says "offline" when it
@@ -62,7 +62,9 @@ MqttMessageList CMqttDiscovery::messages(const SUnitPoll& poll, const QString& s
             { QStringLiteral("name"), item.strDescription.isEmpty() ? item.strAbbreviation : item.strDescription },
             { QStringLiteral("unique_id"), strId },
             { QStringLiteral("state_topic"), CMqttTopics::state(strPrefix, nSerialNr) },
-            { QStringLiteral("value_template"), QStringLiteral("{{ value_json.%1 }}").arg(item.strColumn) },
+            // A state without the value (not read) leaves the sensor unknown.
+            { QStringLiteral("value_template"),
+              QStringLiteral("{{ value_json.%1 if value_json.%1 is defined else None }}").arg(item.strColumn) },
             { QStringLiteral("state_class"), QStringLiteral("measurement") },
             { QStringLiteral("availability"), availability },
             { QStringLiteral("availability_mode"), QStringLiteral("all") },

@@ -1,9 +1,9 @@
 #include "MqttOptions.h"
 
 #include "CtlExitCode.h"
+#include "PasswordFile.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -127,16 +127,9 @@ bool CMqttOptions::read(const QCommandLineParser& parser, SMqttSettings& setting
         // MQTT sends a password only together with a user name.
         if (settings.strUser.isEmpty())
             return fail(EX_Usage, tr("watch: --mqtt-password-file needs --mqtt-user."));
-        const QString strFile = parser.value(QLatin1String(kPasswordFile));
-        QFile file(strFile);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(EX_BadFile, tr("watch: the password file %1 cannot be read.").arg(strFile));
-        QByteArray password = file.readLine();
-        while (password.endsWith('\n') || password.endsWith('\r'))
-            password.chop(1);
-        if (password.isEmpty())
-            return fail(EX_BadFile, tr("watch: the first line of the password file %1 is empty.").arg(strFile));
-        settings.password = password;
+        QString strReason;
+        if (!CPasswordFile::read(parser.value(QLatin1String(kPasswordFile)), settings.password, strReason))
+            return fail(EX_BadFile, QStringLiteral("watch: ") + strReason);
     }
     const QByteArray retry = qgetenv(RetryVariable);
     if (!retry.isEmpty() && !parseRetry(retry, settings.nRetryFirstMs, settings.nRetryMaxMs))

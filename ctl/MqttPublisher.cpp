@@ -7,6 +7,7 @@
 #include "ValueListing.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 CMqttPublisher::CMqttPublisher(CMqttClient& client, const QString& strPrefix, QObject* parent)
     : QObject(parent)
@@ -57,7 +58,11 @@ void CMqttPublisher::onPoll(const SUnitPoll& poll)
         for (const SMqttMessage& message : qAsConst(m_Discovery))
             send(message);
     }
-    m_State = QJsonDocument(CValueListing::json(poll)).toJson(QJsonDocument::Compact);
+    // A value the unit could not read is no reading: its sensor gets nothing.
+    QJsonObject state = CValueListing::json(poll);
+    for (auto it = state.begin(); it != state.end();)
+        it = it.value().isNull() ? state.erase(it) : it + 1;
+    m_State = QJsonDocument(state).toJson(QJsonDocument::Compact);
     send({ CMqttTopics::state(m_strPrefix, m_nSerialNr), m_State, true });
 }
 

@@ -57,11 +57,21 @@ int CStatusCommand::readOnce(CCtlContext& context, const SMainObjectConfig& conf
         if (!strInfo.trimmed().isEmpty())
             strFailure = tr("The unit on %1 did not answer (%2).").arg(strPort, strInfo.trimmed());
     });
+    // Another program holds the port: waiting for it is no use here.
+    QObject::connect(&watcher, &CUnitWatcher::signalPortUnavailable, &loop,
+                     [&](const QString& strPortName, const QString& strHolder) {
+                         if (strHolder.isEmpty())
+                             return;
+                         strFailure = tr("The port %1 is in use by another program: %2.").arg(strPortName, strHolder);
+                         nResult = EX_Locked;
+                         loop.quit();
+                     });
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(config.nIdentTimeoutMs + config.nStartPauseMs + 2 * config.nPollPeriodMs + 1000);
     watcher.start();
+    CCtlContext::startDone();
     if (!context.stopRequested())
         loop.exec();
     watcher.stop();

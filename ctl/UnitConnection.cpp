@@ -49,6 +49,11 @@ int CUnitConnection::open(int nStartPauseMs)
     }
     m_pDevice = std::make_unique<CFan>(false, std::make_shared<CSerialPortBinding>());
     if (!m_pDevice->openPort(m_strPort)) {
+        const QString strHolder = m_pDevice->portBinding()->portHolder();
+        if (!strHolder.isEmpty()) {
+            m_strFailure = tr("The port %1 is in use by another program: %2.").arg(m_strPort, strHolder);
+            return EX_Locked;
+        }
         m_strFailure = tr("The port %1 could not be opened.").arg(m_strPort);
         return EX_NoAnswer;
     }

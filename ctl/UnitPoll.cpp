@@ -12,6 +12,11 @@ int SUnitPoll::minuteTableId() const
     return bFamily70 ? CDataDict::TM_ValueLogs70 : CDataDict::TM_ValueLogs;
 }
 
+bool SUnitPoll::isMarker(int nDataDictField) const
+{
+    return !bFamily70 && nDataDictField == DDF_RSSI && iRSSI == RssiNotRead;
+}
+
 QVariant SUnitPoll::value(int nDataDictField) const
 {
     if (!(CDataDict::instance()->tableMask(nDataDictField) & minuteTableId()))

@@ -20,7 +20,8 @@ struct SUnitPoll
     CFanValues70 values70;
     int nSerialNr = -1;
     QString strHWVer;               // board version
-    QString strBootlVer;            // the version text of the identification
+    QString strBootloaderVersion;   // "major.minor" of the boot loader (identity bytes 9, 10)
+    QString strApplicationVersion;  // "major.minor" of the application (identity bytes 11, 12)
     int nOperatingHours = 0;
     int nFilterHours = 0;
     bool bDeicing = false;
@@ -28,7 +29,11 @@ struct SUnitPoll
     int nFanExtractCharac = 0;
     quint32 nFanCmdsSucceeded = 0;
     quint32 nFanCmdsFailed = 0;
-    int iRSSI = 0;                  // 100 family only
+    int iRSSI = 0;                  // 100 family only; RssiNotRead when it could not be read
+
+    // The WiFi signal value that stands for "could not be read": the minute
+    // row stores it, but it is no signal strength.
+    static constexpr int RssiNotRead = 100;
 
     // "Zyvent100" or "Zyvent plus".
     QString familyName() const;
@@ -38,6 +43,8 @@ struct SUnitPoll
     // current values plus the serial number and the counters' fields the row
     // carries; invalid for a field the row does not have.
     QVariant value(int nDataDictField) const;
+    // Whether that value is a marker for "not read" rather than a reading.
+    bool isMarker(int nDataDictField) const;
 };
 
 Q_DECLARE_METATYPE(SUnitPoll)

@@ -37,7 +37,7 @@ void CUnitWatcher::start()
                 onState(int(state), nSerialNr, bFamily70);
             });
     connect(m_pMainObject, &CMainObject::signalCurrentValues, this,
-            [this](CFanValues values, int nSerialNumber, QString strHWVer, QString strBootlVer, int nOperatingHours,
+            [this](CFanValues values, int nSerialNumber, QString strHWVer, QString, int nOperatingHours,
                    int nFilterHours, bool bDeicing, int nFanSupplyCharac, int nFanExtractCharac,
                    quint32 nFanCmdsSucceeded, quint32 nFanCmdsFailed, int iRSSI) {
                 // A set whose sum does not match was damaged on its way: as
@@ -50,7 +50,6 @@ void CUnitWatcher::start()
                 poll.values100 = values;
                 poll.nSerialNr = nSerialNumber;
                 poll.strHWVer = strHWVer;
-                poll.strBootlVer = strBootlVer;
                 poll.nOperatingHours = nOperatingHours;
                 poll.nFilterHours = nFilterHours;
                 poll.bDeicing = bDeicing;
@@ -62,7 +61,7 @@ void CUnitWatcher::start()
                 onValues(poll);
             });
     connect(m_pMainObject, &CMainObject::signalCurrentValues70, this,
-            [this](CFanValues70 values, int nSerialNumber, QString strHWVer, QString strBootlVer, int nOperatingHours,
+            [this](CFanValues70 values, int nSerialNumber, QString strHWVer, QString, int nOperatingHours,
                    int nFilterHours, bool bDeicing, int nFanSupplyCharac, int nFanExtractCharac,
                    quint32 nFanCmdsSucceeded, quint32 nFanCmdsFailed) {
                 SUnitPoll poll;
@@ -70,7 +69,6 @@ void CUnitWatcher::start()
                 poll.values70 = values;
                 poll.nSerialNr = nSerialNumber;
                 poll.strHWVer = strHWVer;
-                poll.strBootlVer = strBootlVer;
                 poll.nOperatingHours = nOperatingHours;
                 poll.nFilterHours = nFilterHours;
                 poll.bDeicing = bDeicing;
@@ -82,6 +80,20 @@ void CUnitWatcher::start()
             });
     connect(m_pMainObject, &CMainObject::signalUserInfo, this, &CUnitWatcher::signalUserInfo);
     connect(m_pMainObject, &CMainObject::signalIdentified, this, &CUnitWatcher::signalIdentified);
+    connect(m_pMainObject, &CMainObject::signalPortUnavailable, this,
+            [this](QString strPort, QString strHolder) {
+                for (CWatchSink* pSink : qAsConst(m_Sinks))
+                    pSink->onPortUnavailable(strPort, strHolder);
+                emit signalPortUnavailable(strPort, strHolder);
+            });
+    // The supervisor's version text means the boot loader's or the
+    // application's version depending on how the unit was identified; the
+    // poll carries both, each under its own name.
+    connect(m_pMainObject, &CMainObject::signalIdentified, this,
+            [this](int, bool, QString strBootloaderVersion, QString strApplicationVersion, QString) {
+                m_strBootloaderVersion = strBootloaderVersion;
+                m_strApplicationVersion = strApplicationVersion;
+            });
 
     m_pEnumerator = m_Context.makeEnumerator(this);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceDiscovered, this, &CUnitWatcher::onPortsChanged);
@@ -125,6 +137,8 @@ void CUnitWatcher::onValues(const SUnitPoll& pollIn)
 {
     SUnitPoll poll = pollIn;
     poll.time = QDateTime::currentDateTime();
+    poll.strBootloaderVersion = m_strBootloaderVersion;
+    poll.strApplicationVersion = m_strApplicationVersion;
     for (CWatchSink* pSink : qAsConst(m_Sinks))
         pSink->onPoll(poll);
     emit signalPoll(poll);

@@ -44,6 +44,7 @@ signals:
     // The supervisor's identification: the unit's versions (CMainObject::signalIdentified).
     void signalIdentified(int nSerialNr, bool bFamily70, const QString& strBootloaderVer,
                           const QString& strApplicationVer, const QString& strWifiVer);
+    void signalPortUnavailable(const QString& strPort, const QString& strHolder);
 
 private:
     void onPortsChanged();
@@ -57,6 +58,10 @@ private:
     CSerialPortEnumerator* m_pEnumerator = nullptr;
     QString m_strPort;
     QList<CWatchSink*> m_Sinks;
+    // Of the last identification (signals arrive in the order sent, so
+    // before the values that follow it).
+    QString m_strBootloaderVersion;
+    QString m_strApplicationVersion;
 };
 
 #endif // UNITWATCHER_H

@@ -165,6 +165,8 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     if (!lock.acquire())
         return out.fail(EX_Locked, CCtlContext::unitBusyText());
 
+    // Nothing may cut an exchange with the unit's boot loader short.
+    CCtlContext::startDone();
     CUpdateController::SEnvironment environment;
     environment.portSource = context.portSource;
     if (!context.portPath.isEmpty())

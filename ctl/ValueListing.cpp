@@ -15,13 +15,15 @@ QList<CValueListing::SItem> CValueListing::items(const SUnitPoll& poll)
             continue;
         list.append(SItem{ nField, strColumn, pDict->text(nField, CDataDict::TextDescription),
                            pDict->text(nField, CDataDict::TextAbbreviation), pDict->text(nField, CDataDict::TextUnit),
-                           value });
+                           poll.isMarker(nField) ? QVariant() : value });
     }
     return list;
 }
 
 QString CValueListing::valueText(const QVariant& value)
 {
+    if (value.isNull())
+        return tr("not read");
     if (value.type() == QVariant::Bool)
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return value.toString();
@@ -30,10 +32,10 @@ QString CValueListing::valueText(const QVariant& value)
 QStringList CValueListing::lines(const SUnitPoll& poll)
 {
     QStringList list;
-    list << tr("%1, serial number %2, board %3, version %4")
+    list << tr("%1, serial number %2, board %3, boot loader %4, application %5")
                 .arg(poll.familyName())
                 .arg(poll.nSerialNr)
-                .arg(poll.strHWVer, poll.strBootlVer);
+                .arg(poll.strHWVer, poll.strBootloaderVersion, poll.strApplicationVersion);
     const QList<SItem> all = items(poll);
     int nWidth = 0;
     QStringList names;
@@ -44,7 +46,7 @@ QStringList CValueListing::lines(const SUnitPoll& poll)
     }
     for (int i = 0; i < all.size(); ++i) {
         QString strLine = QStringLiteral("%1  %2").arg(names.at(i), -nWidth).arg(valueText(all.at(i).value));
-        if (!all.at(i).strUnit.isEmpty())
+        if (!all.at(i).strUnit.isEmpty() && !all.at(i).value.isNull())
             strLine += QLatin1Char(' ') + all.at(i).strUnit;
         list << strLine;
     }
@@ -59,7 +61,8 @@ QJsonObject CValueListing::json(const SUnitPoll& poll)
     object.insert(QStringLiteral("serialNumber"), poll.nSerialNr);
     object.insert(QStringLiteral("family"), poll.familyName());
     object.insert(QStringLiteral("boardVersion"), poll.strHWVer);
-    object.insert(QStringLiteral("version"), poll.strBootlVer);
+    object.insert(QStringLiteral("bootloaderVersion"), poll.strBootloaderVersion);
+    object.insert(QStringLiteral("applicationVersion"), poll.strApplicationVersion);
     if (poll.time.isValid())
         object.insert(QStringLiteral("time"), poll.time.toUTC().toString(Qt::ISODate));
     return object;

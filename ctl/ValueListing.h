@@ -22,15 +22,16 @@ public:
         QString strDescription;
         QString strAbbreviation;
         QString strUnit;
-        QVariant value;
+        QVariant value;     // null: the unit could not read it (the poll holds a marker)
     };
 
     static QList<SItem> items(const SUnitPoll& poll);
     // "Extract air temperature (TEX)   21.5 °C", aligned, after a title line
     // with family, serial number and versions.
     static QStringList lines(const SUnitPoll& poll);
-    // Keyed by column, plus "serialNumber", "family", "boardVersion",
-    // "version" and "time" (ISO 8601, UTC).
+    // Keyed by column (null for a value the unit could not read), plus
+    // "serialNumber", "family", "boardVersion", "bootloaderVersion",
+    // "applicationVersion" and "time" (ISO 8601, UTC).
     static QJsonObject json(const SUnitPoll& poll);
     // One line a poll for watch: time, unit and a few main values.
     static QString pollLine(const SUnitPoll& poll);

@@ -65,6 +65,8 @@ void CWatchPrinter::onPoll(const SUnitPoll& poll)
 
 void CWatchPrinter::onConnectionState(int nState, int nSerialNr, bool bFamily70)
 {
+    if (nState == CMainObject::CS_Ok)
+        m_strPortFailure.clear();
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_Out.json()) {
         m_Out.json(eventObject("connection", { { QStringLiteral("state"), nState },
@@ -79,12 +81,34 @@ void CWatchPrinter::onConnectionState(int nState, int nSerialNr, bool bFamily70)
 
 void CWatchPrinter::onPortChanged(const QString& strPort)
 {
+    m_strPortFailure.clear();
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_Out.json()) {
         m_Out.json(eventObject("port", { { QStringLiteral("port"), strPort } }), true);
         return;
     }
     m_Out.line(strPort.isEmpty() ? tr("%1 unit gone").arg(strTime) : tr("%1 unit on %2").arg(strTime, strPort));
+}
+
+void CWatchPrinter::onPortUnavailable(const QString& strPort, const QString& strHolder)
+{
+    const QString strFailure = strPort + QLatin1Char('\n') + strHolder;
+    if (strFailure == m_strPortFailure)
+        return;
+    m_strPortFailure = strFailure;
+    const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
+    const QString strText =
+        strHolder.isEmpty()
+            ? tr("%1 the port %2 cannot be opened; trying again").arg(strTime, strPort)
+            : tr("%1 the port %2 is in use by another program: %3; trying again").arg(strTime, strPort, strHolder);
+    if (m_Out.json()) {
+        QJsonObject object = eventObject("port-unavailable", { { QStringLiteral("port"), strPort } });
+        if (!strHolder.isEmpty())
+            object.insert(QStringLiteral("holder"), strHolder);
+        m_Out.json(object, true);
+    } else {
+        m_Out.line(strText);
+    }
 }
 
 void CWatchPrinter::onBrokerConnected(const QString& strBroker)
@@ -143,7 +167,8 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     if (parser.isSet(QLatin1String(kInterval))) {
         bool bOk = false;
         const double dSeconds = parser.value(QLatin1String(kInterval)).toDouble(&bOk);
-        if (!bOk || dSeconds < 0.1 || dSeconds > 86400)
+        // Written so that NaN, which compares false with everything, fails.
+        if (!bOk || !(dSeconds >= 0.1 && dSeconds <= 86400))
             return out.fail(EX_Usage, tr("watch: --interval takes seconds from 0.1 to 86400."));
         config.nPollPeriodMs = int(dSeconds * 1000);
     }
@@ -220,6 +245,9 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     if (pMqtt)
         pMqtt->start();
     watcher.start();
+    // From here a signal ends the loop, and the minute log and the broker
+    // connection end cleanly.
+    CCtlContext::startDone();
     if (!context.stopRequested()) {
         QEventLoop loop;
         loop.exec();

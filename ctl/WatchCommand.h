@@ -21,6 +21,8 @@ public:
     void onPoll(const SUnitPoll& poll) override;
     void onConnectionState(int nState, int nSerialNr, bool bFamily70) override;
     void onPortChanged(const QString& strPort) override;
+    // Told once until the port or the reason changes, not at every retry.
+    void onPortUnavailable(const QString& strPort, const QString& strHolder) override;
 
     // The broker of watch --mqtt: connected, an attempt failed (bLost false)
     // or the connection was lost. A failure is told once until the next
@@ -34,6 +36,7 @@ private:
     CCtlOutput& m_Out;
     bool m_bBrokerConnected = false;
     QString m_strBrokerFailure;
+    QString m_strPortFailure;   // port and holder last told
 };
 
 // zyventctl watch: the monitor's supervisor without windows. Polls the unit

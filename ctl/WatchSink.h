@@ -20,6 +20,9 @@ public:
     virtual void onConnectionState(int nState, int nSerialNr, bool bFamily70) = 0;
     // The port the supervisor follows; empty when the unit is gone.
     virtual void onPortChanged(const QString&) {}
+    // The port could not be opened (tried again at every poll period);
+    // strHolder names the program holding it, empty when none is known.
+    virtual void onPortUnavailable(const QString&, const QString&) {}
 };
 
 #endif // WATCHSINK_H

@@ -38,6 +38,8 @@ int main(int argc, char* argv[])
     QObject::connect(&terminationSignals, &CTerminationSignals::signalReceived, [&context](int) {
         context.requestStop();
     });
+    // Each command says when its start is over (CCtlContext::startDone).
+    CTerminationSignals::setEndAtOnce(true);
     CCtlApplication application;
     return application.run(QCoreApplication::arguments(), context);
 }

@@ -131,8 +131,12 @@ bool CMainObject::identify(SHLP_IdentData& ident)
 
 void CMainObject::onComPortChanged(QString strPortName)
 {
+    // A port given up for another (or for none) is not tried again.
+    if (strPortName != m_strRetryPort)
+        m_strRetryPort.clear();
     if (strPortName == m_pFan->portName())
         return;
+    m_strRetryPort.clear();
     // A port that is gone is no unit to poll: the window shows "not
     // connected" instead of a communication error that never ends.
     changeConnectionState(CS_NotConnected);
@@ -146,8 +150,15 @@ void CMainObject::onComPortChanged(QString strPortName)
         return;
     }
 
-    if (!m_pFan->openPort(strPortName))
+    if (!m_pFan->openPort(strPortName)) {
+        // Another program may hold it (a terminal, the watch service of
+        // another user): it is tried again at every tick, so the unit is
+        // taken over once the port is free.
+        emit signalPortUnavailable(strPortName, m_pFan->portBinding()->portHolder());
+        m_strRetryPort = strPortName;
+        m_pTimer->start(m_Config.nPollPeriodMs);
         return;
+    }
     SHLP_IdentData ident;
     if (!identify(ident)) {
         changeConnectionState(CS_CommunicationError);
@@ -183,6 +194,10 @@ bool CMainObject::stopRequested() const
 
 void CMainObject::on_Timer()
 {
+    if (!m_strRetryPort.isEmpty()) {
+        onComPortChanged(m_strRetryPort);
+        return;
+    }
     if (m_nSerialNr == -1) {
         SHLP_IdentData ident;
         if (!identify(ident)) {

@@ -71,8 +71,10 @@ signals:
                                QString strBootlVer, int nOperatingHours, int nFilterHours, bool bDeicing,
                                int nFanSupplyCharac, int nFanExtractCharac, quint32 nFanCmdsSucceeded,
                                quint32 nFanCmdsFailed);
-    // After every identification: the unit's versions as "major.minor"
-    // (the WiFi module's only on the 100 family, which has one; else empty).
+    // After every identification, whichever way it came: the boot loader's
+    // version (identity bytes 9, 10), the application's (bytes 11, 12) and
+    // the WiFi module's (only the 100 family has one; else empty), each as
+    // "major.minor" with two digits after the point.
     void signalIdentified(int nSerialNr, bool bFamily70, QString strBootloaderVer, QString strApplicationVer,
                           QString strWifiVer);
     // 0..99 progress; -1 finished; -2 the unit holds no record of that type;
@@ -80,6 +82,9 @@ signals:
     void signalSecLogRetrievalProcess(int nPercentage, CLogging::EMaxTimeSpan secLogType);
     // Empty lists when the counters could not be read.
     void signalPersCountersUpdated(QStringList lstNames, QList<quint32> lstValues);
+    // The unit's port could not be opened; strHolder names the program that
+    // holds it when one does (empty otherwise). Tried again at every tick.
+    void signalPortUnavailable(QString strPortName, QString strHolder);
 
     // Relayed from whichever device object currently exists, so that the
     // window connects once although the device object is replaced when the
@@ -151,6 +156,13 @@ private:
 
     bool m_bFlag;
     SMainObjectConfig m_Config;
+
+    // The spans (bit 1 << span) of the unit m_nSecLogResumeSerialNr whose
+    // last retrieval was cut off; the next one goes on where it stopped.
+    int m_nSecLogResumeSpans = 0;
+    int m_nSecLogResumeSerialNr = -1;
+    // The port that could not be opened; opened again at the next tick.
+    QString m_strRetryPort;
 };
 
 Q_DECLARE_METATYPE(quint8*)

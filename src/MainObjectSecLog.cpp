@@ -18,7 +18,10 @@ constexpr int kProgressFailed = -3;
 } // namespace
 
 // Every record, each page stored on the worker's own connection before the
-// next is read.
+// next is read. A retrieval that a communication error or the end of the
+// thread cut off goes on where it stopped the next time (as an incremental
+// read, which gives the database a full read would): on a flaky link every
+// try gets further instead of starting again at the oldest record.
 void CMainObject::retrieveSecLog(CLogging::EMaxTimeSpan secLogType)
 {
     if (CLogging::periodSeconds(int(secLogType)) <= 0) {
@@ -33,8 +36,22 @@ void CMainObject::retrieveSecLog(CLogging::EMaxTimeSpan secLogType)
     setup.stopRequested = [this] { return stopRequested(); };
     setup.progress = [this, secLogType](int nPercent) { emit signalSecLogRetrievalProcess(nPercent, secLogType); };
 
+    if (m_nSecLogResumeSerialNr != m_nSerialNr) {
+        m_nSecLogResumeSerialNr = m_nSerialNr;
+        m_nSecLogResumeSpans = 0;
+    }
+    const int nSpanBit = 1 << int(secLogType);
+    const CSecLogRetrieval::EMode mode =
+        (m_nSecLogResumeSpans & nSpanBit) ? CSecLogRetrieval::RM_Incremental : CSecLogRetrieval::RM_Full;
+
     CSecLogRetrieval retrieval(m_pFan.get(), m_nSerialNr, setup);
-    switch (retrieval.run(int(secLogType), CSecLogRetrieval::RM_Full)) {
+    const CSecLogRetrieval::EResult result = retrieval.run(int(secLogType), mode);
+    if (result == CSecLogRetrieval::RR_ReadFailed || result == CSecLogRetrieval::RR_Stopped
+        || result == CSecLogRetrieval::RR_StoreFailed)
+        m_nSecLogResumeSpans |= nSpanBit;
+    else
+        m_nSecLogResumeSpans &= ~nSpanBit;
+    switch (result) {
     case CSecLogRetrieval::RR_Done:
         emit signalSecLogRetrievalProcess(kProgressFinished, secLogType);
         break;

@@ -169,6 +169,7 @@ void CMainWindow::connectSupervisor()
                 &CMainWindow::onCurrentValues));
     connect(&m_mainObject, &CMainObject::signalCurrentValues70, this, &CMainWindow::onCurrentValues70);
     connect(&m_mainObject, &CMainObject::signalSecLogRetrievalProcess, this, &CMainWindow::onSecLogRetrievalProcess);
+    connect(&m_mainObject, &CMainObject::signalPortUnavailable, this, &CMainWindow::onPortUnavailable);
     // The supervisor's slot is private: reached through the meta-object system.
     connect(this, SIGNAL(signalComPortChanged(QString)), &m_mainObject, SLOT(onComPortChanged(QString)));
     if (m_pServiceTab)
@@ -284,8 +285,22 @@ void CMainWindow::onDeviceListChanged()
     emit signalComPortChanged(strCandidate);
 }
 
+void CMainWindow::onPortUnavailable(const QString& strPortName, const QString& strHolder)
+{
+    const QString strFailure = strPortName + QLatin1Char('\n') + strHolder;
+    if (strHolder.isEmpty() || strFailure == m_strPortFailure)
+        return;
+    m_strPortFailure = strFailure;
+    message(m_Setup.pPrompt, true,
+            tr("The port %1 of the Zyvent unit is in use by another program: %2.\n"
+               "%3 connects as soon as the port is free.")
+                .arg(strPortName, strHolder, QCoreApplication::applicationName()));
+}
+
 void CMainWindow::onConnectionStateChanged(CMainObject::EConnectionState eState, int iSerialNr, bool bDravik70)
 {
+    if (eState == CMainObject::CS_Ok)
+        m_strPortFailure.clear();
     if (m_pServiceTab)
         m_pServiceTab->setVisible(!bDravik70);
     if (m_pWLANTab)

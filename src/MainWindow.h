@@ -124,6 +124,9 @@ private slots:
     void onDelete();
     void updateEnableStateToolbarControls();
     void onSecLogRetrievalProcess(int nPercentage, CLogging::EMaxTimeSpan secLogType);
+    // Says once per port and holder that another program holds the unit's
+    // port (the supervisor keeps trying).
+    void onPortUnavailable(const QString& strPortName, const QString& strHolder);
     void switchDevice(bool bDravik70);
 
 private:
@@ -146,6 +149,7 @@ private:
     CMyGraphicsView* m_pView;
     QString m_strComPort;
     bool m_bSelectSerialPending = false;
+    QString m_strPortFailure;   // port and holder last told
     CMainObject& m_mainObject;
     CLogTables& m_tables;
     CSerialPortEnumerator* m_pEnumerator;

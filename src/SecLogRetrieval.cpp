@@ -183,13 +183,19 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readRange(int nFromAge, int nCount, 
 }
 
 // The pages from the one that holds the record Overlap - 1 older than the
-// newest stored one to the newest record. bDone false: a full read is
-// needed (m_Report.strFullReason says why).
+// newest stored one to the newest record, each dated as a full read dates
+// it. The records up to the newest stored time must be stored so already;
+// nothing is written before that has been found. From there on every page
+// is stored as soon as it has been read, oldest first and each in its own
+// transaction, so that an interrupted read leaves the stored rows without a
+// gap behind the newest one and the next read goes on from there. bDone
+// false: a full read is needed (m_Report.strFullReason says why).
 CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bool& bDone)
 {
     bDone = false;
     auto fullRead = [this](const char* pReason) {
         m_Report.strFullReason = QLatin1String(pReason);
+        m_Report.bIncremental = false;
         return RR_Done;
     };
     CSecLogDBBase& store = m_pFamily->database();
@@ -208,67 +214,60 @@ CSecLogRetrieval::EResult CSecLogRetrieval::readIncrementally(qint64 nNowSec, bo
     if (nForeign != 0)
         return fullRead("stored rows hold values a retrieval does not write");
 
-    // Read the overlap and the new records; nothing is stored before the
-    // overlap has been found unchanged.
     const int nCount = m_nUsed - nFromAge;
     int nIndex = (m_nOldest + nFromAge) % m_nCapacity;
-    m_pFamily->clear();
+    bool bNewestSeen = false;
     for (int nDone = 0; nDone < nCount; nDone += PageSize) {
         if (stopRequested()) {
             bDone = true;
             return RR_Stopped;
         }
-        const int nBefore = m_pFamily->size();
-        if (!m_pFamily->read(m_nSpan, qMin(nCount - nDone, PageSize), nIndex)) {
+        const int nPage = qMin(nCount - nDone, PageSize);
+        m_pFamily->clear();
+        if (!m_pFamily->read(m_nSpan, nPage, nIndex)) {
             bDone = true;
             return RR_ReadFailed;
         }
-        m_Report.nRecordsRead += m_pFamily->size() - nBefore;
-        if (m_Setup.progress)
-            m_Setup.progress(nDone * 100 / nCount);
-        // A short page would shift every later record's age.
-        if (m_pFamily->size() - nBefore != qMin(nCount - nDone, PageSize))
+        m_Report.nRecordsRead += m_pFamily->size();
+        // A short page would shift every later record's age; what was
+        // stored before it is dated right and the full read rewrites it.
+        if (m_pFamily->size() != nPage)
             return fullRead("the unit sent fewer records than asked for");
-        nIndex += PageSize;
-        if (nIndex >= m_nCapacity)
-            nIndex -= m_nCapacity;
-    }
 
-    // Page by page, as a full read dates them: the records up to the newest
-    // stored time must be stored so already, the later ones are new.
-    bool bNewestSeen = false;
-    struct SPart { int nFrom, nCount; qint64 nFirstSec; };
-    QVector<SPart> toStore;
-    for (int nPage = 0; nPage * PageSize < nCount; ++nPage) {
-        const int nFrom = nPage * PageSize;
-        const int nSize = qMin(nCount - nFrom, PageSize);
-        const qint64 nPageSec = nOldestSec + qint64(nFromAge + nFrom) * m_nSpanSec;
         // Split the page where its time stamps pass the newest stored one.
+        const qint64 nPageSec = nOldestSec + qint64(nFromAge + nDone) * m_nSpanSec;
         qint64 nSec = nPageSec;
         int nSplit = 0;
-        while (nSplit < nSize && nSec <= nNewestSec) {
-            if (!m_pFamily->isSkipped(nFrom + nSplit))
+        while (nSplit < nPage && nSec <= nNewestSec) {
+            if (!m_pFamily->isSkipped(nSplit))
                 bNewestSeen = bNewestSeen || nSec == nNewestSec;
             nSec += m_nSpanSec;
             ++nSplit;
         }
         QDateTime time = QDateTime::fromSecsSinceEpoch(nPageSec, Qt::UTC);
-        if (nSplit > 0 && !m_pFamily->isStored(m_nSpan, nFrom, nSplit, time))
+        if (nSplit > 0 && !m_pFamily->isStored(m_nSpan, 0, nSplit, time))
             return fullRead("the stored records differ from the unit's at the time stamps a full read gives now");
-        if (nSplit < nSize)
-            toStore.append(SPart{ nFrom + nSplit, nSize - nSplit, time.toSecsSinceEpoch() });
+        if (nSplit < nPage) {
+            if (!bNewestSeen)
+                return fullRead("the newest stored record is not where a full read would put it");
+            m_Report.bIncremental = true;
+            if (!m_pFamily->store(m_nSpan, nSplit, nPage - nSplit, time)) {
+                bDone = true;
+                return RR_StoreFailed;
+            }
+            for (int i = nSplit; i < nPage; ++i)
+                m_Report.nRowsWritten += m_pFamily->isSkipped(i) ? 0 : 1;
+        }
+        // Once the page is stored: the share read before it.
+        if (m_Setup.progress)
+            m_Setup.progress(nDone * 100 / nCount);
+        nIndex += PageSize;
+        if (nIndex >= m_nCapacity)
+            nIndex -= m_nCapacity;
     }
     if (!bNewestSeen)
         return fullRead("the newest stored record is not where a full read would put it");
-
     bDone = true;
     m_Report.bIncremental = true;
-    for (const SPart& part : qAsConst(toStore)) {
-        QDateTime time = QDateTime::fromSecsSinceEpoch(part.nFirstSec, Qt::UTC);
-        if (!m_pFamily->store(m_nSpan, part.nFrom, part.nCount, time))
-            return RR_StoreFailed;
-        for (int i = part.nFrom; i < part.nFrom + part.nCount; ++i)
-            m_Report.nRowsWritten += m_pFamily->isSkipped(i) ? 0 : 1;
-    }
     return RR_Done;
 }

@@ -43,6 +43,10 @@ bool CFanBase::openPort(const QString& portName)
     emit signalUserInfo(tr("Checking for new devices..."));
     if (m_pBinding->open(portName))
         return true;
+    if (!m_pBinding->portHolder().isEmpty()) {
+        emit signalUserInfo(tr("The port %1 is in use by another program: %2.").arg(portName, m_pBinding->portHolder()));
+        return false;
+    }
     emit signalUserInfo(tr("Unable to open COM port for %1.\nPlease switch your %2 off and then on again.")
                             .arg(familyName(), familyName()));
     return false;

@@ -930,6 +930,10 @@ Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</trans
         <source>Fan communication FCF</source>
         <translation>Lüfterkommunikation FCF</translation>
     </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm belegt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CFanValues</name>
@@ -971,6 +975,25 @@ Dann schalten Sie es wieder ein und probieren Sie das Update noch einmal.</trans
     <message>
         <source>Unit lost: no answer since %1</source>
         <translation>Gerät verloren: keine Antwort seit %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSerialPortHolder</name>
+    <message>
+        <source>the service %1 (zyventctl watch of this suite; systemctl stop %1 frees the port)</source>
+        <translation>der Dienst %1 (zyventctl watch dieser Programme; systemctl stop %1 gibt den Anschluss frei)</translation>
+    </message>
+    <message>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source> of the service %1</source>
+        <translation> des Dienstes %1</translation>
     </message>
 </context>
 </TS>

@@ -231,18 +231,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: reading failed after %2 records; what was read is stored</source>
-        <translation>%1: Lesen nach %2 Einträgen fehlgeschlagen; das Gelesene ist gespeichert</translation>
-    </message>
-    <message>
-        <source>%1: a row could not be written</source>
-        <translation>%1: eine Zeile konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>%1: stopped; what was read is stored</source>
-        <translation>%1: abgebrochen; das Gelesene ist gespeichert</translation>
-    </message>
-    <message>
         <source>%1: %2 of %3 records read, %4 rows written</source>
         <translation>%1: %2 von %3 Einträgen gelesen, %4 Zeilen geschrieben</translation>
     </message>
@@ -261,6 +249,18 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>fetch-logs: --as-of takes an ISO 8601 time or Unix seconds.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: reading failed after %2 records read, %3 rows written; the next fetch-logs goes on from there</source>
+        <translation>%1: Lesen nach %2 gelesenen Einträgen fehlgeschlagen, %3 Zeilen geschrieben; das nächste fetch-logs macht dort weiter</translation>
+    </message>
+    <message>
+        <source>%1: a row could not be written; %2 rows written before it</source>
+        <translation>%1: eine Zeile konnte nicht geschrieben werden; %2 Zeilen davor geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2 records read, %3 rows written</source>
+        <translation>%1: abgebrochen nach %2 gelesenen Einträgen, %3 Zeilen geschrieben</translation>
     </message>
 </context>
 <context>
@@ -331,6 +331,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>Filter hours</source>
         <translation>Filterstunden</translation>
+    </message>
+    <message>
+        <source>import: nothing was imported from %1: the log database refused the rows.</source>
+        <translation>import: aus %1 wurde nichts importiert: die Log-Datenbank hat die Zeilen abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -439,16 +443,27 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <translation>watch: --mqtt-password-file braucht --mqtt-user.</translation>
     </message>
     <message>
-        <source>watch: the password file %1 cannot be read.</source>
-        <translation>watch: die Passwortdatei %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>watch: the first line of the password file %1 is empty.</source>
-        <translation>watch: die erste Zeile der Passwortdatei %1 ist leer.</translation>
-    </message>
-    <message>
         <source>watch: %1 takes FIRST,MAX in milliseconds, not &apos;%2&apos;.</source>
         <translation>watch: %1 nimmt ERSTE,HÖCHSTE in Millisekunden, nicht &apos;%2&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordFile</name>
+    <message>
+        <source>the password file %1 cannot be read (%2).</source>
+        <translation>die Passwortdatei %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>the password file %1 is not a regular file (a device or a pipe is not read).</source>
+        <translation>die Passwortdatei %1 ist keine gewöhnliche Datei (ein Gerät oder eine Pipe wird nicht gelesen).</translation>
+    </message>
+    <message>
+        <source>the first line of the password file %1 is longer than the %2 bytes MQTT allows.</source>
+        <translation>die erste Zeile der Passwortdatei %1 ist länger als die %2 Bytes, die MQTT erlaubt.</translation>
+    </message>
+    <message>
+        <source>the first line of the password file %1 is empty.</source>
+        <translation>die erste Zeile der Passwortdatei %1 ist leer.</translation>
     </message>
 </context>
 <context>
@@ -480,6 +495,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <source>Stopped.</source>
         <translation>Abgebrochen.</translation>
     </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm belegt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CUnitConnection</name>
@@ -494,6 +513,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>The unit on %1 runs its boot loader; its application did not start.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm belegt: %2.</translation>
     </message>
 </context>
 <context>
@@ -630,8 +653,12 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
 <context>
     <name>CValueListing</name>
     <message>
-        <source>%1, serial number %2, board %3, version %4</source>
-        <translation>%1, Seriennummer %2, Platine %3, Version %4</translation>
+        <source>not read</source>
+        <translation>nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2, board %3, boot loader %4, application %5</source>
+        <translation>%1, Seriennummer %2, Platine %3, Bootloader %4, Applikation %5</translation>
     </message>
 </context>
 <context>
@@ -721,6 +748,14 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>zyventctl: MQTT broker %1: %2; trying again, the minute log goes on.</source>
         <translation>zyventctl: MQTT-Broker %1: %2; neuer Versuch folgt, das Minutenprotokoll läuft weiter.</translation>
+    </message>
+    <message>
+        <source>%1 the port %2 cannot be opened; trying again</source>
+        <translation>%1 der Anschluss %2 kann nicht geöffnet werden; neuer Versuch folgt</translation>
+    </message>
+    <message>
+        <source>%1 the port %2 is in use by another program: %3; trying again</source>
+        <translation>%1 der Anschluss %2 wird von einem anderen Programm belegt: %3; neuer Versuch folgt</translation>
     </message>
 </context>
 </TS>

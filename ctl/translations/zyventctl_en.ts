@@ -209,18 +209,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: reading failed after %2 records; what was read is stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: a row could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: stopped; what was read is stored</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2 of %3 records read, %4 rows written</source>
         <translation type="unfinished"></translation>
     </message>
@@ -238,6 +226,18 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>fetch-logs: --as-of takes an ISO 8601 time or Unix seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: reading failed after %2 records read, %3 rows written; the next fetch-logs goes on from there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a row could not be written; %2 rows written before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: stopped after %2 records read, %3 rows written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -308,6 +308,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>Filter hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>import: nothing was imported from %1: the log database refused the rows.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -417,15 +421,26 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>watch: the password file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>watch: the first line of the password file %1 is empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>watch: %1 takes FIRST,MAX in milliseconds, not &apos;%2&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordFile</name>
+    <message>
+        <source>the password file %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password file %1 is not a regular file (a device or a pipe is not read).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first line of the password file %1 is longer than the %2 bytes MQTT allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first line of the password file %1 is empty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -458,6 +473,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <source>Stopped.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CUnitConnection</name>
@@ -471,6 +490,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>The unit on %1 runs its boot loader; its application did not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -608,7 +631,11 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
 <context>
     <name>CValueListing</name>
     <message>
-        <source>%1, serial number %2, board %3, version %4</source>
+        <source>not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, serial number %2, board %3, boot loader %4, application %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -698,6 +725,14 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>zyventctl: MQTT broker %1: %2; trying again, the minute log goes on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the port %2 cannot be opened; trying again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 the port %2 is in use by another program: %3; trying again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

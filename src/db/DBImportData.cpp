@@ -181,6 +181,7 @@ CDBImportData::CDBImportData(CDBMessenger* pMessenger, CSerialNrQuestion* pQuest
 
 bool CDBImportData::importFile(const QString& strFileName, CImportProgress* pProgress)
 {
+    m_bDatabaseFailed = false;
     QFile file(strFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         warn(tr("Unable to open file '%1'.\n%2").arg(strFileName, file.errorString()));
@@ -199,6 +200,7 @@ bool CDBImportData::importRows(CFelDelimTextModel& model, const QModelIndex& par
 {
     m_nNewRows = 0;
     m_nExistingRows = 0;
+    m_bDatabaseFailed = false;
     // A message box must not find the progress dialog on top of it.
     m_pProgress = pProgress;
     const bool bOk = importPlanned(model, parent);
@@ -221,11 +223,14 @@ bool CDBImportData::importPlanned(CFelDelimTextModel& model, const QModelIndex& 
         m_pProgress->setLabelText(tr("Writing data into database..."));
     QSqlDatabase db = QSqlDatabase::database(m_strConnection, false);
     CProgressClosingMessenger messenger(m_pMessenger, m_pProgress);
-    if (!CDBBase::reopenIfMoved(db, &messenger))
+    if (!CDBBase::reopenIfMoved(db, &messenger)) {
+        m_bDatabaseFailed = true;
         return false;
+    }
     // Without a transaction the rows would be written one by one and a
     // failure would leave half a file behind: refuse instead.
     if (!db.transaction()) {
+        m_bDatabaseFailed = true;
         warn(tr("Error on starting a database transaction: '%1'").arg(db.lastError().text()));
         return false;
     }
@@ -235,6 +240,7 @@ bool CDBImportData::importPlanned(CFelDelimTextModel& model, const QModelIndex& 
         const QString strStatement = insertStatement(plan);
         if (!statement.prepare(strStatement) || !findParameters(statement, plan)) {
             qDebug() << "CDBImportData::importData:" << strStatement << statement.lastError();
+            m_bDatabaseFailed = true;
             warn(tr("Error on preparing the SQL statement: '%1'").arg(statement.lastError()));
         } else {
             bOk = writeRows(model, statement, plan);
@@ -244,10 +250,12 @@ bool CDBImportData::importPlanned(CFelDelimTextModel& model, const QModelIndex& 
         db.rollback();
         return false;
     }
+    m_bDatabaseFailed = true;   // unless the commit succeeds
     if (!db.commit())
         return fail(db, tr("Error on inserting an SQL record: '%1'").arg(db.lastError().text()));
     m_nNewRows = plan.nNew;
     m_nExistingRows = plan.nExisting;
+    m_bDatabaseFailed = false;
     return true;
 }
 
@@ -462,6 +470,7 @@ bool CDBImportData::writeRows(const CFelDelimTextModel& model, CDBSqliteStatemen
             statement.bindInt64(plan.nSpanParameter, plan.nSpan);
         if (!statement.execute()) {
             qDebug() << "CDBImportData::importData: row" << nRow << statement.lastError();
+            m_bDatabaseFailed = true;
             warn(tr("Error on inserting an SQL record: '%1'").arg(statement.lastError()));
             return false;
         }

@@ -51,6 +51,9 @@ public:
     // Opens and reads the file (header row, ";", '"', "ISO 8859-1") and
     // imports it; a file that cannot be opened or read is refused with a message.
     bool importFile(const QString& strFileName, CImportProgress* pProgress);
+    // Whether the last import failed in the database (locked, full,
+    // damaged) rather than on the file's content.
+    bool databaseFailed() const { return m_bDatabaseFailed; }
 
     // Field index -> 0-based file column of every header with a database
     // column. False (with a message) for an unknown format or column.
@@ -108,6 +111,7 @@ private:
     CImportProgress* m_pProgress = nullptr;   // of the import running
     int m_nNewRows = 0;
     int m_nExistingRows = 0;
+    bool m_bDatabaseFailed = false;
 };
 
 #endif // DBIMPORTDATA_H

@@ -16,8 +16,9 @@ public:
                          CDBMessenger* pMessenger = nullptr, const QString& strDirectory = QString());
 
     // Stores the records in vector order, the first at time; time advances by
-    // the span for every stored record (records in state 3 are skipped and do
-    // not advance it). False at the first failing insert; earlier rows stay.
+    // the span for every record, also for one in state 3, which is not
+    // stored but had its period in the unit's ring. False at the first
+    // failing insert; earlier rows stay.
     bool saveSecLogValues(CLogging_70::EMaxTimeSpan span, QVector<SSecLogEntry_70>& entries, int nSerialNr,
                           QDateTime& time);
 

@@ -84,6 +84,12 @@
         <translation>Kommunikationsfehler während der Übertragung der %1 Datensätze vom Zyvent Gerät.</translation>
     </message>
     <message>
+        <source>The port %1 of the Zyvent unit is in use by another program: %2.
+%3 connects as soon as the port is free.</source>
+        <translation>Der Anschluss %1 des Zyvent-Geräts wird von einem anderen Programm belegt: %2.
+%3 verbindet sich, sobald der Anschluss frei ist.</translation>
+    </message>
+    <message>
         <source>File name for exporting &apos;%1&apos;</source>
         <translation>Dateiname &quot;%1&quot;</translation>
     </message>

@@ -61,6 +61,7 @@ class tst_ZyventctlFetch : public QObject
 private slots:
     void incrementalEqualsFullRead_data();
     void incrementalEqualsFullRead();
+    void flakyLinkGetsFurtherEveryRun();
     void progressOnATerminalOnly();
 
 private:
@@ -184,6 +185,60 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     const QStringList freshRows = CCtlRig::tableRows(strF, "SecLogs");
     QCOMPARE(freshRows.size(), fresh.value("rowsWritten").toInt());
     QCOMPARE(CCtlRig::tableRows(strA, "SecLogs", strInRing), freshRows);
+}
+
+// A link that loses one answer in five: every run ends somewhere, keeps what
+// it read (and says exactly how many rows that made), and the next goes on
+// from there; after as many runs as it takes the database equals one clean
+// full read. The unit's log does not move meanwhile.
+void tst_ZyventctlFetch::flakyLinkGetsFurtherEveryRun()
+{
+    SSimConfig config = quarterLogUnit();
+    config.ringCount[0] = kCapacity;
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(config));
+    const QString strA = rig.filePath("a.sql"), strClean = rig.filePath("clean.sql");
+    rig.sim().setFault(SSimFaults::NoAnswer, 0.2);
+
+    int nStored = 0;
+    int nCutOffAfterNewRecords = 0;
+    bool bDone = false;
+    for (int nRun = 0; nRun < 60 && !bDone; ++nRun) {
+        const CCtlRig::SRun r = rig.run({ "fetch-logs", "--span", "quarter", "--json", "--db", strA, "-p",
+                                          rig.linkPath(), "--as-of", QString::number(kStart) });
+        const QJsonArray results = QJsonDocument::fromJson(r.strOut.toUtf8()).array();
+        const int nRows = CCtlRig::tableRows(strA, "SecLogs").size();
+        if (results.isEmpty()) {
+            // The identification failed: nothing was read.
+            QVERIFY2(r.nExitCode == 4, qPrintable(r.strErr));
+            QCOMPARE(nRows, nStored);
+            continue;
+        }
+        const QJsonObject result = results.at(0).toObject();
+        const QString strResult = result.value("result").toString();
+        qDebug() << "run" << nRun << strResult << "read" << result.value("recordsRead").toInt() << "written"
+                 << result.value("rowsWritten").toInt();
+        QVERIFY2(strResult == "done" || strResult == "read-failed" || strResult == "counts-failed",
+                 qPrintable(r.strOut));
+        QCOMPARE(r.nExitCode, strResult == "done" ? 0 : 4);
+        // Exactly what was said: the rows of a run are new rows.
+        QCOMPARE(nRows - nStored, result.value("rowsWritten").toInt());
+        // Beyond the two pages of stored records it compares, every page
+        // read is a page stored.
+        if (strResult == "read-failed" && nStored > 0
+            && result.value("recordsRead").toInt() > 2 * CSecLogRetrieval::PageSize) {
+            QVERIFY2(result.value("rowsWritten").toInt() > 0, qPrintable(r.strOut));
+            ++nCutOffAfterNewRecords;
+        }
+        nStored = nRows;
+        bDone = strResult == "done";
+    }
+    QVERIFY(bDone);
+    QVERIFY2(nCutOffAfterNewRecords > 0, "the link never cut a run off after new records");
+
+    rig.sim().setFault(SSimFaults::NoAnswer, 0.0);
+    QCOMPARE(fetch(rig, strClean, kStart, true).value("rowsWritten").toInt(), kCapacity);
+    QCOMPARE(CCtlRig::tableRows(strA, "SecLogs"), CCtlRig::tableRows(strClean, "SecLogs"));
 }
 
 // Not a terminal: one plain line now and then. A terminal: a bar redrawn in

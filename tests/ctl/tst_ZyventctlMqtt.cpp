@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // watch --mqtt: the real zyventctl on a simulated unit publishing to a real
 // mosquitto broker, checked through a real subscriber (mosquitto_sub). The
 // state equals the unit's truth, the discovery describes it, the
@@ -97,7 +99,8 @@ QStringList watchArguments(CCtlRig& rig, const QString& strBroker, const QString
 
 bool endsCleanly(CChildProcess* p)
 {
-    return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+    return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit
+           && p->exitCode() == 0;
 }
 
 // The minute (Unix seconds of its start) of every poll event of watch --json.
@@ -156,6 +159,17 @@ void tst_ZyventctlMqtt::optionsRefused_data()
     QTest::newRow("password file empty") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
                                                          "--mqtt-password-file", "empty" }
                                          << 6 << "is empty";
+    // No file may hold up the start: a device that never ends, a pipe
+    // nobody writes to, a first line longer than MQTT carries.
+    QTest::newRow("password file endless") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
+                                                           "--mqtt-password-file", "/dev/zero" }
+                                           << 6 << "password file /dev/zero is not a regular file";
+    QTest::newRow("password file a pipe") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
+                                                          "--mqtt-password-file", "fifo" }
+                                          << 6 << "password file fifo is not a regular file";
+    QTest::newRow("password too long") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
+                                                       "--mqtt-password-file", "long" }
+                                       << 6 << "longer than the 65535 bytes";
     QTest::newRow("wildcard in prefix") << QStringList{ "--mqtt", "broker", "--mqtt-prefix", "home/#" } << 2
                                         << "not a topic prefix";
     QTest::newRow("prefix ends with /") << QStringList{ "--mqtt", "broker", "--mqtt-prefix", "home/" } << 2
@@ -173,7 +187,9 @@ void tst_ZyventctlMqtt::optionsRefused()
     QFETCH(QString, text);
     CCtlRig rig;
     writeFile(rig.filePath("empty"), "\n");
-    const CCtlRig::SRun r = rig.run(QStringList{ "watch", "--db", rig.filePath("w.sql") } + arguments);
+    writeFile(rig.filePath("long"), QByteArray(65536, 'x') + "\n");
+    QCOMPARE(::mkfifo(QFile::encodeName(rig.filePath("fifo")).constData(), 0600), 0);
+    const CCtlRig::SRun r = rig.run(QStringList{ "watch", "--db", rig.filePath("w.sql") } + arguments, 20000);
     QCOMPARE(r.nExitCode, exitCode);
     QVERIFY2(r.strErr.contains(text), qPrintable(r.strErr));
     QVERIFY(!QFile::exists(rig.filePath("w.sql")));
@@ -278,7 +294,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
         QCOMPARE(device.value("identifiers").toArray().first().toString(), strDevice);
         QCOMPARE(device.value("serial_number").toString(), QString::number(nSerialNr));
         QCOMPARE(device.value("model").toString(), state.value("family").toString());
-        QCOMPARE(device.value("sw_version").toString(), state.value("version").toString());
+        QCOMPARE(device.value("sw_version").toString(), state.value("applicationVersion").toString());
         QCOMPARE(device.value("hw_version").toString(), state.value("boardVersion").toString());
         if (names.contains(strColumn))
             QCOMPARE(config.value("name").toString(), names.value(strColumn));

@@ -20,6 +20,9 @@
 #include <QSqlQuery>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSerialPort>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 // The real zyventctl against a simulated unit: help and exit codes, the
@@ -62,7 +65,10 @@ private slots:
     void statusWithoutUnit();
     void watchWritesTheMonitorsRowsAndFollowsTheUnit();
     void watchRefusesWhileAWindowedProgramRuns();
+    void portHeldByAProgramTheLockCannotSee();
+    void signalEndsTheStartAtOnce();
     void exportImportRoundTrip();
+    void importIntoALockedDatabase();
     void damagedFileChangesNothing_data();
     void damagedFileChangesNothing();
     void databaseFaultsEndWithOne_data();
@@ -96,6 +102,9 @@ void tst_ZyventctlProgram::usageAndArguments_data()
     QTest::newRow("unknown option") << QStringList{ "status", "--colour" } << 2 << "colour";
     QTest::newRow("bad span") << QStringList{ "fetch-logs", "--span", "week" } << 2 << "--span";
     QTest::newRow("export without file") << QStringList{ "export" } << 2 << "CSV file";
+    QTest::newRow("interval nan") << QStringList{ "watch", "--interval", "nan" } << 2 << "--interval";
+    QTest::newRow("interval inf") << QStringList{ "watch", "--interval", "inf" } << 2 << "--interval";
+    QTest::newRow("interval too short") << QStringList{ "watch", "--interval", "0.05" } << 2 << "--interval";
     QTest::newRow("German") << QStringList{ "--locale", "de", "frobnicate" } << 2 << "unbekannter Befehl";
 }
 
@@ -189,7 +198,8 @@ void tst_ZyventctlProgram::statusEqualsTheUnitsTruth()
     QCOMPARE(status.value("serialNumber").toInt(), family70 ? 70123 : 60123);
     QCOMPARE(status.value("SNR").toInt(), family70 ? 70123 : 60123);
     QCOMPARE(status.value("family").toString(), QString(family70 ? "Zyvent plus" : "Zyvent100"));
-    QCOMPARE(status.value("version").toString(), QString("1.07"));   // the boot loader's, as the monitor shows it
+    QCOMPARE(status.value("bootloaderVersion").toString(), QString("1.07"));   // identity bytes 9, 10
+    QCOMPARE(status.value("applicationVersion").toString(), QString("3.05"));  // identity bytes 11, 12
     if (!family70)
         QCOMPARE(status.value("FIH").toInt(), int(counters.at(2)));
 }
@@ -277,6 +287,57 @@ void tst_ZyventctlProgram::watchRefusesWhileAWindowedProgramRuns()
     rig.withProgramTmp([&] { pLock.reset(); });
 }
 
+// The port is held by a program outside the single-instance lock (a
+// terminal program, the watch service with its private temporary folder):
+// here this test, through the serial-port library and its lock file. Every
+// command says who holds it; watch says it once and takes the unit over as
+// soon as the port is free.
+void tst_ZyventctlProgram::portHeldByAProgramTheLockCannotSee()
+{
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
+    auto pPort = std::make_unique<QSerialPort>(rig.linkPath());
+    QVERIFY(pPort->open(QIODevice::ReadWrite));
+    const QString strHolder = QString("(process %1)").arg(QCoreApplication::applicationPid());
+
+    CCtlRig::SRun r = rig.run({ "status", "-p", rig.linkPath() });
+    QCOMPARE(r.nExitCode, 5);
+    QVERIFY2(r.strErr.contains("is in use by another program") && r.strErr.contains(strHolder), qPrintable(r.strErr));
+    r = rig.run({ "fetch-logs", "-p", rig.linkPath(), "--db", rig.filePath("f.sql") });
+    QCOMPARE(r.nExitCode, 5);
+    QVERIFY2(r.strErr.contains("is in use by another program") && r.strErr.contains(strHolder), qPrintable(r.strErr));
+
+    QProcess* p = rig.start({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("w.sql"), "--interval", "0.2" });
+    QVERIFY2(rig.waitForOutput(p, "in use by another program"), qPrintable(rig.output(p) + rig.errors(p)));
+    QVERIFY2(rig.output(p).contains(strHolder), qPrintable(rig.output(p)));
+    QTest::qWait(1500);     // several retries: told once
+    QCOMPARE(rig.output(p).count("in use by another program"), 1);
+    pPort->close();
+    QVERIFY2(rig.waitForOutput(p, "connection: ok"), qPrintable(rig.output(p) + rig.errors(p)));
+    p->terminate();
+    QVERIFY(p->waitForFinished(5000));
+    QCOMPARE(p->exitCode(), 0);
+}
+
+// SIGTERM during the start ends the program at once, wherever it waits: here
+// in the identification of a unit that acknowledges nothing (ten seconds).
+void tst_ZyventctlProgram::signalEndsTheStartAtOnce()
+{
+    CCtlRig rig;
+    QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
+    rig.sim().setFault(SSimFaults::DropAck, 1.0);
+    QProcess* p = rig.start({ "fetch-logs", "-p", rig.linkPath(), "--db", rig.filePath("f.sql") });
+    QTRY_VERIFY_WITH_TIMEOUT(rig.sim().receivedCount(1) > 0, 15000);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    p->terminate();
+    QVERIFY(p->waitForFinished(8000));
+    QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QString::number(elapsed.elapsed())));
+    // The lock went with it.
+    rig.sim().setFault(SSimFaults::DropAck, 0.0);
+    QCOMPARE(rig.run({ "status", "-p", rig.linkPath() }).nExitCode, 0);
+}
+
 namespace {
 
 // Minute rows of unit 4711 over two hours and secondary rows of all spans.
@@ -342,6 +403,42 @@ void tst_ZyventctlProgram::exportImportRoundTrip()
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
     // Header cells hold line breaks too: count the rows by the difference.
     QCOMPARE(readFile(rig.filePath("a.csv")).count('\n') - readFile(rig.filePath("c.csv")).count('\n'), 90);
+}
+
+// Another program writing: the file is fine, the database refused it. That
+// is a database failure (exit 1) with SQLite's reason, not a refused file.
+void tst_ZyventctlProgram::importIntoALockedDatabase()
+{
+    CCtlRig rig;
+    const QString strA = rig.filePath("a.sql"), strB = rig.filePath("b.sql");
+    fillDatabase(strA);
+    CCtlRig::SRun r = rig.run({ "export", "--db", strA, "--table", "minute", rig.filePath("a.csv") });
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    r = rig.run({ "export", "--db", strB, "--table", "minute", rig.filePath("empty.csv") });   // makes the tables
+    QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
+        db.setDatabaseName(strB);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("BEGIN EXCLUSIVE"));
+        r = rig.run({ "import", "--db", strB, rig.filePath("a.csv") });
+        QVERIFY(query.exec("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("locker");
+    QCOMPARE(r.nExitCode, 1);
+    QVERIFY2(r.strErr.contains("database is locked"), qPrintable(r.strErr));
+    QVERIFY2(r.strErr.contains("log database refused"), qPrintable(r.strErr));
+    QCOMPARE(CCtlRig::tableRows(strB, "ValueLogs").size(), 0);
+
+    // A refused file stays exit 6.
+    QFile bad(rig.filePath("bad.csv"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("no;log;file\n1;2;3\n4;5;6\n7;8;9\n");
+    bad.close();
+    r = rig.run({ "import", "--db", strB, "--serial", "1", rig.filePath("bad.csv") });
+    QCOMPARE(r.nExitCode, 6);
 }
 
 void tst_ZyventctlProgram::damagedFileChangesNothing_data()

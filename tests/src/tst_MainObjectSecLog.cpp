@@ -21,6 +21,7 @@ private slots:
     void retrieval_data();
     void retrieval();
     void failureInTheMiddleKeepsTheStoredChunks();
+    void nextRetrievalGoesOnWhereAFailureStopped();
     void retrievingTwiceKeepsTheRowCount();
     void threadEndsWithinTwoSecondsDuringARetrieval();
 
@@ -164,6 +165,48 @@ void tst_MainObjectSecLog::failureInTheMiddleKeepsTheStoredChunks()
     const QStringList rows = m_pRig->tableRows(QStringLiteral("SecLogs"));
     QCOMPARE(rows, m_pRig->referenceRows(false, 0, 10, 1770081750));
     QObject::disconnect(faultSwitch);
+}
+
+// On a flaky link a retrieval that starts over at the oldest record may never
+// reach the newest: the one after a failure reads on from the stored rows
+// (and the few it compares), and the rows are those of one clean read.
+void tst_MainObjectSecLog::nextRetrievalGoesOnWhereAFailureStopped()
+{
+    SSimConfig unit = CSupervisorRig::frozenUnit();
+    unit.ringCount[0] = 60;
+    connectUnit(unit);
+    CUnitSimulator* pSim = &m_pRig->sim();
+    int nEmitted = 0;
+    const QMetaObject::Connection faultSwitch = QObject::connect(
+        m_pRig->mainObject(), &CMainObject::signalSecLogRetrievalProcess, m_pRig->mainObject(),
+        [pSim, &nEmitted](int, CLogging::EMaxTimeSpan) {
+            if (++nEmitted == 4)
+                pSim->setFault(SSimFaults::NoAnswer, 1.0);
+        },
+        Qt::DirectConnection);
+    m_pRig->probe().retrieveSecLog(CLogging::MTS_15Min);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pRig->probe().m_Progress.contains(-3), kLongWaitMs);
+    QObject::disconnect(faultSwitch);
+    // The newest record sits at 07:22:30 (1770103350), the oldest 59 quarter hours before.
+    const qint64 nFirst = 1770103350 - 59 * 900;
+    QCOMPARE(m_pRig->tableRows(QStringLiteral("SecLogs")), m_pRig->referenceRows(false, 0, 30, nFirst));
+
+    pSim->setFault(SSimFaults::NoAnswer, 0.0);
+    pSim->clearReceivedCommands();
+    m_pRig->probe().m_Progress.clear();
+    m_pRig->probe().retrieveSecLog(CLogging::MTS_15Min);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pRig->probe().m_Progress.contains(-1), kLongWaitMs);
+    QVERIFY(!m_pRig->probe().m_Progress.contains(-3));
+    QCOMPARE(m_pRig->tableRows(QStringLiteral("SecLogs")), m_pRig->referenceRows(false, 0, 60, nFirst));
+    // From the page of the stored records it compares on, not from the oldest.
+    QCOMPARE(::chunks(*pSim), (QList<Chunk>{ { 20, 10 }, { 30, 10 }, { 40, 10 }, { 50, 10 } }));
+
+    // Once a retrieval went through, the next reads everything again.
+    pSim->clearReceivedCommands();
+    m_pRig->probe().retrieveSecLog(CLogging::MTS_15Min);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_Progress.count(-1), 2, kLongWaitMs);
+    QCOMPARE(::chunks(*pSim).size(), 6);
+    QCOMPARE(::chunks(*pSim).first(), Chunk(0, 10));
 }
 
 void tst_MainObjectSecLog::retrievingTwiceKeepsTheRowCount()

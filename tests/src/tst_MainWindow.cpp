@@ -78,6 +78,7 @@ private slots:
     void startWithoutUnit_data();
     void startWithoutUnit();
     void family70SwitchesPages();
+    void portHeldByAnotherProgramIsSaidOnce();
     void valueSets();
     void commandOnAnotherPage_data();
     void commandOnAnotherPage();
@@ -338,6 +339,28 @@ void tst_MainWindow::startWithoutUnit()
 
 // A 70-family unit takes the pages to its family; a 100-family unit chosen
 // later brings the service and WiFi pages back.
+// The supervisor cannot open the unit's port and names who holds it: one
+// warning (not one a retry), again for another holder or after a connection.
+void tst_MainWindow::portHeldByAnotherProgramIsSaidOnce()
+{
+    openTables(m_pDir->path());
+    makeWindow(*m_pIdle);
+    const QString strHolder = QStringLiteral("the service zyvent-watch@ttyACM0.service (zyventctl watch)");
+    for (int i = 0; i < 3; ++i)
+        emit m_pIdle->signalPortUnavailable(QStringLiteral("/dev/ttyACM0"), strHolder);
+    QCOMPARE(m_Prompt.m_Messages.size(), 1);
+    QCOMPARE(m_Prompt.m_Messages.first().eIcon, CMainWindowPrompt::MI_Warning);
+    QVERIFY2(m_Prompt.m_Messages.first().strText.contains(
+                 "The port /dev/ttyACM0 of the Zyvent unit is in use by another program: " + strHolder),
+             qPrintable(m_Prompt.m_Messages.first().strText));
+    // Not opened for another reason: nothing to name.
+    emit m_pIdle->signalPortUnavailable(QStringLiteral("/dev/ttyACM0"), QString());
+    QCOMPARE(m_Prompt.m_Messages.size(), 1);
+    emit m_pIdle->signalConnectionState(CMainObject::CS_Ok, kUnit100, false);
+    emit m_pIdle->signalPortUnavailable(QStringLiteral("/dev/ttyACM0"), strHolder);
+    QCOMPARE(m_Prompt.m_Messages.size(), 2);
+}
+
 void tst_MainWindow::family70SwitchesPages()
 {
     openTables(m_pDir->path());
