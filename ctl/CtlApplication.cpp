@@ -26,7 +26,7 @@ QString exitCodeText()
                                "  2  bad arguments\n"
                                "  3  no unit found on the serial ports\n"
                                "  4  the unit did not answer\n"
-                               "  5  another program (Zyvent-Connect, Update-Zyvent100, zyventctl) holds the unit\n"
+                               "  5  another program holds the unit or its port (named where it can be found)\n"
                                "  6  a file could not be read or its content was refused\n");
 }
 

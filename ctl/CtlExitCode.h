@@ -9,7 +9,7 @@ enum ECtlExitCode {
     EX_Usage = 2,      // bad arguments
     EX_NoUnit = 3,     // no unit found on the serial ports
     EX_NoAnswer = 4,   // a unit was found but did not answer
-    EX_Locked = 5,     // another program (Zyvent-Connect, Update-Zyvent100, zyventctl) holds the unit
+    EX_Locked = 5,     // another program holds the unit (our programs' lock) or its serial port (any program)
     EX_BadFile = 6     // a file could not be read, or its content was refused
 };
 

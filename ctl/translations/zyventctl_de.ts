@@ -29,7 +29,7 @@
   2  bad arguments
   3  no unit found on the serial ports
   4  the unit did not answer
-  5  another program (Zyvent-Connect, Update-Zyvent100, zyventctl) holds the unit
+  5  another program holds the unit or its port (named where it can be found)
   6  a file could not be read or its content was refused
 </source>
         <translation>Exit-Codes:
@@ -38,7 +38,7 @@
   2  falsche Argumente
   3  kein Gerät an den seriellen Schnittstellen gefunden
   4  das Gerät hat nicht geantwortet
-  5  ein anderes Programm (Zyvent-Connect, Update-Zyvent100, zyventctl) belegt das Gerät
+  5  ein anderes Programm belegt das Gerät oder seine Schnittstelle (genannt, wo es sich finden lässt)
   6  eine Datei konnte nicht gelesen werden oder ihr Inhalt wurde abgelehnt
 </translation>
     </message>

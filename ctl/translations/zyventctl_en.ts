@@ -29,7 +29,7 @@
   2  bad arguments
   3  no unit found on the serial ports
   4  the unit did not answer
-  5  another program (Zyvent-Connect, Update-Zyvent100, zyventctl) holds the unit
+  5  another program holds the unit or its port (named where it can be found)
   6  a file could not be read or its content was refused
 </source>
         <translation type="unfinished"></translation>
