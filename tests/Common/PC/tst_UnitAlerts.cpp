@@ -91,7 +91,7 @@ void tst_UnitAlerts::alertsOfOnePoll_data()
 
     QTest::newRow("plus: OK") << true << 0 << false << false << "" << N;
     // The plus family's codes 1 and 2 are no filter states.
-    const QMap<int, QString> faults70{ { 1, "general error" },  { 3, "Temperature sesnsor" },
+    const QMap<int, QString> faults70{ { 1, "general error" },  { 3, "Temperature sensor" },
                                        { 5, "Humidity sensor" }, { 7, "VOC sensor" },
                                        { 14, "Fan" },            { 15, "DIP switch" },
                                        { 16, "general error 2" }, { 17, "CO2 content" },

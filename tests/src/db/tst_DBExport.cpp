@@ -246,10 +246,16 @@ void tst_DBExport::damagedDatabaseIsReportedAndNothingWritten()
     {
         QFile file(strDatabase);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        // Pages in the middle of the table's rows.
-        QVERIFY(file.seek(file.size() / 2));
-        QVERIFY(file.write(QByteArray(16384, '\xA5')) == 16384);
+        // The middle half of the file: rows and index pages alike, whatever
+        // order the pages of the tables and their indexes took.
+        const qint64 nQuarter = file.size() / 4;
+        QVERIFY(file.seek(nQuarter));
+        QVERIFY(file.write(QByteArray(int(2 * nQuarter), '\xA5')) == 2 * nQuarter);
     }
+    // The connection that wrote the rows still holds them in its page cache,
+    // which nothing tells that the file changed beneath it: the pages are read
+    // from the file again, as by a program started later.
+    QVERIFY(query.exec(QStringLiteral("PRAGMA shrink_memory;")));
     QSqlQueryModel model;
     m_pMinutes->setupQueryModel(model, 7, QString());
     CFelDelimTextModel text;
