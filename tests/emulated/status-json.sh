@@ -5,13 +5,15 @@
 # Usage: status-json.sh EMULATOR ZYVENT-UNIT-SIM ZYVENTCTL
 set -euo pipefail
 emulator=$1 sim=$2 ctl=$3
+# shellcheck source=../../scripts/lib/children.sh
+. "$(cd "$(dirname "$0")/../.." && pwd)/scripts/lib/children.sh"
 
 work=$(mktemp -d)
 sim_pid=
 cleanup() {
   # Only the simulator this script started.
   if [ -n "$sim_pid" ]; then
-    kill -TERM "$sim_pid" 2>/dev/null || true
+    signal_child TERM "$sim_pid" || true
     wait "$sim_pid" 2>/dev/null || true
   fi
   rm -rf "$work"
@@ -25,7 +27,7 @@ sim_pid=$!
 # qemu starts slowly: up to 60 s for the link to appear.
 for _ in $(seq 600); do
   [ -e "$work/unit" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || break
+  signal_child 0 "$sim_pid" || break
   sleep 0.1
 done
 if [ ! -e "$work/unit" ]; then
@@ -44,7 +46,7 @@ if [ "$rc" -ne 0 ]; then
   exit 1
 fi
 failed=0
-for expected in '"serialNumber": *60000' '"family": *"[^"]+"' '"version": *"[^"]+"' '"boardVersion": *"[^"]+"'; do
+for expected in '"serialNumber": *60000' '"family": *"[^"]+"' '"bootloaderVersion": *"[^"]+"' '"applicationVersion": *"[^"]+"' '"boardVersion": *"[^"]+"'; do
   if ! grep -Eq "$expected" "$work/status.json"; then
     echo "missing in the answer: $expected" >&2
     failed=1
