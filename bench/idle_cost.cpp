@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -79,22 +80,31 @@ qint64 residentKb(qint64 pid)
     return -1;
 }
 
-// Keeps the event loop going (the programs' output is read meanwhile).
-void pause(CTestPrograms& programs, QProcess* p, int nMs)
+// Processes events and reads the program's output for at most the given
+// milliseconds: how the monitor (standard error) and watch (standard output)
+// are kept going.
+using FWait = std::function<void(int nMs)>;
+
+FWait readingErrors(CTestPrograms& programs, QProcess* p)
+{
+    return [&programs, p](int nMs) { programs.waitForErrors(p, QStringLiteral("\x01never"), 0, nMs); };
+}
+
+// Keeps the event loop going (the program's output is read meanwhile).
+void pause(const FWait& wait, QProcess* p, int nMs)
 {
     QDeadlineTimer deadline(nMs);
-    while (!deadline.hasExpired() && p->state() == QProcess::Running) {
-        programs.waitForErrors(p, QStringLiteral("\x01never"), 0, int(qMin<qint64>(deadline.remainingTime(), 500)));
-    }
+    while (!deadline.hasExpired() && p->state() == QProcess::Running)
+        wait(int(qMin<qint64>(deadline.remainingTime(), 500)));
 }
 
 // CPU percent of one core over nSeconds of wall time; -1 on failure.
-double idleCpuPercent(CTestPrograms& programs, QProcess* p, int nSeconds)
+double idleCpuPercent(const FWait& wait, QProcess* p, int nSeconds)
 {
     const double start = cpuSeconds(p->processId());
     QElapsedTimer wall;
     wall.start();
-    pause(programs, p, nSeconds * 1000);
+    pause(wait, p, nSeconds * 1000);
     const double end = cpuSeconds(p->processId());
     const double elapsed = double(wall.elapsed()) / 1000.0;
     if (start < 0 || end < 0 || p->state() != QProcess::Running)
@@ -127,6 +137,18 @@ QProcessEnvironment monitorEnvironment(const QTemporaryDir& dir, int nPollMs)
     return env;
 }
 
+// The real monitor on the unit behind strLink, its files in dir; null (and
+// said why) when it did not connect.
+QProcess* startMonitor(CTestPrograms& programs, const QTemporaryDir& dir, const QString& strLink, int nPollMs)
+{
+    QProcess* p = programs.start(monitorPath(), { QStringLiteral("-p"), strLink },
+                                 monitorEnvironment(dir, nPollMs), dir.path());
+    if (programs.waitForErrors(p, QLatin1String(kMonitorOk), 0, kConnectWaitMs))
+        return p;
+    out() << "monitor: no connection\n" << programs.errors(p).right(2000) << '\n';
+    return nullptr;
+}
+
 // The monitor at the unit's own poll: CPU percent, -1 on failure.
 double monitorIdle(int nSeconds)
 {
@@ -136,16 +158,14 @@ double monitorIdle(int nSeconds)
     if (!dir.isValid() || !unit.startUnit())
         return -1;
     CTestPrograms programs;
-    QProcess* p = programs.start(monitorPath(), { QStringLiteral("-p"), strLink }, monitorEnvironment(dir, 0),
-                                 dir.path());
-    if (!programs.waitForErrors(p, QLatin1String(kMonitorOk), 0, kConnectWaitMs)) {
-        out() << "monitor: no connection\n" << programs.errors(p).right(2000) << '\n';
+    QProcess* p = startMonitor(programs, dir, strLink, 0);
+    if (!p)
         return -1;
-    }
     // The first poll follows the identification at once; the start-up's
     // work (pages, database) is over after it.
-    pause(programs, p, 3000);
-    const double percent = idleCpuPercent(programs, p, nSeconds);
+    const FWait wait = readingErrors(programs, p);
+    pause(wait, p, 3000);
+    const double percent = idleCpuPercent(wait, p, nSeconds);
     const int nPolls = unit.simulator().receivedCount(kCurrentValuesMessage);
     out() << "monitor: " << nSeconds << " s at the 11 s poll, " << nPolls << " polls in all, CPU "
           << QString::number(percent, 'f', 3) << " % of a core\n";
@@ -163,20 +183,9 @@ double watchIdle(int nSeconds)
         out() << "watch: no connection\n" << rig.errors(p).right(2000) << '\n';
         return -1;
     }
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 3000)
-        rig.waitForOutput(p, QStringLiteral("\x01never"), 500);
-    const double start = cpuSeconds(p->processId());
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < nSeconds * 1000)
-        rig.waitForOutput(p, QStringLiteral("\x01never"), 500);
-    const double end = cpuSeconds(p->processId());
-    const double elapsed = double(wall.elapsed()) / 1000.0;
-    if (start < 0 || end < 0 || p->state() != QProcess::Running)
-        return -1;
-    const double percent = 100.0 * (end - start) / elapsed;
+    const FWait wait = [&rig, p](int nMs) { rig.waitForOutput(p, QStringLiteral("\x01never"), nMs); };
+    pause(wait, p, 3000);
+    const double percent = idleCpuPercent(wait, p, nSeconds);
     out() << "watch: " << nSeconds << " s at the 11 s poll, " << rig.sim().receivedCount(kCurrentValuesMessage)
           << " polls in all, CPU " << QString::number(percent, 'f', 3) << " % of a core\n";
     out().flush();
@@ -191,7 +200,7 @@ bool waitForPolls(CTestPrograms& programs, QProcess* p, CUnitSimThread& unit, in
     while (unit.simulator().receivedCount(kCurrentValuesMessage) < nPolls) {
         if (deadline.hasExpired() || p->state() != QProcess::Running)
             return false;
-        pause(programs, p, 200);
+        pause(readingErrors(programs, p), p, 200);
     }
     return true;
 }
@@ -205,10 +214,10 @@ double monitorGrowth(int nPolls)
     if (!dir.isValid() || !unit.startUnit())
         return -1;
     CTestPrograms programs;
-    QProcess* p = programs.start(monitorPath(), { QStringLiteral("-p"), strLink }, monitorEnvironment(dir, 100),
-                                 dir.path());
-    if (!programs.waitForErrors(p, QLatin1String(kMonitorOk), 0, kConnectWaitMs)
-        || !waitForPolls(programs, p, unit, kWarmupPolls)) {
+    QProcess* p = startMonitor(programs, dir, strLink, 100);
+    if (!p)
+        return -1;
+    if (!waitForPolls(programs, p, unit, kWarmupPolls)) {
         out() << "monitor (100 ms): no warm-up\n" << programs.errors(p).right(2000) << '\n';
         return -1;
     }
