@@ -5,6 +5,7 @@
 // lupdate in context "CDataDict"; the others name an entry of the text catalogue.
 
 #include "DataDictField.h"
+#include "TextCatalogue.h"
 
 namespace DataDictData {
 
@@ -16,9 +17,9 @@ struct SRow {
     int colorGroup;
     bool curve;
     const char* abbreviation;    // literal; nullptr when abbreviationText names it
-    int abbreviationText;        // catalogue index, or -1
+    ECatalogueText abbreviationText; // or TC_NoText
     const char* description;     // literal ("" for none); nullptr when descriptionText names it
-    int descriptionText;         // catalogue index, or -1
+    ECatalogueText descriptionText;  // or TC_NoText
     const char* unit;            // literal; "" for a field without unit
 };
 
