@@ -10,17 +10,18 @@
 namespace DataDictData {
 
 struct SRow {
+    EDataDictField field;            // the row's own index, checked when compiled
     const char* key;
-    const char* column;          // "" for a field that is never stored
-    int dataType;                // CDataDict::EDataType
-    int tableMask;               // CDataDict::ETableMask bits
+    const char* column;              // "" for a field that is never stored
+    int dataType;                    // CDataDict::EDataType
+    int tableMask;                   // CDataDict::ETableMask bits
     int colorGroup;
     bool curve;
-    const char* abbreviation;    // literal; nullptr when abbreviationText names it
+    const char* abbreviation;        // literal; nullptr when abbreviationText names it
     ECatalogueText abbreviationText; // or TC_NoText
-    const char* description;     // literal ("" for none); nullptr when descriptionText names it
+    const char* description;         // literal ("" for none); nullptr when descriptionText names it
     ECatalogueText descriptionText;  // or TC_NoText
-    const char* unit;            // literal; "" for a field without unit
+    const char* unit;                // literal; "" for a field without unit
 };
 
 extern const SRow rows[DDF_Count];
