@@ -16,9 +16,9 @@ QString translated(const char* literal)
     return QCoreApplication::translate(DictContext, literal);
 }
 
-QString catalogueOrTranslated(const char* literal, int nCatalogueIndex, ECatalogueLanguage language)
+QString catalogueOrTranslated(const char* literal, ECatalogueText entry, ECatalogueLanguage language)
 {
-    return nCatalogueIndex >= 0 ? catalogueString(nCatalogueIndex, language) : translated(literal);
+    return entry != TC_NoText ? catalogueString(entry, language) : translated(literal);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ CDataDict::CDataDict(ECatalogueLanguage language, QObject* parent)
         SDataDictEntry e;
         e.description = catalogueOrTranslated(row.description, row.descriptionText, language);
         e.unit = translated(row.unit);
-        e.abbreviation = row.abbreviationText >= 0 ? catalogueText(row.abbreviationText, language)
+        e.abbreviation = row.abbreviationText != TC_NoText ? catalogueText(row.abbreviationText, language)
                                                    : row.abbreviation;
         e.column = QString::fromLatin1(row.column);
         e.dataType = row.dataType;

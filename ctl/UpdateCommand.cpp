@@ -131,7 +131,7 @@ QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
     if (c.options().hasSerialNumber() && CUpdateRules::serialNumberTooLow(nTyped, c.isFamily70()))
         lines << tr("serial number %1: would be refused before anything is written (%2)")
                      .arg(nTyped)
-                     .arg(CUpdateRules::text(142, c.familyName()).simplified());
+                     .arg(CUpdateRules::text(TC_RefusedSerialTooLow, c.familyName()).simplified());
     if (c.isRebootAfterApplication() && c.updateWifiDue())
         lines << tr("the unit would have to be restarted between the application and the WiFi firmware");
     if (c.state() == CUpdateRules::ST_SerialNeeded && c.serialEntryValue() == 0)

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Catalogue entry of the reduction reason "outside temperature below -22 °C".
-constexpr int kTextMinTOut = 9;
-
 const char* const kDeicingTitleStyle = "QGroupBox::title { background-color: rgb(  183, 183, 0); }";
 
 } // namespace
@@ -17,7 +14,7 @@ const char* const kDeicingTitleStyle = "QGroupBox::title { background-color: rgb
 CDetailedInfoTab::CDetailedInfoTab(QWidget* parent)
     : CDetailedInfoTabBase(parent)
 {
-    m_pUi->RadioMinTOut->setText(catalogueString(kTextMinTOut));
+    m_pUi->RadioMinTOut->setText(catalogueString(TC_OutsideBelowMinus22C));
 }
 
 QString CDetailedInfoTab::roomAreaText(int nRoomArea, QString* pUnit)

@@ -8,12 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-// Catalogue entries of the question buttons.
-constexpr int kTextYes = 0;
-constexpr int kTextNo = 1;
-}
-
 void CMainWindowPromptBoxes::message(QWidget* pParent, EIcon eIcon, const QString& strTitle, const QString& strText)
 {
     if (eIcon == MI_Warning)
@@ -26,8 +20,8 @@ bool CMainWindowPromptBoxes::askYesNo(QWidget* pParent, const QString& strTitle,
                                       bool bDefaultYes)
 {
     QMessageBox box(QMessageBox::Question, strTitle, strText, QMessageBox::Yes | QMessageBox::No, pParent);
-    box.button(QMessageBox::Yes)->setText(catalogueString(kTextYes));
-    box.button(QMessageBox::No)->setText(catalogueString(kTextNo));
+    box.button(QMessageBox::Yes)->setText(catalogueString(TC_Yes));
+    box.button(QMessageBox::No)->setText(catalogueString(TC_No));
     box.setDefaultButton(bDefaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

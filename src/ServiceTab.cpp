@@ -9,14 +9,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// Catalogue entries: the page's name and the value column's heading.
-constexpr int kTextServiceInfo = 6;
-constexpr int kTextValue = 198;
-
-} // namespace
-
 CServiceTab::CServiceTab(QWidget* parent)
     : QWidget(parent)
     , m_pTable(new QTableWidget(10, 2, this))
@@ -28,20 +20,20 @@ CServiceTab::CServiceTab(QWidget* parent)
 
     auto* pHint = new QLabel(tr("The '%1' is stored on the Zyvent. Click the button 'Retrieve log data' in order "
                                 "to load (or refresh) and display them.")
-                                 .arg(catalogueString(kTextServiceInfo)),
+                                 .arg(catalogueString(TC_ServiceInfo)),
                              this);
     pHint->setWordWrap(true);
     pLayout->addWidget(pHint);
     pLayout->addWidget(m_pTable);
 
-    m_pTable->setHorizontalHeaderLabels({tr("Parameter"), catalogueString(kTextValue)});
+    m_pTable->setHorizontalHeaderLabels({tr("Parameter"), catalogueString(TC_Value)});
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->resizeColumnsToContents();
 }
 
 QString CServiceTab::title()
 {
-    return catalogueString(kTextServiceInfo);
+    return catalogueString(TC_ServiceInfo);
 }
 
 void CServiceTab::connectSupervisor(CMainObject* pSupervisor)

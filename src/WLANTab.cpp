@@ -19,9 +19,6 @@
 
 namespace {
 
-// Catalogue entry of the controller address's caption.
-constexpr int kTextKestranoAddress = 199;
-
 const char* const kHelpAddress = CMakerAddresses::WifiSetupPage;
 const char* const kAppAddress = CMakerAddresses::ProductPage;
 
@@ -156,7 +153,7 @@ void CWLANTab::buildForm()
     }
     pKestranoGrid->addWidget(new QLabel(tr("IP-Address: "), pKestranoGroup), 0, 0);
     pKestranoGrid->addLayout(pIPRow, 0, 1);
-    auto* pAddressNote = new QLabel(catalogueString(kTextKestranoAddress), pKestranoGroup);
+    auto* pAddressNote = new QLabel(catalogueString(TC_KestranoAddress), pKestranoGroup);
     pAddressNote->setWordWrap(true);
     pKestranoGrid->addWidget(pAddressNote, 2, 0, 1, 2);
 

@@ -80,9 +80,9 @@ QFont fixedPitchFont()
     return font;
 }
 
-QLabel* catalogueLabel(int nIndex)
+QLabel* catalogueLabel(ECatalogueText entry)
 {
-    return new QLabel(catalogueString(nIndex));
+    return new QLabel(catalogueString(entry));
 }
 
 } // namespace
@@ -140,7 +140,7 @@ CMainDialogNew::CMainDialogNew(const SUpdateOptions& options, const SSetup& setu
     m_pController->start();
 
     if (options.installAndTest)
-        m_pBurn->setText(CUpdateRules::text(155, strFamily));
+        m_pBurn->setText(CUpdateRules::text(TC_InstallAndTest, strFamily));
     m_pDeIceGroup->setVisible(options.owner);
     m_pDeIce->setStyleSheet(QStringLiteral("QCheckBox:checked { background:yellow;}"));
 }
@@ -190,7 +190,7 @@ void CMainDialogNew::buildWidgets()
     // Height beyond what the groups below need goes to the panels.
     pMain->addLayout(pPanels, 1);
 
-    auto* pDeviceGroup = new QGroupBox(catalogueString(130));
+    auto* pDeviceGroup = new QGroupBox(catalogueString(TC_ZyventDevice));
     pDeviceGroup->setObjectName(QStringLiteral("groupDevice"));
     auto* pGrid = new QGridLayout(pDeviceGroup);
     m_pSerial = new QLineEdit;
@@ -200,22 +200,22 @@ void CMainDialogNew::buildWidgets()
     m_pBoard = displayEdit(QStringLiteral("lineEditBoard"));
     m_pApplication = displayEdit(QStringLiteral("lineEditApplication"));
     m_pBootloader = displayEdit(QStringLiteral("lineEditBootloader"));
-    pGrid->addWidget(catalogueLabel(119), 0, 0);
+    pGrid->addWidget(catalogueLabel(TC_SerialNumberLabel), 0, 0);
     pGrid->addWidget(m_pSerial, 0, 1);
-    pGrid->addWidget(catalogueLabel(120), 0, 2);
+    pGrid->addWidget(catalogueLabel(TC_BoardVersionLabel), 0, 2);
     pGrid->addWidget(m_pBoard, 0, 3);
-    pGrid->addWidget(catalogueLabel(122), 1, 0);
+    pGrid->addWidget(catalogueLabel(TC_ApplicationVersionLabel), 1, 0);
     pGrid->addWidget(m_pApplication, 1, 1);
-    pGrid->addWidget(catalogueLabel(123), 1, 4);
+    pGrid->addWidget(catalogueLabel(TC_BootloaderVersionLabel), 1, 4);
     pGrid->addWidget(m_pBootloader, 1, 5);
     pMain->addWidget(pDeviceGroup);
 
-    m_pDeIceGroup = new QGroupBox(catalogueString(121));
+    m_pDeIceGroup = new QGroupBox(catalogueString(TC_DeIcingFunction));
     m_pDeIceGroup->setObjectName(QStringLiteral("groupDeIce"));
     auto* pDeIceLayout = new QVBoxLayout(m_pDeIceGroup);
     pDeIceLayout->addSpacing(5);
     auto* pDeIceRow = new QHBoxLayout;
-    m_pDeIce = new QCheckBox(catalogueString(177));
+    m_pDeIce = new QCheckBox(catalogueString(TC_DeIcingOutsideWall));
     m_pDeIce->setObjectName(QStringLiteral("checkBoxDeIce"));
     pDeIceRow->addStretch();
     pDeIceRow->addWidget(m_pDeIce);
@@ -224,14 +224,14 @@ void CMainDialogNew::buildWidgets()
     pDeIceLayout->addSpacing(5);
     pMain->addWidget(m_pDeIceGroup);
 
-    auto* pAvailableGroup = new QGroupBox(catalogueString(129));
+    auto* pAvailableGroup = new QGroupBox(catalogueString(TC_AvailableSoftware));
     pAvailableGroup->setObjectName(QStringLiteral("groupAvailable"));
     auto* pAvailable = new QHBoxLayout(pAvailableGroup);
     m_pAvailableApplication = displayEdit(QStringLiteral("lineEditAvailableApplication"));
     m_pAvailableBootloader = displayEdit(QStringLiteral("lineEditAvailableBootloader"));
-    pAvailable->addWidget(catalogueLabel(125));
+    pAvailable->addWidget(catalogueLabel(TC_AvailableApplicationLabel));
     pAvailable->addWidget(m_pAvailableApplication);
-    pAvailable->addWidget(catalogueLabel(126));
+    pAvailable->addWidget(catalogueLabel(TC_AvailableBootloaderLabel));
     pAvailable->addWidget(m_pAvailableBootloader);
     pMain->addWidget(pAvailableGroup);
 
@@ -249,10 +249,10 @@ void CMainDialogNew::buildWidgets()
     pMain->addWidget(m_pWarning);
 
     auto* pButtons = new QHBoxLayout;
-    m_pBurn = new QPushButton(catalogueString(128));
+    m_pBurn = new QPushButton(catalogueString(TC_UpdateFirmware));
     m_pBurn->setObjectName(QStringLiteral("ButtonBurn"));
     m_pBurn->setAutoDefault(false);
-    m_pClose = new QPushButton(catalogueString(127));
+    m_pClose = new QPushButton(catalogueString(TC_Close));
     m_pClose->setObjectName(QStringLiteral("ButtonClose"));
     m_pClose->setAutoDefault(false);
     pButtons->addWidget(m_pBurn);
@@ -295,8 +295,8 @@ void CMainDialogNew::showState(int nState)
         break;
     case CUpdateRules::ST_Updating:
         m_pProgress->setEnabled(true);
-        m_pWarning->setText(QStringLiteral("<h4><span style=\"color:#aa0000;\"><i>") + catalogueString(135)
-                            + QStringLiteral("</i></span></h4>"));
+        m_pWarning->setText(QStringLiteral("<h4><span style=\"color:#aa0000;\"><i>")
+                            + catalogueString(TC_DoNotDisconnect) + QStringLiteral("</i></span></h4>"));
         m_pClose->setEnabled(false);
         break;
     case CUpdateRules::ST_Completed:

@@ -11,12 +11,12 @@ namespace {
 // translation context or an entry of the text catalogue; neither: no name.
 struct SCounterName {
     const char* pszText;
-    int nCatalogue;
+    ECatalogueText catalogue;
 };
 
-constexpr SCounterName Text(const char* pszText) { return { pszText, -1 }; }
-constexpr SCounterName Catalogue(int nIndex) { return { nullptr, nIndex }; }
-constexpr SCounterName None() { return { nullptr, -1 }; }
+constexpr SCounterName Text(const char* pszText) { return { pszText, TC_NoText }; }
+constexpr SCounterName Catalogue(ECatalogueText entry) { return { nullptr, entry }; }
+constexpr SCounterName None() { return { nullptr, TC_NoText }; }
 
 // The double blanks of 35 and 36 belong to the texts.
 const SCounterName kNames[] = {
@@ -32,10 +32,24 @@ const SCounterName kNames[] = {
     /*  9 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Sensor extract humidity value")),
     /* 10 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Sensor CO2 value")),
     /* 11 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Comfort level")),
-    /* 12 */ Catalogue(75), Catalogue(76), Catalogue(77), Catalogue(78), Catalogue(79),
-    /* 17 */ Catalogue(80), Catalogue(81), Catalogue(82), Catalogue(83), Catalogue(87),
-    /* 22 */ Catalogue(85), Catalogue(86), Catalogue(84), Catalogue(90), Catalogue(91),
-    /* 27 */ Catalogue(88), Catalogue(92), Catalogue(93),
+    /* 12 */ Catalogue(TC_SystemValueFilterOperatingHours),
+    /* 13 */ Catalogue(TC_SystemValueFilterDirtyAirHandicap),
+    /* 14 */ Catalogue(TC_SystemValueTemperatureSensorOutsideAir),
+    /* 15 */ Catalogue(TC_SystemValueTemperatureSensorExhaustAir),
+    /* 16 */ Catalogue(TC_SystemValueTemperatureSensorExtractAir),
+    /* 17 */ Catalogue(TC_SystemValueTemperatureSensorSupplyAir),
+    /* 18 */ Catalogue(TC_SystemValueHumiditySensorOutsideAir),
+    /* 19 */ Catalogue(TC_SystemValueHumiditySensorExtractAir),
+    /* 20 */ Catalogue(TC_SystemValueCO2Sensor),
+    /* 21 */ Catalogue(TC_SystemValueFlapExtractAir),
+    /* 22 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoom),
+    /* 23 */ Catalogue(TC_SystemValueFlapSupplyAir),
+    /* 24 */ Catalogue(TC_SystemValueFlapBypass),
+    /* 25 */ Catalogue(TC_SystemValueFanExtractAir),
+    /* 26 */ Catalogue(TC_SystemValueFanSupplyAir),
+    /* 27 */ Catalogue(TC_SystemValueDIPSwitch),
+    /* 28 */ Catalogue(TC_SystemValueCO2Content),
+    /* 29 */ Catalogue(TC_SystemValueFire),
     /* 30 */ Text(QT_TRANSLATE_NOOP("CFanBase", "An illegal instruction have been detected")),
     /* 31 */ Text(QT_TRANSLATE_NOOP("CFanBase", "A Stack overflow have been detected")),
     /* 32 */ Text(QT_TRANSLATE_NOOP("CFanBase", "The Watchdog has expired")),
@@ -44,7 +58,7 @@ const SCounterName kNames[] = {
     /* 35 */ Text(QT_TRANSLATE_NOOP("CFanBase", "The secondary log with 15 min  per log has been erased")),
     /* 36 */ Text(QT_TRANSLATE_NOOP("CFanBase", "The secondary log with  1 day  per log has been erased")),
     /* 37 */ Text(QT_TRANSLATE_NOOP("CFanBase", "The secondary log with 30 days per log has been erased")),
-    /* 38 */ Catalogue(89),
+    /* 38 */ Catalogue(TC_SystemValueAirPressureSensor),
     /* 39 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Min. switch off temperature (de-icing)")),
     /* 40 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Min. exhaust temperature (de-icing)")),
     /* 41 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Fan supply characteristics based on pressure (FSC)")),
@@ -53,10 +67,30 @@ const SCounterName kNames[] = {
     /* 44 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Fan communication FCF")),
     /* 45 */ None(), None(), None(), None(), None(),
     // Flap statistics: extract, second room, supply, bypass for each quantity.
-    /* 50 */ Catalogue(95), Catalogue(99), Catalogue(103), Catalogue(107), Catalogue(111), Catalogue(115),
-    /* 56 */ Catalogue(96), Catalogue(100), Catalogue(104), Catalogue(108), Catalogue(112), Catalogue(116),
-    /* 62 */ Catalogue(97), Catalogue(101), Catalogue(105), Catalogue(109), Catalogue(113), Catalogue(117),
-    /* 68 */ Catalogue(98), Catalogue(102), Catalogue(106), Catalogue(110), Catalogue(114), Catalogue(118),
+    /* 50 */ Catalogue(TC_SystemValueFlapExtractAirNotPresent),
+    /* 51 */ Catalogue(TC_SystemValueFlapExtractAirCurrent),
+    /* 52 */ Catalogue(TC_SystemValueFlapExtractAirTime),
+    /* 53 */ Catalogue(TC_SystemValueFlapExtractAirLoose),
+    /* 54 */ Catalogue(TC_SystemValueFlapExtractAirSpeedClose),
+    /* 55 */ Catalogue(TC_SystemValueFlapExtractAirSpeedOpen),
+    /* 56 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomNotPresent),
+    /* 57 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomCurrent),
+    /* 58 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomTime),
+    /* 59 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomLoose),
+    /* 60 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomSpeedClose),
+    /* 61 */ Catalogue(TC_SystemValueFlapExtractAirSecondRoomSpeedOpen),
+    /* 62 */ Catalogue(TC_SystemValueFlapSupplyAirNotPresent),
+    /* 63 */ Catalogue(TC_SystemValueFlapSupplyAirCurrent),
+    /* 64 */ Catalogue(TC_SystemValueFlapSupplyAirTime),
+    /* 65 */ Catalogue(TC_SystemValueFlapSupplyAirLoose),
+    /* 66 */ Catalogue(TC_SystemValueFlapSupplyAirSpeedClose),
+    /* 67 */ Catalogue(TC_SystemValueFlapSupplyAirSpeedOpen),
+    /* 68 */ Catalogue(TC_SystemValueFlapBypassNotPresent),
+    /* 69 */ Catalogue(TC_SystemValueFlapBypassCurrent),
+    /* 70 */ Catalogue(TC_SystemValueFlapBypassTime),
+    /* 71 */ Catalogue(TC_SystemValueFlapBypassLoose),
+    /* 72 */ Catalogue(TC_SystemValueFlapBypassSpeedClose),
+    /* 73 */ Catalogue(TC_SystemValueFlapBypassSpeedOpen),
 };
 static_assert(std::size(kNames) == CPersCounter_ReadOnly::NamedCount, "one name per counter 0 to 73");
 
@@ -69,7 +103,7 @@ QString CPersCounter_ReadOnly::name(int nId)
     const SCounterName& entry = kNames[nId];
     if (entry.pszText)
         return QCoreApplication::translate("CFanBase", entry.pszText);
-    if (entry.nCatalogue >= 0)
-        return catalogueString(entry.nCatalogue);
+    if (entry.catalogue != TC_NoText)
+        return catalogueString(entry.catalogue);
     return QString();
 }

@@ -7,11 +7,15 @@
 #include <QDebug>
 
 namespace {
-// Column order of the insert; rowValues gives the values in the same order.
-const char* const Columns[] = {
-    "LogTimestamp", "LTS", "RES", "DL1", "DL2", "DL3", "DL4", "ECO", "ES", "DWI", "DHI", "FSF", "DRA", "DRR",
-    "FEF", "DCO", "DC2", "HRU", "DSM", "DTM", "HRN", "D1R", "DDF", "DMV", "EXE", "REE", "COE", "AEX", "WAR",
-    "PRS", "TET", "HET", "CO2", "TSU", "TOU", "HOU", "TEH", "SNR", "NOCO2"
+// The fields of the insert, in its column order.
+const QVector<int> StoreFields{
+    DDF_LogTimestamp, DDF_LogEntryTimeSpan, DDF_Restarted, DDF_TimeComLev0, DDF_TimeComLev1, DDF_TimeComLev2,
+    DDF_TimeComLev3, DDF_ErrorCode, DDF_ErrorState, DDF_TimeSupCond, DDF_TimeHumInp, DDF_FilterSupplyFull,
+    DDF_TimeAbsDrying, DDF_TimeRelDrying, DDF_FilterExtractFull, DDF_TimeCooling, DDF_TimeCO2Ventilation,
+    DDF_HumRedModeSet, DDF_TimeSleepMode, DDF_TimeTurboMode, DDF_HumRedModeClr, DDF_TimeAutoAlt, DDF_TimeDefExh,
+    DDF_TimeMinAir, DDF_EnergyExtracted, DDF_EnergyRecovered, DDF_EnergyCooled, DDF_AirExchanged,
+    DDF_WaterRemoved, DDF_Pressure, DDF_ExtractTemp, DDF_ExtractHum, DDF_CO2, DDF_SupplyTemp, DDF_OutdoorTemp,
+    DDF_OutdoorHum, DDF_ExhaustTemp, DDF_SerialNumber, DDF_NoCO2Sensor
 };
 
 // The error state as the minute rows write it: its dictionary abbreviation;
@@ -29,19 +33,16 @@ CSecLogDB::CSecLogDB(const QString& connectionName, QObject* parent, CDBMessenge
 {
 }
 
-QStringList CSecLogDB::storeColumns() const
+QVector<int> CSecLogDB::storeFields() const
 {
-    QStringList columns;
-    for (const char* pColumn : Columns)
-        columns << QLatin1String(pColumn);
-    return columns;
+    return StoreFields;
 }
 
 bool CSecLogDB::saveSecLogValues(CLogging::EMaxTimeSpan span, QVector<SSecLogEntry>& entries, int nSerialNr, QDateTime& time)
 {
     const int nSpan = int(span);
     return storeRecords(nSpan, entries.size(), time,
-                        [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
+                        [&](int nIndex, const QDateTime& recordTime, FieldValues& values) {
                             const SSecLogEntry& entry = entries.at(nIndex);
                             if (entry.isNotToBeStored())
                                 return false;
@@ -55,7 +56,7 @@ bool CSecLogDB::isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry
 {
     const int nSpan = int(span);
     return recordsStored(nSpan, entries.size(), time,
-                         [&](int nIndex, const QDateTime& recordTime, QVariantList& values) {
+                         [&](int nIndex, const QDateTime& recordTime, FieldValues& values) {
                              const SSecLogEntry& entry = entries.at(nIndex);
                              if (entry.isNotToBeStored())
                                  return false;
@@ -66,24 +67,50 @@ bool CSecLogDB::isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry
 
 // Durations in seconds, energies in Wh, air in m³, water in g, CO2 in ppm,
 // pressure in hPa; flags as 0 or 1.
-QVariantList CSecLogDB::rowValues(const SSecLogEntry& e, int nSpan, int nSerialNr, const QDateTime& time)
+CSecLogDBBase::FieldValues CSecLogDB::rowValues(const SSecLogEntry& e, int nSpan, int nSerialNr,
+                                                 const QDateTime& time)
 {
     auto duration = [nSpan](int nCount) { return CSecLogUnits::durationSeconds(nCount, nSpan); };
     auto energy = [nSpan](int nCount) { return CSecLogUnits::energy100(nCount, nSpan); };
-    return QVariantList{
-        time.toSecsSinceEpoch(), nSpan, int(e.restarted()),
-        duration(e.timeComLev0()), duration(e.timeComLev1()), duration(e.timeComLev2()), duration(e.timeComLev3()),
-        e.errorCode(), errorStateText(e.errorStateCode()),
-        duration(e.timeSupCond()), duration(e.timeHumInp()), int(e.filterSupplyFull()),
-        duration(e.timeAbsDrying()), duration(e.timeRelDrying()), int(e.filterExtractFull()),
-        duration(e.timeCooling()), duration(e.timeCO2Ventilation()), int(e.humRedModeSet()),
-        duration(e.timeSleepMode()), duration(e.timeTurboMode()), int(e.humRedModeClr()),
-        duration(e.timeAutoAlt()), duration(e.timeDefExh()), duration(e.timeMinAir()),
-        energy(e.energyExtracted()), energy(e.energyRecovered()), energy(e.energyCooled()),
-        CSecLogUnits::air100(e.airExchanged(), nSpan),
-        CSecLogUnits::waterGrams(e.waterRemoved(), nSpan),
-        e.pressure(), e.extractTemp(), e.extractHum(), e.co2() * 16,
-        e.supplyTemp(), e.outdoorTemp(), e.outdoorHum(), e.exhaustTemp(),
-        nSerialNr, int(e.noCO2Sensor())
+    return FieldValues{
+        { DDF_LogTimestamp, time.toSecsSinceEpoch() },
+        { DDF_LogEntryTimeSpan, nSpan },
+        { DDF_Restarted, int(e.restarted()) },
+        { DDF_TimeComLev0, duration(e.timeComLev0()) },
+        { DDF_TimeComLev1, duration(e.timeComLev1()) },
+        { DDF_TimeComLev2, duration(e.timeComLev2()) },
+        { DDF_TimeComLev3, duration(e.timeComLev3()) },
+        { DDF_ErrorCode, e.errorCode() },
+        { DDF_ErrorState, errorStateText(e.errorStateCode()) },
+        { DDF_TimeSupCond, duration(e.timeSupCond()) },
+        { DDF_TimeHumInp, duration(e.timeHumInp()) },
+        { DDF_FilterSupplyFull, int(e.filterSupplyFull()) },
+        { DDF_TimeAbsDrying, duration(e.timeAbsDrying()) },
+        { DDF_TimeRelDrying, duration(e.timeRelDrying()) },
+        { DDF_FilterExtractFull, int(e.filterExtractFull()) },
+        { DDF_TimeCooling, duration(e.timeCooling()) },
+        { DDF_TimeCO2Ventilation, duration(e.timeCO2Ventilation()) },
+        { DDF_HumRedModeSet, int(e.humRedModeSet()) },
+        { DDF_TimeSleepMode, duration(e.timeSleepMode()) },
+        { DDF_TimeTurboMode, duration(e.timeTurboMode()) },
+        { DDF_HumRedModeClr, int(e.humRedModeClr()) },
+        { DDF_TimeAutoAlt, duration(e.timeAutoAlt()) },
+        { DDF_TimeDefExh, duration(e.timeDefExh()) },
+        { DDF_TimeMinAir, duration(e.timeMinAir()) },
+        { DDF_EnergyExtracted, energy(e.energyExtracted()) },
+        { DDF_EnergyRecovered, energy(e.energyRecovered()) },
+        { DDF_EnergyCooled, energy(e.energyCooled()) },
+        { DDF_AirExchanged, CSecLogUnits::air100(e.airExchanged(), nSpan) },
+        { DDF_WaterRemoved, CSecLogUnits::waterGrams(e.waterRemoved(), nSpan) },
+        { DDF_Pressure, e.pressure() },
+        { DDF_ExtractTemp, e.extractTemp() },
+        { DDF_ExtractHum, e.extractHum() },
+        { DDF_CO2, e.co2() * 16 },
+        { DDF_SupplyTemp, e.supplyTemp() },
+        { DDF_OutdoorTemp, e.outdoorTemp() },
+        { DDF_OutdoorHum, e.outdoorHum() },
+        { DDF_ExhaustTemp, e.exhaustTemp() },
+        { DDF_SerialNumber, nSerialNr },
+        { DDF_NoCO2Sensor, int(e.noCO2Sensor()) },
     };
 }

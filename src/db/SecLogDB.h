@@ -26,10 +26,10 @@ public:
     // them at time; time advances in the same way.
     bool isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry>& entries, int nSerialNr, QDateTime& time);
 
-    QStringList storeColumns() const override;
+    QVector<int> storeFields() const override;
 
 private:
-    static QVariantList rowValues(const SSecLogEntry& entry, int nSpan, int nSerialNr, const QDateTime& time);
+    static FieldValues rowValues(const SSecLogEntry& entry, int nSpan, int nSerialNr, const QDateTime& time);
 };
 
 #endif // SECLOGDB_H

@@ -26,10 +26,10 @@ public:
     // them at time; time advances in the same way.
     bool isStored(CLogging_70::EMaxTimeSpan span, const QVector<SSecLogEntry_70>& entries, int nSerialNr, QDateTime& time);
 
-    QStringList storeColumns() const override;
+    QVector<int> storeFields() const override;
 
 private:
-    static QVariantList rowValues(const SSecLogEntry_70& entry, int nSpan, int nSerialNr, const QDateTime& time);
+    static FieldValues rowValues(const SSecLogEntry_70& entry, int nSpan, int nSerialNr, const QDateTime& time);
 };
 
 #endif // SECLOGDB70_H

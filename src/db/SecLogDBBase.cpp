@@ -12,12 +12,40 @@ QString column(int nField)
 {
     return CDataDict::instance()->text(nField, CDataDict::TextColumn);
 }
+
+// Binds the value of each field to the placeholder of its column. Values for
+// other fields, or a field without a value, mean the record was built for
+// another column list: nothing is bound then, so nothing lands in a wrong column.
+bool bindByField(QSqlQuery& query, const QVector<int>& fields, const CSecLogDBBase::FieldValues& values)
+{
+    if (values.size() != fields.size()) {
+        qDebug() << "CSecLogDBBase: a record has" << values.size() << "values for" << fields.size() << "columns";
+        return false;
+    }
+    for (int i = 0; i < fields.size(); ++i) {
+        const auto it = values.constFind(fields.at(i));
+        if (it == values.constEnd()) {
+            qDebug() << "CSecLogDBBase: a record has no value for column" << column(fields.at(i));
+            return false;
+        }
+        query.bindValue(i, it.value());
+    }
+    return true;
+}
 }
 
 CSecLogDBBase::CSecLogDBBase(int nTableId, const QString& connectionName, QObject* parent,
                              CDBMessenger* pMessenger, const QString& strDirectory)
     : CDBBase(nTableId, connectionName, false, parent, pMessenger, strDirectory)
 {
+}
+
+QStringList CSecLogDBBase::storeColumns() const
+{
+    QStringList columns;
+    for (int nField : storeFields())
+        columns << column(nField);
+    return columns;
 }
 
 bool CSecLogDBBase::createTable()
@@ -97,6 +125,7 @@ bool CSecLogDBBase::recordsStored(int nSpan, int nCount, QDateTime& time, const 
 {
     if (!CSecLogUnits::isValidSpan(nSpan))
         return false;
+    const QVector<int> fields = storeFields();
     QStringList conditions;
     for (const QString& strColumn : storeColumns())
         conditions << QStringLiteral("\"%1\" IS ?").arg(strColumn);
@@ -109,14 +138,12 @@ bool CSecLogDBBase::recordsStored(int nSpan, int nCount, QDateTime& time, const 
         return false;
     }
     for (int nIndex = 0; nIndex < nCount; ++nIndex) {
-        QVariantList values;
+        FieldValues values;
         const bool bStored = rowValues(nIndex, time, values);
         time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
         if (!bStored)
             continue;
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        if (!query.exec() || !query.next() || query.value(0).toInt() != 1)
+        if (!bindByField(query, fields, values) || !query.exec() || !query.next() || query.value(0).toInt() != 1)
             return false;
     }
     return true;
@@ -124,6 +151,7 @@ bool CSecLogDBBase::recordsStored(int nSpan, int nCount, QDateTime& time, const 
 
 bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues)
 {
+    const QVector<int> fields = storeFields();
     const QStringList columns = storeColumns();
     // Without a span the records would all get one time stamp and overwrite
     // each other; nothing is stored.
@@ -150,14 +178,14 @@ bool CSecLogDBBase::storeRecords(int nSpan, int nCount, QDateTime& time, const F
     const bool bTransaction = m_db.transaction();
     bool bOk = true;
     for (int nIndex = 0; nIndex < nCount && bOk; ++nIndex) {
-        QVariantList values;
+        FieldValues values;
         const bool bStored = rowValues(nIndex, time, values);
         time = time.addSecs(CSecLogUnits::spanSeconds(nSpan));
         if (!bStored)
             continue;
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
-        if (!query.exec()) {
+        if (!bindByField(query, fields, values)) {
+            bOk = false;
+        } else if (!query.exec()) {
             qDebug() << "CSecLogDBBase::storeRecords:" << query.lastError().text();
             bOk = false;
         }

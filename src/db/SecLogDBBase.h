@@ -4,8 +4,10 @@
 #include "db/DBBase.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 
 // The unit's secondary log (quarter-hour, day and month records) as rows of
@@ -40,13 +42,20 @@ public:
     // empty (a file imported over them); -1 when the query fails.
     int gridRowsNotRetrieved(int nSpan, int nSerialNr, qint64 nFromSec, qint64 nToSec);
 
-    // The columns a retrieval writes, in the order of its insert.
-    virtual QStringList storeColumns() const = 0;
+    // The fields a retrieval writes, in the order of its insert.
+    virtual QVector<int> storeFields() const = 0;
+    // Their columns, named by the dictionary.
+    QStringList storeColumns() const;
+
+    // One record's values keyed by field, so that each column takes the value
+    // of its own field whatever order the values were written in.
+    using FieldValues = QHash<int, QVariant>;
 
 protected:
-    // One record's values in column order, or false when the record is not
-    // to be stored. The time argument is the record's time stamp.
-    using FRowValues = std::function<bool(int nIndex, const QDateTime& time, QVariantList& values)>;
+    // One record's values, exactly one for every field of storeFields(), or
+    // false when the record is not to be stored. The time argument is the
+    // record's time stamp.
+    using FRowValues = std::function<bool(int nIndex, const QDateTime& time, FieldValues& values)>;
 
     // Stores nCount records in order; each advances the time by the span.
     // A record not to be stored still had its period in the unit's ring, so
@@ -57,6 +66,7 @@ protected:
     // Whether every record that storeRecords would store now is stored so
     // already: a row under its key whose columns hold exactly these values.
     // The time advances as in storeRecords. False also when a query fails.
+    // Both refuse a record whose values do not key exactly storeFields().
     bool recordsStored(int nSpan, int nCount, QDateTime& time, const FRowValues& rowValues);
 };
 

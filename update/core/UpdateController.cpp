@@ -42,7 +42,7 @@ CUpdateController::CUpdateController(const SUpdateOptions& options, const SEnvir
     connect(m_pReportTimer, &QTimer::timeout, this, &CUpdateController::reportCurrentValues);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceDiscovered, this, &CUpdateController::deviceListChanged);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceRemoved, this, &CUpdateController::deviceListChanged);
-    m_strStatus = catalogueText(143);
+    m_strStatus = catalogueText(TC_ConnectDevice);
 }
 
 CUpdateController::~CUpdateController()
@@ -66,9 +66,9 @@ QString CUpdateController::familyName() const
     return m_pDevice->familyName();
 }
 
-QString CUpdateController::catalogueText(int nIndex) const
+QString CUpdateController::catalogueText(ECatalogueText entry) const
 {
-    return CUpdateRules::text(nIndex, familyName());
+    return CUpdateRules::text(entry, familyName());
 }
 
 quint32 CUpdateController::serialEntryValue() const
@@ -241,7 +241,8 @@ bool CUpdateController::evaluateDevice()
         // The ec number is written by the update; a different number already
         // in the unit is worth a word first.
         if (m_Options.serialNumber.toUInt() != ident.m_SerialNr && ident.m_SerialNr != 0)
-            m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(152), catalogueText(153), true);
+            m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(TC_SerialNumberAlreadySetTitle),
+                               catalogueText(TC_SerialNumberAlreadySet), true);
     } else {
         setSerialEntry(QString());
         if (ident.m_SerialNr != 0) {
@@ -272,14 +273,16 @@ bool CUpdateController::evaluateDevice()
                                                 imageVersion(CPartitionTable::PT_APPLICATION),
                                                 m_Options.forceBootloader, m_Options.forceApplication);
     if (plan.bootImagesOutOfSync) {
-        m_pMessenger->show(CUpdateMessenger::MK_Warning, catalogueText(156), catalogueText(157), true);
+        m_pMessenger->show(CUpdateMessenger::MK_Warning, catalogueText(TC_BootloadersOutOfSyncTitle),
+                           catalogueText(TC_BootloadersOutOfSync), true);
         return false;
     }
     m_bUpdateBootloader = plan.updateBootloader;
     m_bBootloaderGen1 = plan.bootloaderGen1;
     if (plan.updateImpossible) {
         m_bUpdateImpossible = true;
-        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), catalogueText(plan.refusalText), false);
+        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle),
+                           catalogueText(plan.refusalText), false);
     }
     m_bUpdateApplication = plan.updateApplication;
     m_bUpdateWifi = plan.updateWifi;
@@ -355,9 +358,9 @@ void CUpdateController::serialEntryEdited(const QString& strText)
     const bool bAllowed = CUpdateRules::serialNumberAcceptable(nValue, m_bFamily70);
     emit signalUpdateAllowed(bAllowed);
     if (bAllowed)
-        setStatus(catalogueText(132));
+        setStatus(catalogueText(TC_ReadyForUpdate));
     else if (nValue != 0)
-        setStatus(catalogueText(142));
+        setStatus(catalogueText(TC_RefusedSerialTooLow));
 }
 
 void CUpdateController::cancelWaits()

@@ -240,7 +240,7 @@ private:
     SImageVersion imageVersion(int nPartType) const { return imageVersion(m_Images, nPartType); }
     SImageVersion imageVersion(const CFlashImageList& images, int nPartType) const;
     CFlashImage::ESystem unitSystem() const;
-    QString catalogueText(int nIndex) const;
+    QString catalogueText(ECatalogueText entry) const;
 
     SUpdateOptions m_Options;
     SEnvironment m_Env;

@@ -31,7 +31,7 @@ SUpdatePlan CUpdateRules::plan(const SHLP_IdentData& ident, const SImageVersion&
         const bool bTooLow = serialNumberTooLow(ident.m_SerialNr, false);
         if (bTooOld || bTooLow) {
             plan.updateImpossible = true;
-            plan.refusalText = bTooLow ? 142 : 139;
+            plan.refusalText = bTooLow ? TC_RefusedSerialTooLow : TC_RefusedSoftwareTooOld;
         }
     }
 
@@ -88,23 +88,25 @@ int CUpdateRules::decideState(int nRunningSystem, bool bImpossible, quint32 nSer
     return bAnyUpdate ? ST_Ready : ST_UpToDate;
 }
 
-QString CUpdateRules::text(int nCatalogueIndex, const QString& strFamilyName)
+QString CUpdateRules::text(ECatalogueText entry, const QString& strFamilyName)
 {
-    return catalogueString(nCatalogueIndex).replace(QLatin1String("%1"), strFamilyName);
+    return catalogueString(entry).replace(QLatin1String("%1"), strFamilyName);
 }
 
 QString CUpdateRules::statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName)
 {
     switch (nState) {
-    case ST_Ready: return text(bInstallAndTest ? 133 : 132, strFamilyName);
-    case ST_UpToDate: return text(138, strFamilyName);
-    case ST_Updating: return text(154, strFamilyName);
-    case ST_Completed: return text(136, strFamilyName);
-    case ST_SerialNeeded: return text(146, strFamilyName);
-    case ST_SerialWritten: return text(145, strFamilyName);
-    case ST_ApplicationRuns: return text(131, strFamilyName) + text(bFamily70 ? 164 : 165, strFamilyName);
-    case ST_Impossible: return text(137, strFamilyName);
-    case ST_Restart: return text(160, strFamilyName);
+    case ST_Ready: return text(bInstallAndTest ? TC_ReadyForInstallAndTest : TC_ReadyForUpdate, strFamilyName);
+    case ST_UpToDate: return text(TC_UpToDate, strFamilyName);
+    case ST_Updating: return text(TC_UpdatingFirmware, strFamilyName);
+    case ST_Completed: return text(TC_UpdateSucceeded, strFamilyName);
+    case ST_SerialNeeded: return text(TC_EnterSerialNumber, strFamilyName);
+    case ST_SerialWritten: return text(TC_SerialNumberWritten, strFamilyName);
+    case ST_ApplicationRuns:
+        return text(TC_ApplicationRunning, strFamilyName)
+            + text(bFamily70 ? TC_PressButtonToUpdate : TC_SwitchOffToUpdate, strFamilyName);
+    case ST_Impossible: return text(TC_CannotBeUpdated, strFamilyName);
+    case ST_Restart: return text(TC_RebootAndWait, strFamilyName);
     case ST_SwapUnknown: return swapUnknownText(strFamilyName);
     default: return QString();
     }

@@ -8,6 +8,7 @@
 // dialog and programs without windows.
 
 #include "HLProtocolRecords.h"
+#include "TextCatalogue.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -31,7 +32,7 @@ struct SUpdatePlan
     bool updateWifi = false;
     bool bootloaderGen1 = false;         // boot loader major version 1: only it is replaced first
     bool updateImpossible = false;
-    int refusalText = 0;                 // catalogue text why (139 too old, 142 serial too low); 0: none
+    ECatalogueText refusalText = TC_NoText; // why: software too old or serial number too low
     bool rebootAfterApplication = false; // application 2.01: restart between application and WiFi
     bool deIcingCapable = false;         // boot loader and application above 1.19
     bool bootImagesOutOfSync = false;    // the two boot loader images differ: nothing is decided
@@ -92,7 +93,7 @@ public:
     static QString statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName);
 
     // A catalogue text with every "%1" replaced by the family name.
-    static QString text(int nCatalogueIndex, const QString& strFamilyName);
+    static QString text(ECatalogueText entry, const QString& strFamilyName);
 
     // "2.05"; the boot loader as "2.25.A" plus "X" with the version flag
     // (A, B: boot loader 1, 2 runs; C: the application; "-" otherwise).

@@ -62,7 +62,7 @@ bool CUpdateController::refuseUpdate()
     m_strFailure = strAdvice;
     setState(CUpdateRules::ST_SwapUnknown);
     if (m_Options.autoProgram) {
-        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), strAdvice, false);
+        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle), strAdvice, false);
         emit signalFinished(ExitRestartNeeded);
     }
     return false;
@@ -74,13 +74,14 @@ bool CUpdateController::serialNumberRefused()
 {
     if (!CUpdateRules::serialNumberTooLow(serialEntryValue(), m_bFamily70))
         return false;
-    m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), catalogueText(142), false);
+    m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle),
+                       catalogueText(TC_RefusedSerialTooLow), false);
     // The ec number cannot be changed in the window; a typed one can.
     if (m_Options.hasSerialNumber())
         m_bUpdateImpossible = true;
-    fail(catalogueText(142));
+    fail(catalogueText(TC_RefusedSerialTooLow));
     decideState();
-    setStatus(catalogueText(144));
+    setStatus(catalogueText(TC_UpdateNotPossibleTitle));
     return true;
 }
 
@@ -91,36 +92,37 @@ bool CUpdateController::runSequence()
     if (m_nSerialNumber == 0 || m_Options.hasSerialNumber()) {
         if (serialNumberRefused())
             return false;
-        setStatus(catalogueText(150));
+        setStatus(catalogueText(TC_UpdatingSerialNumber));
         if (!writeSerialNumber())
             return failSequence();
         m_nSerialNumber = serialEntryValue();
     }
     if (CUpdateRules::serialNumberTooLow(m_nSerialNumber, m_bFamily70)) {
         m_bUpdateImpossible = true;
-        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(144), catalogueText(142), false);
+        m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle),
+                           catalogueText(TC_RefusedSerialTooLow), false);
     }
     if (m_bUpdateImpossible) {
-        setStatus(catalogueText(144));
+        setStatus(catalogueText(TC_UpdateNotPossibleTitle));
         decideState();
         return false;
     }
 
     const bool b100 = !m_bFamily70;
     if (m_bRebootAfterApplication && b100 && m_bUpdateWifi && !m_bBootloaderGen1) {
-        setStatus(catalogueText(147));
+        setStatus(catalogueText(TC_UploadingWifiStatus));
         if (!uploadWifiBridge(false))
             return failSequence();
     }
     if (m_bUpdateApplication && !m_bBootloaderGen1) {
-        setStatus(catalogueText(149));
+        setStatus(catalogueText(TC_UploadingApplicationStatus));
         if (!uploadApplication(false))
             return failSequence();
     }
     if (m_bRebootAfterApplication && b100 && !waitForRestart())
         return false;
     if (m_bUpdateWifi && !m_bBootloaderGen1 && b100) {
-        setStatus(catalogueText(147));
+        setStatus(catalogueText(TC_UploadingWifiStatus));
         if (!uploadWifi(false))
             return failSequence();
     }
@@ -133,7 +135,8 @@ bool CUpdateController::runSequence()
             // application follows after the restart, in the next sequence.
             if (!verifyWrittenPartitions())
                 return failSequence();
-            m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(162), catalogueText(163), false);
+            m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(TC_RebootTitle),
+                               catalogueText(TC_RebootToContinue), false);
             setState(CUpdateRules::ST_Ready);
             return true;
         }
@@ -191,7 +194,7 @@ bool CUpdateController::waitForRestart()
     runPendingSearch();
     // Unlike after a first-generation boot loader, nothing is to be pressed
     // here: the update goes on as soon as the unit is back.
-    m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(162),
+    m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(TC_RebootTitle),
                        QCoreApplication::translate("CMainDialogNew",
                                                    "The device needs to restart in order to continue the update "
                                                    "process.\nPlease press and hold the button until all LEDs are on "
@@ -230,7 +233,7 @@ bool CUpdateController::writeSerialNumber()
         bWritten = m_pDevice->setSerialNumber(serialEntryValue());
     }
     if (!bWritten) {
-        fail(catalogueText(151));
+        fail(catalogueText(TC_UnableToSetSerialNumber));
         return false;
     }
     setState(CUpdateRules::ST_SerialWritten);
@@ -256,7 +259,7 @@ void CUpdateController::noteWritten(CPartitionTable::EPartType type)
 bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMode, bool bShowCompleted)
 {
     setState(CUpdateRules::ST_Updating);
-    setStatus(catalogueText(134));
+    setStatus(catalogueText(TC_UpdatingDevice));
     beginProgressStep(type, bSlowMode);
     m_strFailure.clear();
     bool bUploaded;
@@ -265,7 +268,7 @@ bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMo
         bUploaded = m_pDevice->uploadImage(unitSystem(), type, nullptr, bSlowMode);
     }
     if (!bUploaded) {
-        fail(catalogueText(173));
+        fail(catalogueText(TC_UpdateFailed));
         if (bShowCompleted)
             showFailure();
         return false;
@@ -305,10 +308,10 @@ bool CUpdateController::uploadWifiBridge(bool bShowCompleted)
 bool CUpdateController::uploadBootloader(bool bShowCompleted)
 {
     setState(CUpdateRules::ST_Updating);
-    setStatus(catalogueText(148));
+    setStatus(catalogueText(TC_UploadingBootloaderStatus));
     m_strFailure.clear();
-    auto failed = [&](int nText) {
-        fail(catalogueText(nText));
+    auto failed = [&](ECatalogueText entry) {
+        fail(catalogueText(entry));
         if (bShowCompleted)
             showFailure();
         return false;
@@ -319,13 +322,13 @@ bool CUpdateController::uploadBootloader(bool bShowCompleted)
     else if (m_nRunningSystem == kRunningBoot2)
         type = CPartitionTable::PT_BOOTLOADER1;
     else
-        return failed(172);
+        return failed(TC_UpdateFailedUnexpectedSoftware);
     beginProgressStep(type, false);
     CFanBase::ESwapOutcome swap;
     {
         CDeviceUse use(*this);
         if (!m_pDevice->uploadImage(unitSystem(), type, nullptr, false))
-            return failed(173);
+            return failed(TC_UpdateFailed);
         swap = m_pDevice->swapBootloadersOutcome();
     }
     if (swap == CFanBase::SWAP_Unknown) {
@@ -341,7 +344,7 @@ bool CUpdateController::uploadBootloader(bool bShowCompleted)
         // Refused (the unit keeps its boot loader): the new one does not run next.
         if (swap == CFanBase::SWAP_Refused)
             qDebug() << "CUpdateController: the unit refused to swap its boot loaders";
-        return failed(174);
+        return failed(TC_UpdateFailedSwap);
     }
     noteWritten(type);
     m_bUpdateBootloader = false;
@@ -414,16 +417,19 @@ void CUpdateController::switchDeIcing(bool bChecked)
     m_bDeIcingChecked = bChecked;
     auto revert = [&] { setDeIcingChecked(!bChecked); };
     if (!m_bDeIcingCapable) {
-        m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(168), catalogueText(169), true);
+        m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(TC_FirmwareUpdateRequiredTitle),
+                           catalogueText(TC_FirmwareUpdateRequiredForDeIcing), true);
         revert();
         return;
     }
     if (isBootloaderRunning(m_nRunningSystem)) {
-        m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(166), catalogueText(167), true);
+        m_pMessenger->show(CUpdateMessenger::MK_Information, catalogueText(TC_RestartRequiredTitle),
+                           catalogueText(TC_RestartForDeIcing), true);
         revert();
         return;
     }
-    if (!m_pMessenger->show(CUpdateMessenger::MK_Question, catalogueText(170), catalogueText(171), true)) {
+    if (!m_pMessenger->show(CUpdateMessenger::MK_Question, catalogueText(TC_PleaseNoteTitle),
+                            catalogueText(TC_DeIcingPermissionNote), true)) {
         revert();
         return;
     }

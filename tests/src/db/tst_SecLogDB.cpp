@@ -1,3 +1,4 @@
+#include "DataDict.h"
 #include "RecordingDBMessenger.h"
 #include "db/SecLogDB.h"
 #include "db/SecLogDB70.h"
@@ -26,6 +27,8 @@ private slots:
     void timeSpanModelShowsOneSpan();
     void unknownSpanStoresNothing();
     void failingInsertEndsTheChunkSilently();
+    void everyColumnTakesItsOwnFieldsValue_data();
+    void everyColumnTakesItsOwnFieldsValue();
 
 private:
     std::unique_ptr<QTemporaryDir> m_pDir;
@@ -62,6 +65,31 @@ QString storedValue(const QString& strTable, const QString& strColumn)
         return QStringLiteral("no row");
     return query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
 }
+
+// Stores and compares rows given field by field, in the columns of a family's retrieval.
+class CFieldRowStore : public CSecLogDBBase
+{
+public:
+    CFieldRowStore(int nTableId, const QVector<int>& fields, const QString& strDirectory)
+        : CSecLogDBBase(nTableId, CDBBase::WorkerThread, nullptr, nullptr, strDirectory)
+        , m_Fields(fields)
+    {
+    }
+    QVector<int> storeFields() const override { return m_Fields; }
+    bool store(const FieldValues& values) { return storeRecords(0, 1, m_Time, valuesOf(values)); }
+    bool stored(const FieldValues& values) { return recordsStored(0, 1, m_Time, valuesOf(values)); }
+
+private:
+    static FRowValues valuesOf(const FieldValues& values)
+    {
+        return [values](int, const QDateTime&, FieldValues& row) {
+            row = values;
+            return true;
+        };
+    }
+    QVector<int> m_Fields;
+    QDateTime m_Time = QDateTime::fromSecsSinceEpoch(0);
+};
 
 QList<qint64> timestamps(const QString& strTable)
 {
@@ -337,6 +365,45 @@ void tst_SecLogDB::failingInsertEndsTheChunkSilently()
     QVERIFY(!m_pStore70->saveSecLogValues(CLogging_70::MTS_15Min, entries, 5, time));
     QCOMPARE(timestamps(QStringLiteral("SecLogs70")), QList<qint64>({ T0 }));
     QVERIFY(m_Messenger.isEmpty());
+}
+
+void tst_SecLogDB::everyColumnTakesItsOwnFieldsValue_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("100 family") << "SecLogs";
+    QTest::newRow("70 family") << "SecLogs70";
+}
+
+void tst_SecLogDB::everyColumnTakesItsOwnFieldsValue()
+{
+    QFETCH(QString, table);
+    const bool b70 = table == QStringLiteral("SecLogs70");
+    const CSecLogDBBase& family = b70 ? static_cast<CSecLogDBBase&>(*m_pStore70) : *m_pStore;
+    const QVector<int> fields = family.storeFields();
+    const QStringList columns = family.storeColumns();
+    QCOMPARE(columns.size(), fields.size());
+    // The values are given in the reverse of the insert's column order, and no
+    // two are alike: a value bound to another field's column shows.
+    CSecLogDBBase::FieldValues values;
+    for (int i = fields.size() - 1; i >= 0; --i)
+        values.insert(fields.at(i), 1000 + fields.at(i));
+    CFieldRowStore store(b70 ? CDataDict::TM_SecLogs70 : CDataDict::TM_SecLogs, fields, m_pDir->path());
+    QVERIFY(store.store(values));
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(storedValue(table, columns.at(i)).section(QLatin1Char(' '), 0, 0),
+                 QString::number(1000 + fields.at(i)));
+    QVERIFY(store.stored(values));
+
+    // A row at another time that misses a field and brings one the table
+    // does not take is refused: neither compared nor stored, so that its
+    // column gets neither NULL nor the value bound for the row before.
+    CSecLogDBBase::FieldValues missing = values;
+    missing.insert(DDF_LogTimestamp, 5000);
+    missing.remove(DDF_ExtractHum);
+    missing.insert(DDF_TimeComLev4, 1067);
+    QVERIFY(!store.stored(missing));
+    QVERIFY(!store.store(missing));
+    QCOMPARE(timestamps(table), QList<qint64>({ 1000 + DDF_LogTimestamp }));
 }
 
 QTEST_GUILESS_MAIN(tst_SecLogDB)

@@ -1,7 +1,7 @@
-// Compiled into the monitor's window library, whose programs thereby show
-// the database's texts in message boxes; the core stays free of widgets.
+// Linked whole into the programs of the windows, which thereby show the
+// database's texts in message boxes; the core stays free of widgets.
 
-#include "db/DBMessageBoxMessenger.h"
+#include "DBMessageBoxMessenger.h"
 
 #include <QApplication>
 #include <QDebug>

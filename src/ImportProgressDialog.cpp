@@ -1,6 +1,4 @@
-// Compiled into the monitor's window library: the core stays free of widgets.
-
-#include "db/ImportProgressDialog.h"
+#include "ImportProgressDialog.h"
 
 #include "db/DBImportData.h"
 

@@ -1,7 +1,7 @@
 #include "FelDelimTextModel.h"
+#include "ImportProgressDialog.h"
 #include "RecordingDBMessenger.h"
 #include "db/DBImportData.h"
-#include "db/ImportProgressDialog.h"
 #include "db/MinuteLogDB.h"
 #include "db/SecLogDB.h"
 
