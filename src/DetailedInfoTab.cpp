@@ -54,6 +54,8 @@ void CDetailedInfoTab::setCurrentValues(const CFanValues& values, int nSerialNr,
 
     ui.EditMax2ndRoomExtract->setText(secondRoomExtractText(values.max2ndRoomExtract()));
     ui.CheckBoxDeicing->setChecked(values.deicing());
+    ui.CheckBoxFilterSupplyFull->setChecked(values.filterSupplyFull() != 0);
+    ui.CheckBoxFilterExtractFull->setChecked(values.filterExtractFull() != 0);
     ui.EditFanExtractRPM->setText(QString::number(values.fanExtractRPM()));
     ui.EditFanSupplyRPM->setText(QString::number(values.fanSupplyRPM()));
     ui.EditFilterHours->setText(QString::number(nFilterHours));

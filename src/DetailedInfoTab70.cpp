@@ -11,6 +11,9 @@ CDetailedInfoTab70::CDetailedInfoTab70(QWidget* parent)
     for (QWidget* pWidget : std::initializer_list<QWidget*>{
              ui.LabelFanSupplyRPM, ui.LabelFanSupplyRPM_Abbr, ui.EditFanSupplyRPM, ui.LabelFanSupplyRPM_Unit,
              ui.LabelDeicing, ui.LabelDeicing_Abbr, ui.CheckBoxDeicing,
+             // The plus family sends no filter-full flags.
+             ui.LabelFilterSupplyFull, ui.LabelFilterSupplyFull_Abbr, ui.CheckBoxFilterSupplyFull,
+             ui.LabelFilterExtractFull, ui.LabelFilterExtractFull_Abbr, ui.CheckBoxFilterExtractFull,
              ui.LabelMax2ndRoomExtract, ui.LabelMax2ndRoomExtract_Abbr, ui.EditMax2ndRoomExtract,
              ui.LabelMax2ndRoomExtract_Unit,
              ui.LabelMinimumVentilation, ui.LabelMinimumVentilation_Abbr, ui.EditMinimumVentilation,

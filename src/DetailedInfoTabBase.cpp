@@ -81,7 +81,10 @@ void CDetailedInfoTabBase::bindDictionaryTexts()
                     strText = pDict->text(nField, CDataDict::TextUnit);
                     break;
                 case M_Text:
-                    strText = pDict->text(nField, CDataDict::TextDescription) + QLatin1Char(':');
+                    // A field without description keeps the form's label.
+                    strText = pDict->text(nField, CDataDict::TextDescription);
+                    if (!strText.isEmpty())
+                        strText += QLatin1Char(':');
                     break;
                 }
             }

@@ -12,6 +12,14 @@
         <translation>Parameter</translation>
     </message>
     <message>
+        <source>*Supply air filter full:</source>
+        <translation>Zuluftfilter voll:</translation>
+    </message>
+    <message>
+        <source>*Extract air filter full:</source>
+        <translation>Abluftfilter voll:</translation>
+    </message>
+    <message>
         <source>*Minimum Ventilation</source>
         <translation>Mindestlüftung</translation>
     </message>

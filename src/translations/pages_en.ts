@@ -4,6 +4,14 @@
 <context>
     <name>CDetailedInfoTab</name>
     <message>
+        <source>*Supply air filter full:</source>
+        <translation>Supply air filter full:</translation>
+    </message>
+    <message>
+        <source>*Extract air filter full:</source>
+        <translation>Extract air filter full:</translation>
+    </message>
+    <message>
         <source>*Minimum Ventilation</source>
         <translation>Minimum Ventilation</translation>
     </message>

@@ -75,6 +75,8 @@ private slots:
     void family70Program_data();
     void family70Program();
     void family70Rows();
+    void filterFullFlags_data();
+    void filterFullFlags();
 };
 
 void tst_DetailedInfoTab::textsComeFromTheDictionary()
@@ -350,6 +352,46 @@ void tst_DetailedInfoTab::family70Rows()
     QCOMPARE(text(tab, "EditOperationHours"), QStringLiteral("9120"));
     QCOMPARE(text(tab, "EditFilterHours"), QString());
     QCOMPARE(text(tab, "EditOperationMode"), QStringLiteral("Auto"));
+}
+
+// The filter-full flags the 100 family sends with every poll: one box each,
+// labelled by the form (the dictionary has no description for them) and
+// rewritten by every value set; the plus family has no such flags.
+void tst_DetailedInfoTab::filterFullFlags_data()
+{
+    QTest::addColumn<bool>("supplyFull");
+    QTest::addColumn<bool>("extractFull");
+    QTest::newRow("neither")      << false << false;
+    QTest::newRow("supply only")  << true << false;
+    QTest::newRow("extract only") << false << true;
+    QTest::newRow("both")         << true << true;
+}
+
+void tst_DetailedInfoTab::filterFullFlags()
+{
+    QFETCH(bool, supplyFull);
+    QFETCH(bool, extractFull);
+    CDetailedInfoTab tab;
+    QCOMPARE(text(tab, "LabelFilterSupplyFull"), QStringLiteral("Supply air filter full:"));
+    QCOMPARE(text(tab, "LabelFilterSupplyFull_Abbr"), QStringLiteral("(FSF)"));
+    QCOMPARE(text(tab, "LabelFilterExtractFull"), QStringLiteral("Extract air filter full:"));
+    QCOMPARE(text(tab, "LabelFilterExtractFull_Abbr"), QStringLiteral("(FEF)"));
+
+    // The opposite set first: each box must follow the flag of its own filter.
+    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, !supplyFull).set(F::F_FilterExtractFull, !extractFull)
+                     .values());
+    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, supplyFull).set(F::F_FilterExtractFull, extractFull)
+                     .values());
+    QCOMPARE(child<QCheckBox>(tab, "CheckBoxFilterSupplyFull")->isChecked(), supplyFull);
+    QCOMPARE(child<QCheckBox>(tab, "CheckBoxFilterExtractFull")->isChecked(), extractFull);
+    QVERIFY(!child<QCheckBox>(tab, "CheckBoxFilterSupplyFull")->isEnabled());
+
+    CDetailedInfoTab70 tab70;
+    tab70.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab70));
+    for (const char* name : {"LabelFilterSupplyFull", "CheckBoxFilterSupplyFull", "LabelFilterExtractFull_Abbr",
+                             "CheckBoxFilterExtractFull"})
+        QVERIFY2(!child<QWidget>(tab70, name)->isVisible(), name);
 }
 
 QTEST_MAIN(tst_DetailedInfoTab)
