@@ -4,9 +4,9 @@
 #include "Firmware/FlashImage.h"
 #include "Firmware/PartitionTable.h"
 #include "HLProtocolRecords.h"
-#include "PC/AnswerReceiver.h"
 #include "LLProtocol.h"
 #include "LLTypes.h"
+#include "PC/AnswerReceiver.h"
 #include "PC/Logging.h"
 #include "PC/PersCounter_ReadOnly.h"
 
