@@ -77,7 +77,7 @@ bool CFan::getCurrentState(SPrimLogEntry& entry)
 bool CFan::getVentInfo(CVents::SVentInfo* pInfo)
 {
     if (!pInfo)
-        return setLastError(isPortBound() ? E_BadRequest : E_NoPort);
+        return setLastError(E_BadRequest);
     SHLP_VentInfo info;
     if (!request(command(MSG_VentInfo), { "CFan::getVentInfo: Error sending request for getting the vent info",
                                           { "CFan::getVentInfo: Error getting the vent info",

@@ -194,7 +194,7 @@ bool CFanBase::getIdentData(SHLP_IdentData& ident)
 bool CFanBase::setSerialNumber(UINT32 nSerialNr)
 {
     if (nSerialNr == 0)
-        return setLastError(isPortBound() ? E_BadRequest : E_NoPort);
+        return setLastError(E_BadRequest);
     return exchange(SHLP_IdentData::serialNumberRecord(nSerialNr).toBytes(), { nullptr, {} }, AnswerReader(),
                     Preparation(), UD_Shown);
 }

@@ -50,7 +50,7 @@ int CFanBase::counterValue(int nId) const
 bool CFanBase::readWriteCounterValue(CPersCounter_ReadOnly::ECntID id, UINT32* pValue, bool bWrite)
 {
     if (bWrite && !pValue)
-        return setLastError(isPortBound() ? E_BadRequest : E_NoPort);
+        return setLastError(E_BadRequest);
     const SHLP_ReadWriteSinglePersCounter request = bWrite
         ? SHLP_ReadWriteSinglePersCounter::writeRequest(id, *pValue)
         : SHLP_ReadWriteSinglePersCounter::readRequest(id);

@@ -61,8 +61,6 @@ bool CFan::setNetworkCredentials(const QString& name, const QString& password, c
     record.m_Email2 = email2;
     record.m_UnitName = unitName;
     record.m_CredType = credType;
-    if (!isPortBound())
-        return setLastError(E_NoPort);
     if (!record.textsFit() || !ip) {
         qDebug() << "CFan::setNetworkCredentials: Credentials do not fit the record";
         return setLastError(E_BadRequest);
