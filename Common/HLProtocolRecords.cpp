@@ -8,36 +8,6 @@
 
 namespace {
 
-const SHLP_MessageInfo kMessages[] = {
-    // request, name, request size, answer, answer size (100, 70), several packets, no ack
-    { MSG_IdentRequest, "ident request", 1, MSG_IdentData, 39, 39, false, false },
-    { MSG_SetSerialNumber, "set serial number", 39, 0, 0, 0, false, false },
-    { MSG_FlashImageBegin, "flash image begin", 1, 0, 0, 0, false, false },
-    { MSG_FlashImageEnd, "flash image end", 1, 0, 0, 0, false, false },
-    { MSG_SwapBootloaders, "swap boot loaders", 1, MSG_SwapBootloadersAnswer, -1, -1, false, false },
-    { MSG_FlashPartitionStart, "flash partition start", 16, 0, 0, 0, false, false },
-    { MSG_FlashData, "flash data", 200, 0, 0, 0, false, false },
-    { MSG_FlashPartitionEnd, "flash partition end", 1, 0, 0, 0, false, false },
-    { MSG_ReportPartitionTable, "report partition table", 1, -1, 120, 120, true, false },
-    { MSG_ReportMemory, "report memory", 9, MSG_ReportMemory, -1, -1, false, false },
-    { MSG_PersCounters, "persistent counters", 1, MSG_PersCounters, 37, 37, true, false },
-    { MSG_GetTimer, "get timer", 1, MSG_GetTimer, 8, 8, false, false },
-    { MSG_GetPrimLog, "primary log", 1, MSG_GetPrimLog, 186, 200, true, false },
-    { MSG_SetSimulationValues, "set simulation values", 22, 0, 0, 0, false, false },
-    { MSG_StartApplication, "start application", 1, 0, 0, 0, false, true },
-    { MSG_SetStartupMode, "set startup mode", 2, 0, 0, 0, false, false },
-    { MSG_CurrentState, "current state", 1, MSG_CurrentState, 28, 30, false, false },
-    { MSG_ReportSecLog, "secondary log", 166, MSG_ReportSecLog, 166, 166, true, false },
-    { MSG_EraseSecLog, "erase secondary log", 2, 0, 0, 0, false, false },
-    { MSG_CalcAveSenVal, "calculate average sensor values", 1, 0, 0, 0, false, false },
-    { MSG_CheckSecLog, "check secondary log", 3, MSG_CheckSecLog, 3, 3, false, false },
-    { MSG_GetSecLogCnt, "secondary log count", 20, MSG_GetSecLogCnt, 20, 20, false, false },
-    { MSG_VentInfo, "vent info", 1, MSG_VentInfo, 146, 0, false, false },
-    { MSG_WifiData, "wifi data", 1, MSG_WifiData, 170, 0, false, false },
-    { MSG_ReadWriteSinglePersCounter, "single persistent counter", 7, MSG_ReadWriteSinglePersCounter, 7, 7, false, false },
-    { MSG_MoveVent, "move vent", 3, 0, 0, 0, false, false },
-    { MSG_SetNetworkCredentials, "set network credentials", 200, 0, 0, 0, false, false },
-};
 
 // SHLP_IdentData
 enum : int {
@@ -119,15 +89,35 @@ static_assert(NC_End == SNC::Size, "SHLP_SetNetworkCredentials layout");
 
 int latin1Length(const QString& text) { return text.toLatin1().size(); }
 
+// The message table against the records: a request goes out with its record's
+// size, and an answer is accepted only with the size the table gives, which
+// must be its record's size so that decoding reads the whole answer.
+constexpr int requestSize(int nMsg) { return hlpMessageInfo(nMsg)->nRequestSize; }
+constexpr bool answerSizes(int nMsg, int nSize) { return hlpAnswerSize(nMsg, 0) == nSize && hlpAnswerSize(nMsg, 1) == nSize; }
+static_assert(requestSize(MSG_SetSerialNumber) == SHLP_IdentData::Size && answerSizes(MSG_IdentRequest, SHLP_IdentData::Size),
+              "identity record and message table");
+static_assert(requestSize(MSG_ReportMemory) == SHLP_ReportMemory::Size, "message 12 and the table");
+static_assert(answerSizes(MSG_PersCounters, SHLP_PersCounters::Size), "message 13 and the table");
+static_assert(answerSizes(MSG_GetTimer, SHLP_GetTimer::Size), "message 14 and the table");
+static_assert(requestSize(MSG_SetSimulationValues) == SHLP_SetSimulationValues::Size,
+              "message 16 (100 family) and the table");
+static_assert(requestSize(MSG_ReportSecLog) == SHLP_ReportSecLog::Size
+                  && answerSizes(MSG_ReportSecLog, SHLP_ReportSecLog::Size), "message 20 and the table");
+static_assert(requestSize(MSG_EraseSecLog) == SHLP_EraseSecLog::Size, "message 21 and the table");
+static_assert(requestSize(MSG_CheckSecLog) == SHLP_CheckSecLog::Size
+                  && answerSizes(MSG_CheckSecLog, SHLP_CheckSecLog::Size), "message 23 and the table");
+static_assert(requestSize(MSG_GetSecLogCnt) == SHLP_GetSecLogCnt::Size
+                  && answerSizes(MSG_GetSecLogCnt, SHLP_GetSecLogCnt::Size), "message 24 and the table");
+static_assert(hlpAnswerSize(MSG_WifiData, 0) == SHLP_WifiData::Size, "message 26 and the table");
+static_assert(requestSize(MSG_ReadWriteSinglePersCounter) == SHLP_ReadWriteSinglePersCounter::Size
+                  && answerSizes(MSG_ReadWriteSinglePersCounter, SHLP_ReadWriteSinglePersCounter::Size),
+              "message 27 and the table");
+static_assert(requestSize(MSG_MoveVent) == SHLP_MoveVent::Size, "message 28 and the table");
+static_assert(requestSize(MSG_SetNetworkCredentials) == SHLP_SetNetworkCredentials::Size,
+              "message 29 and the table");
+
 } // namespace
 
-const SHLP_MessageInfo* hlpMessageInfo(int nRequest)
-{
-    for (const SHLP_MessageInfo& info : kMessages)
-        if (info.nRequest == nRequest)
-            return &info;
-    return nullptr;
-}
 
 // --- SHLP_IdentData ---------------------------------------------------------
 

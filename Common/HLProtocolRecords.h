@@ -65,8 +65,56 @@ struct SHLP_MessageInfo
     bool bNoAck;          // the request is sent without waiting for an acknowledgement
 };
 
+// Every request the unit understands. The device operations take the answer's
+// number and size from here, and each record's size is checked against it at
+// compile time (HLProtocolRecords.cpp, PC/FanRecords.cpp, PC/FanRecords_70.cpp).
+inline constexpr SHLP_MessageInfo kHLPMessages[] = {
+    // request, name, request size, answer, answer size (100, 70), several packets, no ack
+    { MSG_IdentRequest, "ident request", 1, MSG_IdentData, 39, 39, false, false },
+    { MSG_SetSerialNumber, "set serial number", 39, 0, 0, 0, false, false },
+    { MSG_FlashImageBegin, "flash image begin", 1, 0, 0, 0, false, false },
+    { MSG_FlashImageEnd, "flash image end", 1, 0, 0, 0, false, false },
+    { MSG_SwapBootloaders, "swap boot loaders", 1, MSG_SwapBootloadersAnswer, -1, -1, false, false },
+    { MSG_FlashPartitionStart, "flash partition start", 16, 0, 0, 0, false, false },
+    { MSG_FlashData, "flash data", 200, 0, 0, 0, false, false },
+    { MSG_FlashPartitionEnd, "flash partition end", 1, 0, 0, 0, false, false },
+    { MSG_ReportPartitionTable, "report partition table", 1, -1, 120, 120, true, false },
+    { MSG_ReportMemory, "report memory", 9, MSG_ReportMemory, -1, -1, false, false },
+    { MSG_PersCounters, "persistent counters", 1, MSG_PersCounters, 37, 37, true, false },
+    { MSG_GetTimer, "get timer", 1, MSG_GetTimer, 8, 8, false, false },
+    { MSG_GetPrimLog, "primary log", 1, MSG_GetPrimLog, 186, 200, true, false },
+    { MSG_SetSimulationValues, "set simulation values", 22, 0, 0, 0, false, false },
+    { MSG_StartApplication, "start application", 1, 0, 0, 0, false, true },
+    { MSG_SetStartupMode, "set startup mode", 2, 0, 0, 0, false, false },
+    { MSG_CurrentState, "current state", 1, MSG_CurrentState, 28, 30, false, false },
+    { MSG_ReportSecLog, "secondary log", 166, MSG_ReportSecLog, 166, 166, true, false },
+    { MSG_EraseSecLog, "erase secondary log", 2, 0, 0, 0, false, false },
+    { MSG_CalcAveSenVal, "calculate average sensor values", 1, 0, 0, 0, false, false },
+    { MSG_CheckSecLog, "check secondary log", 3, MSG_CheckSecLog, 3, 3, false, false },
+    { MSG_GetSecLogCnt, "secondary log count", 20, MSG_GetSecLogCnt, 20, 20, false, false },
+    { MSG_VentInfo, "vent info", 1, MSG_VentInfo, 146, 0, false, false },
+    { MSG_WifiData, "wifi data", 1, MSG_WifiData, 170, 0, false, false },
+    { MSG_ReadWriteSinglePersCounter, "single persistent counter", 7, MSG_ReadWriteSinglePersCounter, 7, 7, false, false },
+    { MSG_MoveVent, "move vent", 3, 0, 0, 0, false, false },
+    { MSG_SetNetworkCredentials, "set network credentials", 200, 0, 0, 0, false, false },
+};
+
 // The row of a request number; nullptr for numbers that are not requests (2, 10, others).
-const SHLP_MessageInfo* hlpMessageInfo(int nRequest);
+constexpr const SHLP_MessageInfo* hlpMessageInfo(int nRequest)
+{
+    for (const SHLP_MessageInfo& info : kHLPMessages)
+        if (info.nRequest == nRequest)
+            return &info;
+    return nullptr;
+}
+
+// Bytes of one answer packet to nRequest from a unit of family nFamily (0: 100,
+// 1: 70); -1 variable, 0 none (also for a number that is no request).
+constexpr int hlpAnswerSize(int nRequest, int nFamily)
+{
+    const SHLP_MessageInfo* pInfo = hlpMessageInfo(nRequest);
+    return pInfo ? (nFamily == 0 ? pInfo->nAnswerSize : pInfo->nAnswerSize70) : 0;
+}
 
 // 1 -> 2 answer, 3 request (39 bytes). Unit identity and versions.
 struct SHLP_IdentData : SWireRecord<SHLP_IdentData, 39>

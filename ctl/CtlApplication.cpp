@@ -13,6 +13,7 @@
 #include "ZyventVersion.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -20,14 +21,12 @@ const char* const kLocaleOption = "locale";
 
 QString exitCodeText()
 {
-    return CCtlApplication::tr("Exit codes:\n"
-                               "  0  success\n"
-                               "  1  the work failed (update step, database, unit refused)\n"
-                               "  2  bad arguments\n"
-                               "  3  no unit found on the serial ports\n"
-                               "  4  the unit did not answer\n"
-                               "  5  another program holds the unit or its port (named where it can be found)\n"
-                               "  6  a file could not be read or its content was refused\n");
+    QString strText = CCtlApplication::tr("Exit codes:") + QLatin1Char('\n');
+    for (const SCtlExitCodeInfo& info : kCtlExitCodes)
+        strText += QStringLiteral("  %1  %2\n")
+                       .arg(int(info.eCode))
+                       .arg(QCoreApplication::translate("CCtlExitCode", info.pszMeaning));
+    return strText;
 }
 
 } // namespace

@@ -82,6 +82,11 @@ QString CCtlContext::noAnswerText(const QString& strPort)
     return tr("The unit on %1 did not answer.").arg(strPort);
 }
 
+QString CCtlContext::portNotOpenedText(const QString& strPort)
+{
+    return tr("The port %1 could not be opened.").arg(strPort);
+}
+
 QString CCtlContext::damagedText(const QString& strFile, const QString& strReason)
 {
     return tr("The log database '%1' is damaged (%2). It was not changed. Keep it aside, for example renamed to "

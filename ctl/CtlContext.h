@@ -63,6 +63,8 @@ public:
     static QString noUnitText();
     static QString unitBusyText();
     static QString noAnswerText(const QString& strPort);
+    // The unit's port was found but would not open, and no program holding it could be named.
+    static QString portNotOpenedText(const QString& strPort);
     static QString databaseFailedText();
     static QString damagedText(const QString& strFile, const QString& strReason);
 

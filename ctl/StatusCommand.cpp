@@ -57,13 +57,18 @@ int CStatusCommand::readOnce(CCtlContext& context, const SMainObjectConfig& conf
         if (!strInfo.trimmed().isEmpty())
             strFailure = tr("The unit on %1 did not answer (%2).").arg(strPort, strInfo.trimmed());
     });
-    // Another program holds the port: waiting for it is no use here.
+    // Another program holds the port, or it would not open at all: waiting
+    // for it is no use here (fetch-logs gives up at once too).
     QObject::connect(&watcher, &CUnitWatcher::signalPortUnavailable, &loop,
                      [&](const QString& strPortName, const QString& strHolder) {
-                         if (strHolder.isEmpty())
-                             return;
-                         strFailure = tr("The port %1 is in use by another program: %2.").arg(strPortName, strHolder);
-                         nResult = EX_Locked;
+                         if (strHolder.isEmpty()) {
+                             strFailure = CCtlContext::portNotOpenedText(strPortName);
+                             nResult = EX_PortNotOpened;
+                         } else {
+                             strFailure =
+                                 tr("The port %1 is in use by another program: %2.").arg(strPortName, strHolder);
+                             nResult = EX_Locked;
+                         }
                          loop.quit();
                      });
     QTimer deadline;

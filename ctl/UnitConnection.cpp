@@ -54,8 +54,8 @@ int CUnitConnection::open(int nStartPauseMs)
             m_strFailure = tr("The port %1 is in use by another program: %2.").arg(m_strPort, strHolder);
             return EX_Locked;
         }
-        m_strFailure = tr("The port %1 could not be opened.").arg(m_strPort);
-        return EX_NoAnswer;
+        m_strFailure = CCtlContext::portNotOpenedText(m_strPort);
+        return EX_PortNotOpened;
     }
     int nRunning = 0;
     if (!identify(nRunning)) {

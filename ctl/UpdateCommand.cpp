@@ -2,6 +2,8 @@
 
 #include "CtlContext.h"
 #include "CtlExitCode.h"
+#include "PC/FanBase.h"
+#include "PortBinding.h"
 #include "SingleInstanceLock.h"
 #include "TransferPausesSetting.h"
 #include "UpdateController.h"
@@ -202,8 +204,17 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     });
     controller.start();
 
-    if (controller.state() == CUpdateRules::ST_NoUnit)
+    if (controller.state() == CUpdateRules::ST_NoUnit) {
+        // The device object keeps why: its port would not open, or the unit did not answer.
+        const CFanBase* pDevice = controller.device();
+        if (pDevice && pDevice->lastError() == CFanBase::E_NoPort) {
+            const QString strHolder = pDevice->portBinding()->portHolder();
+            if (!strHolder.isEmpty())
+                return out.fail(EX_Locked, tr("The port %1 is in use by another program: %2.").arg(strPort, strHolder));
+            return out.fail(EX_PortNotOpened, CCtlContext::portNotOpenedText(strPort));
+        }
         return out.fail(EX_NoAnswer, CCtlContext::noAnswerText(strPort));
+    }
     if (bDryRun) {
         if (out.json())
             out.json(decisions(controller));

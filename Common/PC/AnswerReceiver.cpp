@@ -14,37 +14,40 @@ void WriteLine(const char* pszText)
 
 } // namespace
 
-CAnswerReceiver::CAnswerReceiver(CLLProtocol& link, const STexts& texts)
+CAnswerReceiver::CAnswerReceiver(CLLProtocol& link, const STexts& texts, int nAnswer, int nSize)
     : m_Link(link)
     , m_Texts(texts)
+    , m_nAnswer(nAnswer)
+    , m_nSize(nSize)
 {
 }
 
-CAnswerReceiver::EResult CAnswerReceiver::receive(UINT8 nAnswer, int nSize)
+CAnswerReceiver::EResult CAnswerReceiver::receive()
 {
     m_Packet.Reset();
     if (m_Link.Receive(m_Packet) != CLLProtocol::RC_OK) {
         WriteLine(m_Texts.pszNotReceived);
-        return AR_NotReceived;
+        return m_eLast = AR_NotReceived;
     }
     // GetId of a packet without data is type * 256: never a command answer.
-    if (m_Packet.GetLength() == 0 || m_Packet.GetId() != hlpAnswerId(nAnswer)) {
+    if (m_Packet.GetLength() == 0 || m_Packet.GetId() != hlpAnswerId(m_nAnswer)) {
         WriteLine(m_Texts.pszWrongPacket);
-        return AR_WrongPacket;
+        return m_eLast = AR_WrongPacket;
     }
-    if (nSize != AnyLength && m_Packet.GetLength() != nSize) {
+    if (m_nSize != AnyLength && m_Packet.GetLength() != m_nSize) {
         WriteLine(m_Texts.pszSizeMismatch);
         if (m_Texts.pszSizeMismatch)
-            qDebug().nospace() << "Expected: " << nSize << ", got: " << m_Packet.GetLength();
-        return AR_SizeMismatch;
+            qDebug().nospace() << "Expected: " << m_nSize << ", got: " << m_Packet.GetLength();
+        return m_eLast = AR_SizeMismatch;
     }
-    return AR_OK;
+    return m_eLast = AR_OK;
 }
 
 bool CAnswerReceiver::inSequence(const CPageSequence& sequence, uint32_t nRemaining)
 {
     if (sequence.follows(nRemaining))
         return true;
+    m_eLast = AR_WrongPacket;
     WriteLine(m_Texts.pszWrongPacket);
     qDebug().nospace() << "Expected: " << sequence.expected() << ", received: " << nRemaining;
     return false;

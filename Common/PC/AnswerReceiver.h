@@ -20,7 +20,7 @@ public:
     enum EResult {
         AR_OK,
         AR_NotReceived,   // the link layer failed (silence, CRC error, ACK in its place)
-        AR_WrongPacket,   // another identifier
+        AR_WrongPacket,   // another identifier, or a page out of sequence
         AR_SizeMismatch   // the right identifier with another data length
     };
 
@@ -36,18 +36,19 @@ public:
         const char* pszSizeMismatch;
     };
 
-    // link must outlive this object.
-    CAnswerReceiver(CLLProtocol& link, const STexts& texts);
+    // Expects answer nAnswer with exactly nSize data bytes (AnyLength: any
+    // number), as the message table gives them. link must outlive this object.
+    CAnswerReceiver(CLLProtocol& link, const STexts& texts, int nAnswer, int nSize);
 
-    // Receives and acknowledges one packet; AR_OK when it is answer nAnswer
-    // with exactly nSize data bytes (or any number for AnyLength).
-    EResult receive(UINT8 nAnswer, int nSize);
+    // Receives and acknowledges one packet; AR_OK when it is the expected answer.
+    EResult receive();
 
-    // Receives answer nAnswer and decodes it into record (TRecord::Size bytes).
+    // Receives the expected answer and decodes it into record. The message
+    // table and the record agree on its size (checked at compile time).
     template <class TRecord>
-    bool receiveRecord(UINT8 nAnswer, TRecord& record)
+    bool receiveRecord(TRecord& record)
     {
-        return receive(nAnswer, TRecord::Size) == AR_OK && record.decode(data(), length());
+        return receive() == AR_OK && record.decode(data(), length());
     }
 
     // For a packet of a multi-packet answer: true when its remaining count
@@ -55,6 +56,9 @@ public:
     // answer, and the wrong-packet line is written with
     // "Expected: <count>, received: <count>".
     bool inSequence(const CPageSequence& sequence, uint32_t nRemaining);
+
+    // What the last receive or inSequence found (AR_OK before the first).
+    EResult lastResult() const { return m_eLast; }
 
     // The last packet received: valid after receive() up to its length.
     const CLLProtocolPacket& packet() const { return m_Packet; }
@@ -64,6 +68,9 @@ public:
 private:
     CLLProtocol& m_Link;
     STexts m_Texts;
+    int m_nAnswer;
+    int m_nSize;
+    EResult m_eLast = AR_OK;
     CLLProtocolPacket m_Packet;
 };
 

@@ -1,6 +1,5 @@
 #include "PC/Fan.h"
 
-#include "PC/AnswerReceiver.h"
 #include "PC/LogPages.h"
 
 #include <QDebug>
@@ -29,54 +28,47 @@ int CFan::familyType() const
 
 bool CFan::getPrimLog(QVector<SPrimLogEntry>& entries)
 {
-    if (!isPortBound())
-        return false;
-    entries.clear();
-    qDebug() << "\n======================";
-    if (!sendCommand(MSG_GetPrimLog)) {
-        qDebug() << "CFan::getPrimLog: Error sending request for primary log";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getPrimLog: Error getting the primary log",
-                                   "CFan::getPrimLog: Received wrong packet",
-                                   "CFan::getPrimLog: Packet size mismatch" });
-    return LogPages::readPrimLog<SHLP_GetPrimLog>(answer, entries);
+    return exchange(command(MSG_GetPrimLog),
+                    { "CFan::getPrimLog: Error sending request for primary log",
+                      { "CFan::getPrimLog: Error getting the primary log",
+                        "CFan::getPrimLog: Received wrong packet",
+                        "CFan::getPrimLog: Packet size mismatch" } },
+                    [&entries](CAnswerReceiver& answer) {
+                        return LogPages::readPrimLog<SHLP_GetPrimLog>(answer, entries);
+                    },
+                    [&entries] {
+                        entries.clear();
+                        qDebug() << "\n======================";
+                    });
 }
 
 bool CFan::getSecLog(QVector<SSecLogEntry>& entries, CLogging::EMaxTimeSpan span,
                      UINT16 nCount, UINT16 nStartIndex)
 {
-    if (!isPortBound())
-        return false;
-    entries.clear();
-    qDebug() << "\n======================";
-    qDebug().nospace() << "sizeof(SSecLogEntry): " << SSecLogEntry::Size;
-    CLLProtocol link = quietLinkProtocol();
-    if (!sendRecord(link, SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes())) {
-        qDebug() << "CFan::getSecLog: Error sending request for secondary log";
-        return false;
-    }
-    CAnswerReceiver answer(link, { "CFan::getSecLog: Error getting the secondary log",
-                                   "CFan::getSecLog: Received wrong packet",
-                                   "CFan::getSecLog: Packet size mismatch" });
-    return LogPages::readSecLog(answer, entries, span, nCount, "CFan::getSecLog: time span mismatche!");
+    return exchange(SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes(),
+                    { "CFan::getSecLog: Error sending request for secondary log",
+                      { "CFan::getSecLog: Error getting the secondary log",
+                        "CFan::getSecLog: Received wrong packet",
+                        "CFan::getSecLog: Packet size mismatch" } },
+                    [&entries, span, nCount](CAnswerReceiver& answer) {
+                        return LogPages::readSecLog(answer, entries, span, nCount,
+                                                    "CFan::getSecLog: time span mismatche!");
+                    },
+                    [&entries] {
+                        entries.clear();
+                        qDebug() << "\n======================";
+                        qDebug().nospace() << "sizeof(SSecLogEntry): " << SSecLogEntry::Size;
+                    });
 }
 
 bool CFan::getCurrentState(SPrimLogEntry& entry)
 {
-    if (!isPortBound())
-        return false;
-    if (!sendCommand(MSG_CurrentState)) {
-        qDebug() << "CFan::getCurrentState: Error sending request for current state";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getCurrentState: Error getting the current state",
-                                   "CFan::getCurrentState: Received wrong packet",
-                                   "CFan::getCurrentState:: Packet size mismatch" });
     SHLP_CurrentState state;
-    if (!answer.receiveRecord(MSG_CurrentState, state))
+    if (!request(command(MSG_CurrentState), { "CFan::getCurrentState: Error sending request for current state",
+                                              { "CFan::getCurrentState: Error getting the current state",
+                                                "CFan::getCurrentState: Received wrong packet",
+                                                "CFan::getCurrentState:: Packet size mismatch" } },
+                 state))
         return false;
     entry = state.m_Entry;
     return true;
@@ -84,18 +76,14 @@ bool CFan::getCurrentState(SPrimLogEntry& entry)
 
 bool CFan::getVentInfo(CVents::SVentInfo* pInfo)
 {
-    if (!isPortBound() || !pInfo)
-        return false;
-    if (!sendCommand(MSG_VentInfo)) {
-        qDebug() << "CFan::getVentInfo: Error sending request for getting the vent info";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getVentInfo: Error getting the vent info",
-                                   "CFan::getVentInfo: Received wrong packet",
-                                   "CFan::getVentInfo: Packet size mismatch" });
+    if (!pInfo)
+        return setLastError(E_BadRequest);
     SHLP_VentInfo info;
-    if (!answer.receiveRecord(MSG_VentInfo, info))
+    if (!request(command(MSG_VentInfo), { "CFan::getVentInfo: Error sending request for getting the vent info",
+                                          { "CFan::getVentInfo: Error getting the vent info",
+                                            "CFan::getVentInfo: Received wrong packet",
+                                            "CFan::getVentInfo: Packet size mismatch" } },
+                 info))
         return false;
     for (int i = 0; i < CVents::V_Count; ++i)
         pInfo[i] = info.m_Vents[size_t(i)];
@@ -104,23 +92,14 @@ bool CFan::getVentInfo(CVents::SVentInfo* pInfo)
 
 bool CFan::setSimulationValues(const SHLP_SetSimulationValues& values)
 {
-    if (!isPortBound())
-        return false;
-    qDebug().nospace() << "sizeof(SHLP_SetSimulationValues)" << SHLP_SetSimulationValues::Size;
-    CLLProtocol link = quietLinkProtocol();
-    if (sendRecord(link, values.toBytes()))
-        return true;
-    qDebug() << "CFan::setSimulationValues: Error sending request for simulation values";
-    return false;
+    return exchange(values.toBytes(), { "CFan::setSimulationValues: Error sending request for simulation values", {} },
+                    AnswerReader(), [] {
+                        qDebug().nospace() << "sizeof(SHLP_SetSimulationValues)" << SHLP_SetSimulationValues::Size;
+                    });
 }
 
 bool CFan::moveVent(const SHLP_MoveVent& move)
 {
-    if (!isPortBound())
-        return false;
-    CLLProtocol link = quietLinkProtocol();
-    if (sendRecord(link, move.toBytes()))
-        return true;
-    qDebug() << "CFan::moveVent: Error sending request for moving the vent";
-    return false;
+    return exchange(move.toBytes(), { "CFan::moveVent: Error sending request for moving the vent", {} },
+                    AnswerReader());
 }

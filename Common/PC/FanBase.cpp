@@ -33,23 +33,23 @@ bool CFanBase::openPort(const QString& portName)
     if (portName.isEmpty()) {
         closePort();
         emit signalUserInfo(tr("Please connect your application via the USB cable."));
-        return false;
+        return setLastError(E_NoPort);
     }
     if (m_pBinding->isOpen()) {
         if (m_pBinding->portName() == portName)
-            return true;
+            return setLastError(E_None);
         closePort();
     }
     emit signalUserInfo(tr("Checking for new devices..."));
     if (m_pBinding->open(portName))
-        return true;
+        return setLastError(E_None);
     if (!m_pBinding->portHolder().isEmpty()) {
         emit signalUserInfo(tr("The port %1 is in use by another program: %2.").arg(portName, m_pBinding->portHolder()));
-        return false;
+        return setLastError(E_NoPort);
     }
     emit signalUserInfo(tr("Unable to open COM port for %1.\nPlease switch your %2 off and then on again.")
                             .arg(familyName(), familyName()));
-    return false;
+    return setLastError(E_NoPort);
 }
 
 void CFanBase::closePort()
@@ -134,7 +134,7 @@ const char* CFanBase::reasonName(int nCode) const
 bool CFanBase::sendCommand(UINT8 nNumber)
 {
     if (!isPortBound())
-        return false;
+        return setLastError(E_NoPort);
     CLLProtocolPacket packet;
     packet.SetSingleByte(1, true, nNumber);
     // 17 restarts the unit into its application: nobody is left to acknowledge.
@@ -143,9 +143,9 @@ bool CFanBase::sendCommand(UINT8 nNumber)
     CLLProtocol link = linkProtocol();
     discardLeftovers();
     if (link.Send(packet) == CLLProtocol::RC_OK)
-        return true;
+        return setLastError(E_None);
     emit signalUserInfo(tr("%1 did not respond - ").arg(familyName()));
-    return false;
+    return setLastError(E_SendFailed);
 }
 
 // A unit that is still starting does not acknowledge: the request is repeated
@@ -153,7 +153,7 @@ bool CFanBase::sendCommand(UINT8 nNumber)
 bool CFanBase::getIdentData(SHLP_IdentData& ident)
 {
     if (!isPortBound())
-        return false;
+        return setLastError(E_NoPort);
     CLLProtocol link = linkProtocol();
     QElapsedTimer timer;
     timer.start();
@@ -166,7 +166,7 @@ bool CFanBase::getIdentData(SHLP_IdentData& ident)
             break;
         if (timer.elapsed() >= m_nIdentTimeoutMs) {
             emit signalUserInfo(tr("%1 did not respond! ").arg(familyName()));
-            return false;
+            return setLastError(E_SendFailed);
         }
     }
     qDebug() << "...Debug: appllication has answered!";
@@ -174,11 +174,11 @@ bool CFanBase::getIdentData(SHLP_IdentData& ident)
 
     // No exact length is demanded of the identity, but it is never read past
     // its end: a shorter answer counts as the wrong packet.
-    CAnswerReceiver answer(link, { nullptr, nullptr, nullptr });
-    const CAnswerReceiver::EResult result = answer.receive(MSG_IdentData, CAnswerReceiver::AnyLength);
+    CAnswerReceiver answer(link, { nullptr, nullptr, nullptr }, MSG_IdentData, CAnswerReceiver::AnyLength);
+    const CAnswerReceiver::EResult result = answer.receive();
     if (result == CAnswerReceiver::AR_NotReceived) {
         emit signalUserInfo(tr(" The %1 did not (correctly) respond - ").arg(familyName()));
-        return false;
+        return setLastError(E_NoAnswer);
     }
     if (result != CAnswerReceiver::AR_OK || !ident.decode(answer.data(), answer.length())) {
         if (result == CAnswerReceiver::AR_OK) {
@@ -186,28 +186,26 @@ bool CFanBase::getIdentData(SHLP_IdentData& ident)
             qDebug().nospace() << "Expected: " << SHLP_IdentData::Size << ", got: " << answer.length();
         }
         emit signalUserInfo(tr("- The %1 responded with the wrong packet - ").arg(familyName()));
-        return false;
+        return setLastError(result == CAnswerReceiver::AR_OK ? E_WrongSize : E_WrongPacket);
     }
-    return true;
+    return setLastError(E_None);
 }
 
 bool CFanBase::setSerialNumber(UINT32 nSerialNr)
 {
-    if (!isPortBound() || nSerialNr == 0)
-        return false;
-    CLLProtocol link = linkProtocol();
-    return sendRecord(link, SHLP_IdentData::serialNumberRecord(nSerialNr).toBytes());
+    if (nSerialNr == 0)
+        return setLastError(E_BadRequest);
+    return exchange(SHLP_IdentData::serialNumberRecord(nSerialNr).toBytes(), { nullptr, {} }, AnswerReader(),
+                    Preparation(), UD_Shown);
 }
 
 bool CFanBase::startApplication(UINT8 nMode)
 {
-    if (!isPortBound())
-        return false;
     if (nMode != 0) {
         const char record[] = { char(MSG_SetStartupMode), char(nMode) };
-        CLLProtocol link = quietLinkProtocol();
-        if (!sendRecord(link, QByteArray(record, sizeof record))) {
-            emit signalUserInfo(tr("Unable to set startup mode for application."));
+        if (!exchange(QByteArray(record, sizeof record), { nullptr, {} }, AnswerReader())) {
+            if (lastError() == E_SendFailed)
+                emit signalUserInfo(tr("Unable to set startup mode for application."));
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include "HLProtocolRecords.h"
 #include "LLProtocol.h"
 #include "LLTypes.h"
+#include "PC/AnswerReceiver.h"
 #include "PC/Logging.h"
 #include "PC/PersCounter_ReadOnly.h"
 
@@ -26,6 +27,7 @@ class CPortBinding;
 // operation blocks that thread for its exchange (seconds on a silent unit).
 // Operations report success as bool and write one debug line per failure;
 // without a bound port they return false at once, without I/O or user text.
+// Why the last one failed is kept as lastError(), as QSerialPort::error() does.
 class CFanBase : public QObject
 {
     Q_OBJECT
@@ -224,6 +226,66 @@ private:
     QVector<UINT32> m_Counters;
     UINT16 m_nSilencePolls = CLLProtocol::DEFAULT_SILENCE_POLLS;
     int m_nIdentTimeoutMs = DEFAULT_IDENT_TIMEOUT_MS;
+
+    // ---- why the last operation failed; the one request routine (FanBaseRequest.cpp) ----
+public:
+    // The reason of the last operation's result. Every operation sets it,
+    // E_None when it succeeds; openPort sets E_NoPort when the port would not
+    // open (portBinding()->portHolder() names a program that holds it).
+    enum EError {
+        E_None,          // the last operation succeeded
+        E_NoPort,        // no port is bound, or it would not open: nothing was sent
+        E_BadRequest,    // refused before sending: an argument the request cannot carry, no built-in image
+        E_SendFailed,    // the unit did not acknowledge the request (or it could not be written)
+        E_NoAnswer,      // acknowledged, but no answer came (silence, CRC errors)
+        E_WrongPacket,   // an answer to another request: another number, out of sequence, another log
+        E_WrongSize,     // the expected answer with another length
+        E_UnitError      // the unit answered that it could not do it
+    };
+    EError lastError() const { return m_eLastError; }
+    // A short English text of a reason, for debug lines ("no answer").
+    static const char* errorText(EError eError);
+
+protected:
+    // The debug lines of one request, written as they are; a null text writes no line.
+    struct SRequestTexts {
+        const char* pszSendFailed;          // the request was not acknowledged
+        CAnswerReceiver::STexts answer;     // an answer was refused (see CAnswerReceiver)
+    };
+    // Reads the answer packets of a request; true when all were accepted.
+    using AnswerReader = std::function<bool(CAnswerReceiver&)>;
+    // Runs once the port is known to be bound, before the request goes out.
+    using Preparation = std::function<void()>;
+    // Whether a record request shows the unit's debug messages on debugOutput().
+    enum EUnitDebug { UD_Hidden, UD_Shown };
+
+    // The device operations' one request routine: checks the port, sends the
+    // request (byte 0 is its message number; a lone byte goes as a command
+    // with PF_RETRY through sendCommand, a longer record once, acknowledged)
+    // and hands a receiver of the answer the message table names, with the
+    // size of this family's answer, to read (none: no answer expected).
+    // Sets lastError; false when the port, the send or the answer failed.
+    bool exchange(const QByteArray& request, const SRequestTexts& texts, const AnswerReader& read,
+                  const Preparation& prepare = Preparation(), EUnitDebug eDebug = UD_Hidden);
+    // A request with one answer packet decoded into answer.
+    template <class TAnswer>
+    bool request(const QByteArray& request, const SRequestTexts& texts, TAnswer& answer,
+                 const Preparation& prepare = Preparation())
+    {
+        return exchange(request, texts, [&answer](CAnswerReceiver& receiver) { return receiver.receiveRecord(answer); },
+                        prepare);
+    }
+    // The request of a one-byte command.
+    static QByteArray command(EHLPMessage eMessage) { return QByteArray(1, char(eMessage)); }
+    // Records the reason; true only for E_None, so that "return setLastError(..)" gives the result.
+    bool setLastError(EError eError)
+    {
+        m_eLastError = eError;
+        return eError == E_None;
+    }
+
+private:
+    EError m_eLastError = E_None;
 };
 
 #endif // FANBASE_H

@@ -2,7 +2,6 @@
 
 #include "PC/FanBase.h"
 
-#include "PC/AnswerReceiver.h"
 #include "PC/PagedAnswer.h"
 
 #include <QDateTime>
@@ -10,29 +9,28 @@
 
 bool CFanBase::getCounters()
 {
-    if (!isPortBound())
-        return false;
-    qDebug().noquote() << "CFan::getCounters at " + QDateTime::currentDateTime().toString();
-    m_Counters.clear();
-    if (!sendCommand(MSG_PersCounters)) {
-        qDebug() << "CFan::getCounters: Error sending request for persistant counters";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getCounters: Error getting the persistant counters",
-                                   "CFan::getCounters: Received wrong packet",
-                                   "CFan::getCounters: Packet size mismatch" });
-    CPageSequence sequence(SHLP_PersCounters::ValueCount);
-    for (;;) {
-        SHLP_PersCounters page;
-        if (!answer.receiveRecord(MSG_PersCounters, page) || !answer.inSequence(sequence, page.m_Remaining))
-            return false;
-        const SPageStep step = sequence.take(page.m_Remaining);
-        for (int i = 0; i < step.nTake; ++i)
-            m_Counters.append(page.m_Values[size_t(i)]);
-        if (!step.bMore)
-            return true;
-    }
+    return exchange(command(MSG_PersCounters),
+                    { "CFan::getCounters: Error sending request for persistant counters",
+                      { "CFan::getCounters: Error getting the persistant counters",
+                        "CFan::getCounters: Received wrong packet",
+                        "CFan::getCounters: Packet size mismatch" } },
+                    [this](CAnswerReceiver& answer) {
+                        CPageSequence sequence(SHLP_PersCounters::ValueCount);
+                        for (;;) {
+                            SHLP_PersCounters page;
+                            if (!answer.receiveRecord(page) || !answer.inSequence(sequence, page.m_Remaining))
+                                return false;
+                            const SPageStep step = sequence.take(page.m_Remaining);
+                            for (int i = 0; i < step.nTake; ++i)
+                                m_Counters.append(page.m_Values[size_t(i)]);
+                            if (!step.bMore)
+                                return true;
+                        }
+                    },
+                    [this] {
+                        qDebug().noquote() << "CFan::getCounters at " + QDateTime::currentDateTime().toString();
+                        m_Counters.clear();
+                    });
 }
 
 QString CFanBase::counterName(int nId) const
@@ -51,26 +49,25 @@ int CFanBase::counterValue(int nId) const
 
 bool CFanBase::readWriteCounterValue(CPersCounter_ReadOnly::ECntID id, UINT32* pValue, bool bWrite)
 {
-    if (!isPortBound() || (bWrite && !pValue))
-        return false;
+    if (bWrite && !pValue)
+        return setLastError(E_BadRequest);
     const SHLP_ReadWriteSinglePersCounter request = bWrite
         ? SHLP_ReadWriteSinglePersCounter::writeRequest(id, *pValue)
         : SHLP_ReadWriteSinglePersCounter::readRequest(id);
-    qDebug().nospace() << "sizeof(SHLP_ReadWriteSinglePersCounter)" << SHLP_ReadWriteSinglePersCounter::Size;
-    CLLProtocol link = quietLinkProtocol();
-    if (!sendRecord(link, request.toBytes())) {
-        qDebug() << "CFan::counterValue: Error sending request for single pers counter";
-        return false;
-    }
-    CAnswerReceiver answer(link, { "CFan::counterValue: Error getting the result package",
-                                   "CFan::counterValue: Received wrong packet",
-                                   "CFan::counterValue:: Packet size mismatch" });
     SHLP_ReadWriteSinglePersCounter reply;
-    if (!answer.receiveRecord(MSG_ReadWriteSinglePersCounter, reply))
+    if (!this->request(request.toBytes(),
+                       { "CFan::counterValue: Error sending request for single pers counter",
+                         { "CFan::counterValue: Error getting the result package",
+                           "CFan::counterValue: Received wrong packet",
+                           "CFan::counterValue:: Packet size mismatch" } },
+                       reply, [] {
+                           qDebug().nospace() << "sizeof(SHLP_ReadWriteSinglePersCounter)"
+                                              << SHLP_ReadWriteSinglePersCounter::Size;
+                       }))
         return false;
     if (reply.m_Action == SHLP_ReadWriteSinglePersCounter::EError) {
         qDebug() << "CFan::counterValue:: received packet has m_Action set to 'EError'";
-        return false;
+        return setLastError(E_UnitError);
     }
     if (!bWrite) {
         if (pValue)
@@ -80,5 +77,5 @@ bool CFanBase::readWriteCounterValue(CPersCounter_ReadOnly::ECntID id, UINT32* p
     if (reply.m_Value == *pValue)
         return true;
     qDebug() << "CFan::counterValue (writing) received packet has wrong value";
-    return false;
+    return setLastError(E_UnitError);
 }

@@ -3,25 +3,17 @@
 
 #include "PC/FanBase.h"
 
-#include "PC/AnswerReceiver.h"
-
 #include <QDebug>
 #include <algorithm>
 
 bool CFanBase::getTimer(UINT16* pMs, UINT8* pSeconds, UINT8* pMinutes, UINT8* pHours, UINT16* pDays)
 {
-    if (!isPortBound())
-        return false;
-    if (!sendCommand(MSG_GetTimer)) {
-        qDebug() << "CFan::getTimer: Error sending request for the timer";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getTimer: Error getting the timer",
-                                   "CFan::getTimer: Received wrong packet",
-                                   "CFan::getTimer: Packet size mismatch" });
     SHLP_GetTimer timer;
-    if (!answer.receiveRecord(MSG_GetTimer, timer))
+    if (!request(command(MSG_GetTimer), { "CFan::getTimer: Error sending request for the timer",
+                                          { "CFan::getTimer: Error getting the timer",
+                                            "CFan::getTimer: Received wrong packet",
+                                            "CFan::getTimer: Packet size mismatch" } },
+                 timer))
         return false;
     if (pMs)
         *pMs = timer.m_Milliseconds;
@@ -37,70 +29,49 @@ bool CFanBase::getTimer(UINT16* pMs, UINT8* pSeconds, UINT8* pMinutes, UINT8* pH
 }
 
 // The unit decides how many bytes it returns; nLength is only its request.
+// An answer without data has no message number and counts as the wrong packet.
 bool CFanBase::reportMemory(int nAddress, int nLength, QVector<unsigned char>& bytes)
 {
-    if (!isPortBound())
-        return false;
     SHLP_ReportMemory request;
     request.m_StartAddress = nAddress;
     request.m_Length = nLength;
-    CLLProtocol link = quietLinkProtocol();
-    if (!sendRecord(link, request.toBytes())) {
-        qDebug() << "CFan::reportMemory: Error sending request for memory dump";
-        return false;
-    }
-    // An answer without data has no message number and counts as the wrong packet.
-    CAnswerReceiver answer(link, { "CFan::reportMemory: Error getting the memory dump",
-                                   "CFan::reportMemory: Received wrong packet",
-                                   nullptr });
-    if (answer.receive(MSG_ReportMemory, CAnswerReceiver::AnyLength) != CAnswerReceiver::AR_OK)
-        return false;
-    bytes.resize(answer.length() - 1);
-    std::copy(answer.data() + 1, answer.data() + answer.length(), bytes.begin());
-    return true;
+    return exchange(request.toBytes(), { "CFan::reportMemory: Error sending request for memory dump",
+                                         { "CFan::reportMemory: Error getting the memory dump",
+                                           "CFan::reportMemory: Received wrong packet", nullptr } },
+                    [&bytes](CAnswerReceiver& answer) {
+                        if (answer.receive() != CAnswerReceiver::AR_OK)
+                            return false;
+                        bytes.resize(answer.length() - 1);
+                        std::copy(answer.data() + 1, answer.data() + answer.length(), bytes.begin());
+                        return true;
+                    });
 }
 
 bool CFanBase::calcAveSenVal()
 {
-    if (!isPortBound())
-        return false;
-    if (sendCommand(MSG_CalcAveSenVal))
-        return true;
-    qDebug() << "CFan::calcAveSenVal: Error sending request for calculate sensor values";
-    return false;
+    return exchange(command(MSG_CalcAveSenVal),
+                    { "CFan::calcAveSenVal: Error sending request for calculate sensor values", {} }, AnswerReader());
 }
 
 bool CFanBase::eraseSecLog(CLogging::EMaxTimeSpan span)
 {
-    if (!isPortBound())
-        return false;
-    qDebug().nospace() << "sizeof(SHLP_EraseSecLog)" << SHLP_EraseSecLog::Size;
     SHLP_EraseSecLog request;
     request.m_TimeSpan = span;
-    CLLProtocol link = quietLinkProtocol();
-    if (sendRecord(link, request.toBytes()))
-        return true;
-    qDebug() << "CFan::eraseSecLog: Error sending request for secondary log";
-    return false;
+    return exchange(request.toBytes(), { "CFan::eraseSecLog: Error sending request for secondary log", {} },
+                    AnswerReader(),
+                    [] { qDebug().nospace() << "sizeof(SHLP_EraseSecLog)" << SHLP_EraseSecLog::Size; });
 }
 
 bool CFanBase::checkSecLog(CLogging::EMaxTimeSpan span, quint8& result)
 {
-    if (!isPortBound())
-        return false;
-    qDebug().nospace() << "sizeof(SHLP_CheckSecLog)" << SHLP_CheckSecLog::Size;
     SHLP_CheckSecLog request;
     request.m_TimeSpan = span;
-    CLLProtocol link = quietLinkProtocol();
-    if (!sendRecord(link, request.toBytes())) {
-        qDebug() << "CFan::checkSecLog: Error sending request for secondary log";
-        return false;
-    }
-    CAnswerReceiver answer(link, { "CFan::checkSecLog: Error getting the result package",
-                                   "CFan::checkSecLog: Received wrong packet",
-                                   "CFan::checkSecLog:: Packet size mismatch" });
     SHLP_CheckSecLog reply;
-    if (!answer.receiveRecord(MSG_CheckSecLog, reply))
+    if (!this->request(request.toBytes(), { "CFan::checkSecLog: Error sending request for secondary log",
+                                            { "CFan::checkSecLog: Error getting the result package",
+                                              "CFan::checkSecLog: Received wrong packet",
+                                              "CFan::checkSecLog:: Packet size mismatch" } },
+                       reply, [] { qDebug().nospace() << "sizeof(SHLP_CheckSecLog)" << SHLP_CheckSecLog::Size; }))
         return false;
     result = reply.m_Result;
     return true;
@@ -108,19 +79,13 @@ bool CFanBase::checkSecLog(CLogging::EMaxTimeSpan span, quint8& result)
 
 bool CFanBase::getSecLogCnt(UINT16* pCapacity, UINT16* pCount, UINT16* pOldest)
 {
-    if (!isPortBound())
-        return false;
-    qDebug().nospace() << "sizeof(SHLP_GetSecLogCnt)" << SHLP_GetSecLogCnt::Size;
-    CLLProtocol link = quietLinkProtocol();
-    if (!sendRecord(link, SHLP_GetSecLogCnt().toBytes())) {
-        qDebug() << "CFan::getSecLogCnt: Error sending request for secondary log count";
-        return false;
-    }
-    CAnswerReceiver answer(link, { "CFan::getSecLogCnt: Error getting the result package",
-                                   "CFan::getSecLogCnt: Received wrong packet",
-                                   "CFan::getSecLogCnt: Packet size mismatch" });
     SHLP_GetSecLogCnt reply;
-    if (!answer.receiveRecord(MSG_GetSecLogCnt, reply))
+    if (!request(SHLP_GetSecLogCnt().toBytes(),
+                 { "CFan::getSecLogCnt: Error sending request for secondary log count",
+                   { "CFan::getSecLogCnt: Error getting the result package",
+                     "CFan::getSecLogCnt: Received wrong packet",
+                     "CFan::getSecLogCnt: Packet size mismatch" } },
+                 reply, [] { qDebug().nospace() << "sizeof(SHLP_GetSecLogCnt)" << SHLP_GetSecLogCnt::Size; }))
         return false;
     for (int t = 0; t < SHLP_GetSecLogCnt::SpanCount; ++t) {
         if (pCapacity)

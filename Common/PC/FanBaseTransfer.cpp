@@ -122,14 +122,18 @@ bool CFanBase::receiveTablePart(CLLProtocol& link, CPartitionTable::SPartition* 
     CLLProtocolPacket packet;
     if (link.Receive(packet) != CLLProtocol::RC_OK) {
         emit signalUserInfo(tr("%1 did not (correctly) respond - ").arg(familyName()));
-        return false;
+        return setLastError(E_NoAnswer);
     }
+    // The table's packets carry no message number: only their type and size tell them.
     constexpr int nSize = CPartitionTable::ENTRIES_PER_PACKET * CPartitionTable::ENTRY_SIZE;
+    static_assert(hlpAnswerSize(MSG_ReportPartitionTable, 0) == nSize
+                      && hlpAnswerSize(MSG_ReportPartitionTable, 1) == nSize,
+                  "message 11 and the table");
     if (packet.GetType() != 1 || packet.GetLength() != nSize) {
         qDebug() << "CFanBase::getPartitionTable: Received wrong packet, type" << packet.GetType();
         qDebug().nospace() << "Expected: " << nSize << ", got: " << packet.GetLength();
         emit signalUserInfo(tr("%1 did respond with the wrong packet - ").arg(familyName()));
-        return false;
+        return setLastError(packet.GetType() != 1 ? E_WrongPacket : E_WrongSize);
     }
     for (int i = 0; i < CPartitionTable::ENTRIES_PER_PACKET; ++i) {
         pEntries[i] = CPartitionTable::SPartition::fromBytes(packet.GetData() + i * CPartitionTable::ENTRY_SIZE);
@@ -140,23 +144,26 @@ bool CFanBase::receiveTablePart(CLLProtocol& link, CPartitionTable::SPartition* 
 
 bool CFanBase::getPartitionTable(CPartitionTable::SPartition (&table)[CPartitionTable::ENTRY_COUNT])
 {
-    if (!isPortBound() || !sendCommand(MSG_ReportPartitionTable))
+    if (!sendCommand(MSG_ReportPartitionTable))
         return false;
     CLLProtocol link = linkProtocol();
-    return receiveTablePart(link, table)
-           && receiveTablePart(link, table + CPartitionTable::ENTRIES_PER_PACKET);
+    return receiveTablePart(link, table) && receiveTablePart(link, table + CPartitionTable::ENTRIES_PER_PACKET)
+           && setLastError(E_None);
 }
 
 bool CFanBase::swapBootloaders()
 {
+    // The unit's refusal is its answer, not a failed exchange: lastError is E_None.
     const ESwapOutcome outcome = swapBootloadersOutcome();
     return outcome == SWAP_Done || outcome == SWAP_Refused;
 }
 
 CFanBase::ESwapOutcome CFanBase::swapBootloadersOutcome()
 {
-    if (!isPortBound())
+    if (!isPortBound()) {
+        setLastError(E_NoPort);
         return SWAP_NotSent;
+    }
     // An acknowledgement lost on its way back leaves the command carried out.
     if (!sendCommand(MSG_SwapBootloaders))
         return SWAP_Unknown;
@@ -164,16 +171,20 @@ CFanBase::ESwapOutcome CFanBase::swapBootloadersOutcome()
     CLLProtocolPacket answer;
     if (link.Receive(answer) != CLLProtocol::RC_OK) {
         emit signalUserInfo(tr("%1 did not (correctly) respond - ").arg(familyName()));
+        setLastError(E_NoAnswer);
         return SWAP_Unknown;
     }
     // Too short to hold the return code and the security bits: never read past its end.
-    if (answer.GetId() != 0x0100 + MSG_SwapBootloadersAnswer || answer.GetLength() < SWAP_ANSWER_MIN_SIZE) {
+    const bool bNumbered = answer.GetLength() > 0 && answer.GetId() == hlpAnswerId(MSG_SwapBootloadersAnswer);
+    if (!bNumbered || answer.GetLength() < SWAP_ANSWER_MIN_SIZE) {
         emit signalUserInfo(tr("%1 did respond with the wrong packet - ").arg(familyName()));
+        setLastError(bNumbered ? E_WrongSize : E_WrongPacket);
         return SWAP_Unknown;
     }
     const quint8 nReturnCode = LE::get8(answer.GetData() + 1);
     qDebug() << "Swap return code: " << nReturnCode;
     qDebug() << "Flah security bits: " << LE::get16(answer.GetData() + 2);
+    setLastError(E_None);
     return nReturnCode == 0 ? SWAP_Done : SWAP_Refused;
 }
 
@@ -204,7 +215,7 @@ bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen
                                const UINT8* pData, QObject* pProgress, bool bSlowMode)
 {
     if (!isPortBound())
-        return false;
+        return setLastError(E_NoPort);
     qDebug().nospace() << "Start Upload, address: " << nStartAdr << ", length:" << nPlainLen;
     if (pProgress) {
         QMetaObject::invokeMethod(pProgress, "setValue", Qt::DirectConnection, Q_ARG(int, 0));
@@ -215,35 +226,35 @@ bool CFanBase::uploadPartition(UINT32 nMemAdr, UINT32 nDataLen, UINT32 nPlainLen
     if (!plainLengthFits(type, nPlainLen) || (nDataLen > 0 && !pData)) {
         qDebug() << "CFanBase::uploadPartition: block does not fit the start record, plain length" << nPlainLen;
         emit signalUserInfo(tr("Error sending data to %1.").arg(familyName()));
-        return false;
+        return setLastError(E_BadRequest);
     }
     CLLProtocol link = linkProtocol();
     const QByteArray start = startRecord(nMemAdr, nPlainLen, type, nMainVer, nSubVer, nStartAdr, nCrc16);
     if (!sendTransferRecord(link, start, false)) {
         emit signalUserInfo(tr("Error sending data to %1.").arg(familyName()));
-        return false;
+        return setLastError(E_SendFailed);
     }
     if (bSlowMode)
         transferPause(PAUSE_SlowStart, m_TransferPauses.slowStartMs);
     if (!sendChunks(link, nMemAdr, nDataLen, nPlainLen, bEnciphered, pData, pProgress, bSlowMode)
         || !sendTransferRecord(link, QByteArray(1, char(MSG_FlashPartitionEnd)), false)) {
         emit signalUserInfo(tr("Error sending data to %1.").arg(familyName()));
-        return false;
+        return setLastError(E_SendFailed);
     }
     transferPause(PAUSE_Settle, m_TransferPauses.settleMs);
-    return true;
+    return setLastError(E_None);
 }
 
 bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartType type, QObject* pProgress,
                            bool bSlowMode)
 {
-    if (!isPortBound() || !sendCommand(MSG_FlashImageBegin))
+    if (!sendCommand(MSG_FlashImageBegin))
         return false;
     if (bSlowMode)
         transferPause(PAUSE_SlowStart, m_TransferPauses.slowStartMs);
     CFlashImage image;
     if (!findBuiltInImage(type, system, image))
-        return false;
+        return setLastError(E_BadRequest);
     // The bridge firmware lives in the WiFi module's partition.
     const CPartitionTable::EPartType target =
         type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type;

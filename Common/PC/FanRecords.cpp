@@ -17,6 +17,11 @@ enum : int { VI_MsgId = 0, VI_Reserved = VI_MsgId + 1, VI_Vents = VI_Reserved + 
              VI_End = VI_Vents + CVents::V_Count * CVents::SVentInfo::Size };
 static_assert(VI_End == SHLP_VentInfo::Size, "SHLP_VentInfo layout");
 
+// The 100 family's column of the message table (HLProtocolRecords.h).
+static_assert(hlpAnswerSize(MSG_CurrentState, 0) == SHLP_CurrentState::Size, "message 19 and the table");
+static_assert(hlpAnswerSize(MSG_GetPrimLog, 0) == SHLP_GetPrimLog::Size, "message 15 and the table");
+static_assert(hlpAnswerSize(MSG_VentInfo, 0) == SHLP_VentInfo::Size, "message 25 and the table");
+
 } // namespace
 
 void SHLP_CurrentState::encode(uint8_t* p) const

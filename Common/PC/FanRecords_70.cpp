@@ -13,6 +13,10 @@ enum : int { PL_MsgId = 0, PL_Reserved = PL_MsgId + 1, PL_Remaining = PL_Reserve
              PL_End = PL_Entries + SHLP_GetPrimLog_70::EntryCount * SPrimLogEntry_70::Size };
 static_assert(PL_End == SHLP_GetPrimLog_70::Size, "SHLP_GetPrimLog_70 layout");
 
+// The 70 family's column of the message table (HLProtocolRecords.h).
+static_assert(hlpAnswerSize(MSG_CurrentState, 1) == SHLP_CurrentState_70::Size, "message 19 and the table");
+static_assert(hlpAnswerSize(MSG_GetPrimLog, 1) == SHLP_GetPrimLog_70::Size, "message 15 and the table");
+
 } // namespace
 
 void SHLP_CurrentState_70::encode(uint8_t* p) const

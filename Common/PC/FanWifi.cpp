@@ -2,27 +2,20 @@
 
 #include "PC/Fan.h"
 
-#include "PC/AnswerReceiver.h"
 
 #include <QDebug>
 
 bool CFan::receiveWifiData(SHLP_WifiData& data)
 {
-    if (!sendCommand(MSG_WifiData)) {
-        qDebug() << "CFan::getWifiData: Error sending request for getting the wifi data";
-        return false;
-    }
-    CLLProtocol link = quietLinkProtocol();
-    CAnswerReceiver answer(link, { "CFan::getWifiData: Error getting the wifi data",
-                                   "CFan::getWifiData: Received wrong packet",
-                                   "CFan::getWifiData: Packet size mismatch" });
-    return answer.receiveRecord(MSG_WifiData, data);
+    return request(command(MSG_WifiData), { "CFan::getWifiData: Error sending request for getting the wifi data",
+                                            { "CFan::getWifiData: Error getting the wifi data",
+                                              "CFan::getWifiData: Received wrong packet",
+                                              "CFan::getWifiData: Packet size mismatch" } },
+                   data);
 }
 
 bool CFan::getWifiData(qint8& signal)
 {
-    if (!isPortBound())
-        return false;
     SHLP_WifiData data;
     if (!receiveWifiData(data))
         return false;
@@ -33,8 +26,6 @@ bool CFan::getWifiData(qint8& signal)
 
 bool CFan::getWifiDataDebug(qint8& signal, quint8& a, quint8& b)
 {
-    if (!isPortBound())
-        return false;
     SHLP_WifiData data;
     if (!receiveWifiData(data))
         return false;
@@ -62,8 +53,6 @@ bool CFan::setNetworkCredentials(const QString& name, const QString& password, c
                                  const QString& email1, const QString& email2, const QString& unitName,
                                  quint8 credType, const quint8* ip)
 {
-    if (!isPortBound())
-        return false;
     SHLP_SetNetworkCredentials record;
     record.m_NetworkName = name;
     record.m_Password = password;
@@ -74,13 +63,10 @@ bool CFan::setNetworkCredentials(const QString& name, const QString& password, c
     record.m_CredType = credType;
     if (!record.textsFit() || !ip) {
         qDebug() << "CFan::setNetworkCredentials: Credentials do not fit the record";
-        return false;
+        return setLastError(E_BadRequest);
     }
     for (size_t i = 0; i < record.m_Ip.size(); ++i)
         record.m_Ip[i] = ip[i];
-    CLLProtocol link = quietLinkProtocol();
-    if (sendRecord(link, record.toBytes()))
-        return true;
-    qDebug() << "CFan::setNetworkCredentials: Error sending network credentials";
-    return false;
+    return exchange(record.toBytes(), { "CFan::setNetworkCredentials: Error sending network credentials", {} },
+                    AnswerReader());
 }

@@ -25,7 +25,7 @@ bool readPrimLog(CAnswerReceiver& answer, QVector<TEntry>& entries)
     CPageSequence sequence(TPage::EntryCount);
     for (;;) {
         TPage page;
-        if (!answer.receiveRecord(MSG_GetPrimLog, page) || !answer.inSequence(sequence, page.m_Remaining))
+        if (!answer.receiveRecord(page) || !answer.inSequence(sequence, page.m_Remaining))
             return false;
         const SPageStep step = sequence.take(page.m_Remaining);
         for (int i = 0; i < step.nTake; ++i)
@@ -47,7 +47,7 @@ bool readSecLog(CAnswerReceiver& answer, QVector<TEntry>& entries, uint8_t nSpan
     CPageSequence sequence(SHLP_ReportSecLog::EntryCount);
     for (;;) {
         SHLP_ReportSecLog page;
-        if (!answer.receiveRecord(MSG_ReportSecLog, page))
+        if (!answer.receiveRecord(page))
             return false;
         if (page.m_TimeSpan != nSpan) {
             qDebug() << pszSpanMismatch;

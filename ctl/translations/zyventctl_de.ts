@@ -23,26 +23,6 @@
 <context>
     <name>CCtlApplication</name>
     <message>
-        <source>Exit codes:
-  0  success
-  1  the work failed (update step, database, unit refused)
-  2  bad arguments
-  3  no unit found on the serial ports
-  4  the unit did not answer
-  5  another program holds the unit or its port (named where it can be found)
-  6  a file could not be read or its content was refused
-</source>
-        <translation>Exit-Codes:
-  0  Erfolg
-  1  die Arbeit ist fehlgeschlagen (Update-Schritt, Datenbank, Gerät hat abgelehnt)
-  2  falsche Argumente
-  3  kein Gerät an den seriellen Schnittstellen gefunden
-  4  das Gerät hat nicht geantwortet
-  5  ein anderes Programm belegt das Gerät oder seine Schnittstelle (genannt, wo es sich finden lässt)
-  6  eine Datei konnte nicht gelesen werden oder ihr Inhalt wurde abgelehnt
-</translation>
-    </message>
-    <message>
         <source>Usage: zyventctl COMMAND [options] [arguments]
 Zyvent units without windows: values, minute log, stored logs, CSV files, firmware.
 
@@ -102,6 +82,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <source>Texts in that language (de or en).</source>
         <translation>Texte in dieser Sprache (de oder en).</translation>
     </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation>Exit-Codes:</translation>
+    </message>
 </context>
 <context>
     <name>CCtlContext</name>
@@ -124,6 +108,45 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>The log database &apos;%1&apos; is damaged (%2). It was not changed. Keep it aside, for example renamed to &apos;%3&apos;, and start again: a new, empty database is then made at its place.</source>
         <translation>Die Protokolldatenbank &apos;%1&apos; ist beschädigt (%2). Sie wurde nicht verändert. Legen Sie sie beiseite, zum Beispiel umbenannt in &apos;%3&apos;, und starten Sie erneut: dann wird an ihrer Stelle eine neue, leere Datenbank angelegt.</translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened.</source>
+        <translation>Die Schnittstelle %1 konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CCtlExitCode</name>
+    <message>
+        <source>success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>the work failed (update step, database, unit refused)</source>
+        <translation>die Arbeit ist fehlgeschlagen (Update-Schritt, Datenbank, Gerät hat abgelehnt)</translation>
+    </message>
+    <message>
+        <source>bad arguments</source>
+        <translation>falsche Argumente</translation>
+    </message>
+    <message>
+        <source>no unit found on the serial ports</source>
+        <translation>kein Gerät an den seriellen Schnittstellen gefunden</translation>
+    </message>
+    <message>
+        <source>the unit did not answer</source>
+        <translation>das Gerät hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>another program holds the unit or its port (named where it can be found)</source>
+        <translation>ein anderes Programm belegt das Gerät oder seine Schnittstelle (genannt, wo es sich finden lässt)</translation>
+    </message>
+    <message>
+        <source>a file could not be read or its content was refused</source>
+        <translation>eine Datei konnte nicht gelesen werden oder ihr Inhalt wurde abgelehnt</translation>
+    </message>
+    <message>
+        <source>the unit&apos;s port was found but would not open</source>
+        <translation>die Schnittstelle des Geräts wurde gefunden, ließ sich aber nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -297,6 +320,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
         <source>%1 imported. %2</source>
         <translation>%1 importiert. %2</translation>
     </message>
+    <message>
+        <source>import: nothing was imported from %1: the log database refused the rows.</source>
+        <translation>import: aus %1 wurde nichts importiert: die Log-Datenbank hat die Zeilen abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>CMqttAlertDiscovery</name>
@@ -331,10 +358,6 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>Filter hours</source>
         <translation>Filterstunden</translation>
-    </message>
-    <message>
-        <source>import: nothing was imported from %1: the log database refused the rows.</source>
-        <translation>import: aus %1 wurde nichts importiert: die Log-Datenbank hat die Zeilen abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -503,12 +526,8 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
 <context>
     <name>CUnitConnection</name>
     <message>
-        <source>The port %1 could not be opened.</source>
-        <translation>Die Schnittstelle %1 konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
         <source>The unit on %1 did not answer after starting its application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät an %1 hat nach dem Start seiner Anwendung nicht geantwortet.</translation>
     </message>
     <message>
         <source>The unit on %1 runs its boot loader; its application did not start.</source>
@@ -648,6 +667,10 @@ Gemeinsame Optionen (wo ein Befehl sie nimmt; &quot;zyventctl BEFEHL --help&quot
     <message>
         <source>Nothing would be uploaded.</source>
         <translation>Nichts würde übertragen.</translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
+        <translation>Der Anschluss %1 wird von einem anderen Programm belegt: %2.</translation>
     </message>
 </context>
 <context>

@@ -23,18 +23,6 @@
 <context>
     <name>CCtlApplication</name>
     <message>
-        <source>Exit codes:
-  0  success
-  1  the work failed (update step, database, unit refused)
-  2  bad arguments
-  3  no unit found on the serial ports
-  4  the unit did not answer
-  5  another program holds the unit or its port (named where it can be found)
-  6  a file could not be read or its content was refused
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Usage: zyventctl COMMAND [options] [arguments]
 Zyvent units without windows: values, minute log, stored logs, CSV files, firmware.
 
@@ -80,6 +68,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <source>Texts in that language (de or en).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Exit codes:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CCtlContext</name>
@@ -101,6 +93,45 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>The log database &apos;%1&apos; is damaged (%2). It was not changed. Keep it aside, for example renamed to &apos;%3&apos;, and start again: a new, empty database is then made at its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCtlExitCode</name>
+    <message>
+        <source>success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the work failed (update step, database, unit refused)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bad arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit found on the serial ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another program holds the unit or its port (named where it can be found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a file could not be read or its content was refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit&apos;s port was found but would not open</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -275,6 +306,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
         <source>%1 imported. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>import: nothing was imported from %1: the log database refused the rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMqttAlertDiscovery</name>
@@ -308,10 +343,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>Filter hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>import: nothing was imported from %1: the log database refused the rows.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -481,10 +512,6 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
 <context>
     <name>CUnitConnection</name>
     <message>
-        <source>The port %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The unit on %1 did not answer after starting its application.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -625,6 +652,10 @@ Common options (where a command takes them; &quot;zyventctl COMMAND --help&quot;
     </message>
     <message>
         <source>Nothing would be uploaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port %1 is in use by another program: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

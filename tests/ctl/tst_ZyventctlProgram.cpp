@@ -63,6 +63,8 @@ private slots:
     void statusEqualsTheUnitsTruth_data();
     void statusEqualsTheUnitsTruth();
     void statusWithoutUnit();
+    void portThatWillNotOpenIsNoSilentUnit_data();
+    void portThatWillNotOpenIsNoSilentUnit();
     void watchWritesTheMonitorsRowsAndFollowsTheUnit();
     void watchRefusesWhileAWindowedProgramRuns();
     void portHeldByAProgramTheLockCannotSee();
@@ -95,6 +97,10 @@ void tst_ZyventctlProgram::usageAndArguments_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("--help") << QStringList{ "--help" } << 0 << "fetch-logs";
     QTest::newRow("--help names exit codes") << QStringList{ "--help" } << 0 << "5  another program";
+    QTest::newRow("--help names the port that would not open") << QStringList{ "--help" } << 0
+                                                               << "7  the unit's port was found but would not open";
+    QTest::newRow("German exit codes") << QStringList{ "--locale", "de", "--help" } << 0
+                                       << "7  die Schnittstelle des Geräts";
     QTest::newRow("command --help") << QStringList{ "watch", "--help" } << 0 << "--interval";
     QTest::newRow("--version") << QStringList{ "--version" } << 0 << "zyventctl " ZYVENT_VERSION "\n";
     QTest::newRow("no command") << QStringList{} << 2 << "Usage: zyventctl COMMAND";
@@ -212,6 +218,49 @@ void tst_ZyventctlProgram::statusWithoutUnit()
     QCOMPARE(r.strOut, QString());
     QCOMPARE(r.strErr.count('\n'), 1);
     QVERIFY2(r.strErr.startsWith("zyventctl: No Zyvent unit found"), qPrintable(r.strErr));
+}
+
+// A port that is there but will not open (here a plain file in the unit's
+// place) is said and ends with its own code at once; a unit that stays
+// silent still ends with 4 once the identification has given up (10 s).
+void tst_ZyventctlProgram::portThatWillNotOpenIsNoSilentUnit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("silentUnit");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("status, port will not open") << QStringList{ "status" } << false << 7 << "could not be opened";
+    QTest::newRow("fetch-logs, port will not open") << QStringList{ "fetch-logs", "--db", "f.sql" } << false << 7
+                                                    << "could not be opened";
+    QTest::newRow("update, port will not open") << QStringList{ "update", "--dry-run" } << false << 7
+                                                << "could not be opened";
+    QTest::newRow("status, silent unit") << QStringList{ "status" } << true << 4 << "did not answer";
+    QTest::newRow("fetch-logs, silent unit") << QStringList{ "fetch-logs", "--db", "f.sql" } << true << 4
+                                             << "did not answer";
+}
+
+void tst_ZyventctlProgram::portThatWillNotOpenIsNoSilentUnit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, silentUnit);
+    QFETCH(int, exitCode);
+    QFETCH(QString, text);
+    CCtlRig rig;
+    QString strPort = rig.filePath("not-a-port");
+    if (silentUnit) {
+        QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
+        rig.sim().setFault(SSimFaults::DropAck, 1.0);
+        strPort = rig.linkPath();
+    } else {
+        QFile file(strPort);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList all = arguments;
+    if (all.contains("--db"))
+        all[all.indexOf("--db") + 1] = rig.filePath(all.at(all.indexOf("--db") + 1));
+    const CCtlRig::SRun r = rig.run(all + QStringList{ "-p", strPort });
+    QVERIFY2(r.nExitCode == exitCode, qPrintable(QString::number(r.nExitCode) + ": " + r.strErr));
+    QVERIFY2(r.strErr.contains(text) && r.strErr.contains(strPort), qPrintable(r.strErr));
 }
 
 // The rows watch writes are the rows the minute tables write for the same
