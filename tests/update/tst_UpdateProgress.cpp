@@ -19,6 +19,7 @@ private slots:
     void weightedByExpectedTime();
     void neverGoesBack();
     void paceMeasuredFromChunks();
+    void stepDoneCountsTheStepWhole();
 
 private:
     CUpdateProgress m_Progress;
@@ -114,6 +115,25 @@ void tst_UpdateProgress::paceMeasuredFromChunks()
     // 50 WiFi chunks at about 40 ms, the pauses of both steps: 1 500 + 36 750 - 50 * 20.
     const int nExpected = int(std::ceil((50 * 40.0 + 1500 + 36750 - 50 * 20) / 1000.0));
     QVERIFY2(qAbs(m_Progress.secondsLeft() - nExpected) <= 1, qPrintable(QString::number(m_Progress.secondsLeft())));
+}
+
+// A step that ends well counts whole, whatever was counted of it: a pause
+// the unit cut short, fewer records than the image's plan. The last one
+// brings the bar to 100 and the time left to nothing; an earlier one does not.
+void tst_UpdateProgress::stepDoneCountsTheStepWhole()
+{
+    QVERIFY(m_Progress.beginStep(3, 0));
+    for (int i = 0; i < 99; ++i)
+        m_Progress.chunkDone((i + 1) * 20);
+    m_Progress.stepDone(2000);
+    // 3 500 of 40 250 ms, as if every chunk and pause had been counted.
+    QCOMPARE(m_Progress.percent(), 8);
+    QVERIFY(m_Progress.beginStep(4, 2000));
+    m_Progress.pausePassed(15000, 17000);
+    QVERIFY(m_Progress.percent() < 100);
+    m_Progress.stepDone(40000);
+    QCOMPARE(m_Progress.percent(), 100);
+    QCOMPARE(m_Progress.secondsLeft(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateProgress)

@@ -212,6 +212,8 @@ private:
     QVector<CUpdateProgress::SStep> plannedSteps();
     CUpdateProgress::SStep stepOf(CPartitionTable::EPartType type, bool bSlow);
     void beginProgressStep(CPartitionTable::EPartType type, bool bSlow);
+    // The step's image is written (and swapped in): the step counts whole.
+    void endProgressStep();
     void onTransferChunk();
     void onTransferPause(int nKind, int nMs);
     void waitPause(int nMs);

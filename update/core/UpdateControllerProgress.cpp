@@ -78,6 +78,12 @@ void CUpdateController::beginProgressStep(CPartitionTable::EPartType type, bool 
     emitProgress();
 }
 
+void CUpdateController::endProgressStep()
+{
+    m_Progress.stepDone(m_Clock.elapsed());
+    emitProgress();
+}
+
 QString CUpdateController::stepText() const
 {
     if (m_Progress.currentStep() < 0)

@@ -84,6 +84,15 @@ void CUpdateProgress::pausePassed(int nMs, qint64 nowMs)
     m_nStepPauseDoneMs = qMin(m_nStepPauseDoneMs + nMs, pauseMs(m_Steps.at(m_nCurrent), m_Pauses));
 }
 
+void CUpdateProgress::stepDone(qint64 nowMs)
+{
+    m_nLastEventMs = nowMs;
+    if (m_nCurrent < 0)
+        return;
+    m_nStepChunksDone = m_Steps.at(m_nCurrent).chunks;
+    m_nStepPauseDoneMs = pauseMs(m_Steps.at(m_nCurrent), m_Pauses);
+}
+
 QString CUpdateProgress::stepName() const
 {
     return m_nCurrent >= 0 ? m_Steps.at(m_nCurrent).name : QString();

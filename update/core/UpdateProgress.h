@@ -38,6 +38,9 @@ public:
     void chunkDone(qint64 nowMs);
     // nMs of a pause have passed (called as it passes, in parts).
     void pausePassed(int nMs, qint64 nowMs);
+    // The current step has ended well: whatever its chunks and pauses were
+    // counted as, it is whole, so a finished update shows 100.
+    void stepDone(qint64 nowMs);
 
     int stepCount() const { return m_Steps.size(); }
     int currentStep() const { return m_nCurrent; }     // 0-based; -1 before the first

@@ -273,6 +273,7 @@ bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMo
             showFailure();
         return false;
     }
+    endProgressStep();
     noteWritten(type);
     if (bShowCompleted)
         setState(CUpdateRules::ST_Completed);
@@ -346,6 +347,7 @@ bool CUpdateController::uploadBootloader(bool bShowCompleted)
             qDebug() << "CUpdateController: the unit refused to swap its boot loaders";
         return failed(TC_UpdateFailedSwap);
     }
+    endProgressStep();
     noteWritten(type);
     m_bUpdateBootloader = false;
     if (bShowCompleted)
