@@ -1,6 +1,7 @@
 #include "PC/Fan.h"
 
 #include "PC/AnswerReceiver.h"
+#include "PC/CurrentValues.h"
 #include "PC/LogPages.h"
 
 #include <QDebug>
@@ -123,4 +124,14 @@ bool CFan::moveVent(const SHLP_MoveVent& move)
         return true;
     qDebug() << "CFan::moveVent: Error sending request for moving the vent";
     return false;
+}
+
+bool CFan::readCurrentValues(SCurrentValues& values)
+{
+    SPrimLogEntry entry;
+    if (!getCurrentState(entry))
+        return false;
+    values.family = FAM_100;
+    values.values100 = CFanValues(entry);
+    return true;
 }

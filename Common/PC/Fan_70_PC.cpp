@@ -1,6 +1,7 @@
 #include "PC/Fan_70_PC.h"
 
 #include "PC/AnswerReceiver.h"
+#include "PC/CurrentValues.h"
 #include "PC/LogNames_70.h"
 #include "PC/LogPages.h"
 
@@ -96,4 +97,14 @@ bool CFan_70_PC::setSimulationValues(const SHLP_SetSimulationValues_70& values)
         return true;
     qDebug() << "CFan_70::setSimulationValues: Error sending request for simulation values";
     return false;
+}
+
+bool CFan_70_PC::readCurrentValues(SCurrentValues& values)
+{
+    SPrimLogEntry_70 entry;
+    if (!getCurrentState(entry))
+        return false;
+    values.family = FAM_70;
+    values.values70 = CFanValues70(entry);
+    return true;
 }
