@@ -67,7 +67,7 @@ void CMqttAlertPublisher::onPoll(const SUnitPoll& poll)
         m_Alerts.clear();
         m_Diagnostics.clear();
     }
-    const MqttMessageList discovery = D::messages(m_nSerialNr, poll.family == FAM_70, m_strPrefix);
+    const MqttMessageList discovery = D::messages(m_nSerialNr, poll.familyInfo(), m_strPrefix);
     if (discovery != m_Discovery) {
         m_Discovery = discovery;
         for (const SMqttMessage& message : qAsConst(m_Discovery))

@@ -42,6 +42,8 @@ public:
     // identified: every family answers the identification alike.
     static constexpr EFamily Unidentified = FAM_100;
 
+    // A value outside the table (a device object reporting nonsense) gives
+    // the row of Unidentified rather than a read beyond the table.
     static const SFamilyInfo& info(EFamily family);
     // The row of the device object's family.
     static const SFamilyInfo& of(const CFanBase& device);
