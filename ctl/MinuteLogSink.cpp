@@ -1,33 +1,20 @@
 #include "MinuteLogSink.h"
 
 #include "UnitPoll.h"
-#include "db/MinuteLogDB.h"
-#include "db/MinuteLogDB70.h"
 
 CMinuteLogSink::CMinuteLogSink(const QString& strConnection, CDBMessenger* pMessenger, const QDateTime& started)
     : m_strConnection(strConnection)
     , m_pMessenger(pMessenger)
-    , m_Gate(started)
+    , m_Writer(started)
 {
 }
 
 void CMinuteLogSink::onPoll(const SUnitPoll& poll)
 {
-    QDateTime minuteStart;
-    if (!m_Gate.admit(poll.time, minuteStart))
+    const CMinuteLogWriter::EResult result = m_Writer.write(poll, poll.time, m_strConnection, m_pMessenger);
+    if (result == CMinuteLogWriter::MW_NotDue)
         return;
-    bool bWritten;
-    if (poll.bFamily70) {
-        CMinuteLogDB70 table(m_strConnection, nullptr, m_pMessenger);
-        bWritten = table.logValues(poll.values70, poll.nOperatingHours, poll.nSerialNr, poll.nFanCmdsSucceeded,
-                                   poll.nFanCmdsFailed, minuteStart);
-    } else {
-        CMinuteLogDB table(m_strConnection, nullptr, m_pMessenger);
-        bWritten = table.logValues(poll.values100, poll.nOperatingHours, poll.nFilterHours, poll.nSerialNr,
-                                   poll.nFanSupplyCharac, poll.nFanExtractCharac, poll.nFanCmdsSucceeded,
-                                   poll.nFanCmdsFailed, minuteStart, poll.iRSSI);
-    }
-    m_bLastFailed = !bWritten;
-    if (bWritten)
+    m_bLastFailed = result == CMinuteLogWriter::MW_Failed;
+    if (!m_bLastFailed)
         ++m_nRows;
 }

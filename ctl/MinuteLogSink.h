@@ -3,16 +3,16 @@
 
 #include "WatchSink.h"
 
-#include "db/MinuteLogGate.h"
+#include "db/MinuteLogWriter.h"
 
 #include <QString>
 
 class CDBMessenger;
 
 // Writes the monitor's minute rows: the first poll after the start and then
-// one poll a clock minute, through the monitor's minute gate and its minute
-// tables, so that "ValueLogs" and "ValueLogs70" hold the same rows as if the
-// windowed monitor had run.
+// one poll a clock minute, through the monitor's minute-log writer, so that
+// "ValueLogs" and "ValueLogs70" hold the same rows as if the windowed monitor
+// had run.
 class CMinuteLogSink : public CWatchSink
 {
 public:
@@ -29,7 +29,7 @@ public:
 private:
     QString m_strConnection;
     CDBMessenger* m_pMessenger;
-    CMinuteLogGate m_Gate;
+    CMinuteLogWriter m_Writer;
     int m_nRows = 0;
     bool m_bLastFailed = false;
 };

@@ -1,6 +1,9 @@
 #include "MqttAlertDiscovery.h"
 
+#include "DataDict.h"
+#include "DataDictField.h"
 #include "MqttTopics.h"
+#include "PC/FanFamily.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +20,7 @@ struct SEntity {
 
 } // namespace
 
-MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, bool bFamily70, const QString& strPrefix)
+MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, const SFamilyInfo& family, const QString& strPrefix)
 {
     // Home Assistant joins these to the device of the value sensors by its identifier.
     const QJsonObject device{ { QStringLiteral("identifiers"), QJsonArray{ QStringLiteral("zyvent_%1").arg(nSerialNr) } } };
@@ -36,10 +39,10 @@ MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, bool bFamily70, con
         { "sensor", BootloaderVersion, tr("Boot loader version"), true },
         { "sensor", OperatingHours, tr("Operating hours"), true },
     };
-    if (!bFamily70) {
+    if (family.hasWifi)
         entities.insert(5, { "sensor", WifiVersion, tr("WiFi version"), true });
+    if (CDataDict::instance()->tableMask(DDF_FilterHours) & family.minuteTable)
         entities.append({ "sensor", FilterHours, tr("Filter hours"), true });
-    }
 
     MqttMessageList list;
     for (const SEntity& entity : qAsConst(entities)) {

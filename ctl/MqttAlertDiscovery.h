@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+struct SFamilyInfo;
+
 // Home Assistant's discovery of a unit's alerts and diagnostics: binary
 // sensors of the class "problem" for "filter change due" and "unit fault"
 // and a sensor with the fault's text (state on the alerts topic), and
@@ -29,9 +31,10 @@ public:
     static constexpr const char* OperatingHours = "operating_hours";
     static constexpr const char* FilterHours = "filter_hours";
 
-    // The configs for one unit; the plus family has no WiFi module and
-    // counts no filter hours.
-    static MqttMessageList messages(int nSerialNr, bool bFamily70, const QString& strPrefix);
+    // The configs for one unit of the family: the WiFi version only with a
+    // WiFi module, the filter hours only where its minute row counts them
+    // (the plus family has neither).
+    static MqttMessageList messages(int nSerialNr, const SFamilyInfo& family, const QString& strPrefix);
 };
 
 #endif // MQTTALERTDISCOVERY_H

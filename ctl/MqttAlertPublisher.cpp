@@ -1,5 +1,6 @@
 #include "MqttAlertPublisher.h"
 
+#include "DataDictField.h"
 #include "MqttAlertDiscovery.h"
 #include "MqttClient.h"
 #include "MqttTopics.h"
@@ -66,7 +67,7 @@ void CMqttAlertPublisher::onPoll(const SUnitPoll& poll)
         m_Alerts.clear();
         m_Diagnostics.clear();
     }
-    const MqttMessageList discovery = D::messages(m_nSerialNr, poll.bFamily70, m_strPrefix);
+    const MqttMessageList discovery = D::messages(m_nSerialNr, poll.familyInfo(), m_strPrefix);
     if (discovery != m_Discovery) {
         m_Discovery = discovery;
         for (const SMqttMessage& message : qAsConst(m_Discovery))
@@ -74,13 +75,13 @@ void CMqttAlertPublisher::onPoll(const SUnitPoll& poll)
     }
 
     QJsonObject diagnostics{ { QLatin1String(D::OperatingHours), poll.nOperatingHours } };
-    if (!poll.bFamily70)
+    if (poll.value(DDF_FilterHours).isValid())
         diagnostics.insert(QLatin1String(D::FilterHours), poll.nFilterHours);
     // Only versions the unit itself reported, and only its own.
     if (m_nIdentSerialNr == m_nSerialNr) {
         diagnostics.insert(QLatin1String(D::ApplicationVersion), m_strApplicationVer);
         diagnostics.insert(QLatin1String(D::BootloaderVersion), m_strBootloaderVer);
-        if (!poll.bFamily70 && !m_strWifiVer.isEmpty())
+        if (poll.familyInfo().hasWifi && !m_strWifiVer.isEmpty())
             diagnostics.insert(QLatin1String(D::WifiVersion), m_strWifiVer);
     }
     const QByteArray payload = QJsonDocument(diagnostics).toJson(QJsonDocument::Compact);

@@ -96,10 +96,7 @@ int CStatusCommand::run(const QCommandLineParser&, CCtlContext& context)
         return context.out().fail(nResult, strFailure);
     // Alerts are the unit's news, not a failure of the command: exit code 0.
     CUnitAlerts alerts;
-    if (poll.bFamily70)
-        alerts.onValues70(poll.values70, poll.nSerialNr, poll.time);
-    else
-        alerts.onValues(poll.values100, poll.nSerialNr, poll.time);
+    alerts.onValues(poll, poll.nSerialNr, poll.time);
     if (context.out().json()) {
         QJsonObject object = CValueListing::json(poll);
         object.insert(QStringLiteral("alerts"), CAlertListing::jsonArray(alerts.active()));

@@ -3,8 +3,8 @@
 #include "CtlContext.h"
 #include "CtlExitCode.h"
 #include "HLProtocolRecords.h"
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/FanBase.h"
+#include "PC/FanFamily.h"
 #include "SerialPortBinding.h"
 
 #include <QElapsedTimer>
@@ -27,14 +27,8 @@ bool CUnitConnection::identify(int& nRunningSystem)
     SHLP_IdentData ident;
     if (!m_pDevice->getIdentData(ident))
         return false;
-    if (ident.m_Family70 != (m_pDevice->familyType() != 0)) {
-        // The new object works on the port already open.
-        const std::shared_ptr<CPortBinding> binding = m_pDevice->portBinding();
-        if (ident.m_Family70)
-            m_pDevice = std::make_unique<CFan_70_PC>(binding);
-        else
-            m_pDevice = std::make_unique<CFan>(false, binding);
-    }
+    // The new object, if one is needed, works on the port already open.
+    CFanFamily::adopt(m_pDevice, ident);
     m_nSerialNr = int(ident.m_SerialNr);
     nRunningSystem = ident.m_RunningSystem;
     return true;
@@ -47,7 +41,7 @@ int CUnitConnection::open(int nStartPauseMs)
         m_strFailure = CCtlContext::noUnitText();
         return EX_NoUnit;
     }
-    m_pDevice = std::make_unique<CFan>(false, std::make_shared<CSerialPortBinding>());
+    m_pDevice = CFanFamily::makeUnidentified(std::make_shared<CSerialPortBinding>());
     if (!m_pDevice->openPort(m_strPort)) {
         const QString strHolder = m_pDevice->portBinding()->portHolder();
         if (!strHolder.isEmpty()) {

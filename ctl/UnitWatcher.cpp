@@ -36,48 +36,14 @@ void CUnitWatcher::start()
             [this](CMainObject::EConnectionState state, int nSerialNr, bool bFamily70) {
                 onState(int(state), nSerialNr, bFamily70);
             });
-    connect(m_pMainObject, &CMainObject::signalCurrentValues, this,
-            [this](CFanValues values, int nSerialNumber, QString strHWVer, QString, int nOperatingHours,
-                   int nFilterHours, bool bDeicing, int nFanSupplyCharac, int nFanExtractCharac,
-                   quint32 nFanCmdsSucceeded, quint32 nFanCmdsFailed, int iRSSI) {
-                // A set whose sum does not match was damaged on its way: as
-                // the monitor's window does, it is not used.
-                if (!values.hasValidChecksum()) {
-                    qDebug() << "CUnitWatcher: current values with a wrong checksum dropped";
-                    return;
-                }
-                SUnitPoll poll;
-                poll.values100 = values;
-                poll.nSerialNr = nSerialNumber;
-                poll.strHWVer = strHWVer;
-                poll.nOperatingHours = nOperatingHours;
-                poll.nFilterHours = nFilterHours;
-                poll.bDeicing = bDeicing;
-                poll.nFanSupplyCharac = nFanSupplyCharac;
-                poll.nFanExtractCharac = nFanExtractCharac;
-                poll.nFanCmdsSucceeded = nFanCmdsSucceeded;
-                poll.nFanCmdsFailed = nFanCmdsFailed;
-                poll.iRSSI = iRSSI;
-                onValues(poll);
-            });
-    connect(m_pMainObject, &CMainObject::signalCurrentValues70, this,
-            [this](CFanValues70 values, int nSerialNumber, QString strHWVer, QString, int nOperatingHours,
-                   int nFilterHours, bool bDeicing, int nFanSupplyCharac, int nFanExtractCharac,
-                   quint32 nFanCmdsSucceeded, quint32 nFanCmdsFailed) {
-                SUnitPoll poll;
-                poll.bFamily70 = true;
-                poll.values70 = values;
-                poll.nSerialNr = nSerialNumber;
-                poll.strHWVer = strHWVer;
-                poll.nOperatingHours = nOperatingHours;
-                poll.nFilterHours = nFilterHours;
-                poll.bDeicing = bDeicing;
-                poll.nFanSupplyCharac = nFanSupplyCharac;
-                poll.nFanExtractCharac = nFanExtractCharac;
-                poll.nFanCmdsSucceeded = nFanCmdsSucceeded;
-                poll.nFanCmdsFailed = nFanCmdsFailed;
-                onValues(poll);
-            });
+    connect(m_pMainObject, &CMainObject::signalPoll, this, [this](SUnitPoll poll) {
+        // A set damaged on its way is not used, as the monitor's window does.
+        if (!poll.isTrustworthy()) {
+            qDebug() << "CUnitWatcher: current values with a wrong checksum dropped";
+            return;
+        }
+        onValues(poll);
+    });
     connect(m_pMainObject, &CMainObject::signalUserInfo, this, &CUnitWatcher::signalUserInfo);
     connect(m_pMainObject, &CMainObject::signalIdentified, this, &CUnitWatcher::signalIdentified);
     connect(m_pMainObject, &CMainObject::signalPortUnavailable, this,
@@ -86,15 +52,6 @@ void CUnitWatcher::start()
                     pSink->onPortUnavailable(strPort, strHolder);
                 emit signalPortUnavailable(strPort, strHolder);
             });
-    // The supervisor's version text means the boot loader's or the
-    // application's version depending on how the unit was identified; the
-    // poll carries both, each under its own name.
-    connect(m_pMainObject, &CMainObject::signalIdentified, this,
-            [this](int, bool, QString strBootloaderVersion, QString strApplicationVersion, QString) {
-                m_strBootloaderVersion = strBootloaderVersion;
-                m_strApplicationVersion = strApplicationVersion;
-            });
-
     m_pEnumerator = m_Context.makeEnumerator(this);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceDiscovered, this, &CUnitWatcher::onPortsChanged);
     connect(m_pEnumerator, &CSerialPortEnumerator::deviceRemoved, this, &CUnitWatcher::onPortsChanged);
@@ -137,8 +94,6 @@ void CUnitWatcher::onValues(const SUnitPoll& pollIn)
 {
     SUnitPoll poll = pollIn;
     poll.time = QDateTime::currentDateTime();
-    poll.strBootloaderVersion = m_strBootloaderVersion;
-    poll.strApplicationVersion = m_strApplicationVersion;
     for (CWatchSink* pSink : qAsConst(m_Sinks))
         pSink->onPoll(poll);
     emit signalPoll(poll);

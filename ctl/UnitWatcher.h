@@ -58,10 +58,6 @@ private:
     CSerialPortEnumerator* m_pEnumerator = nullptr;
     QString m_strPort;
     QList<CWatchSink*> m_Sinks;
-    // Of the last identification (signals arrive in the order sent, so
-    // before the values that follow it).
-    QString m_strBootloaderVersion;
-    QString m_strApplicationVersion;
 };
 
 #endif // UNITWATCHER_H

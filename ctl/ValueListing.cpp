@@ -87,7 +87,7 @@ QString CValueListing::pollLine(const SUnitPoll& poll)
             strPart += strUnit;
         parts << strPart;
     };
-    if (poll.bFamily70)
+    if (poll.family == FAM_70)
         for (int nField : kFields70)
             add(nField);
     else

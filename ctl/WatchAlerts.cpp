@@ -26,8 +26,7 @@ CWatchAlerts::CWatchAlerts(int nLostAfterMs, QObject* parent)
 void CWatchAlerts::onPoll(const SUnitPoll& poll)
 {
     const QDateTime now = poll.time.isValid() ? poll.time : QDateTime::currentDateTime();
-    report(poll.bFamily70 ? m_Rule.onValues70(poll.values70, poll.nSerialNr, now)
-                          : m_Rule.onValues(poll.values100, poll.nSerialNr, now));
+    report(m_Rule.onValues(poll, poll.nSerialNr, now));
     emit signalPolled();
 }
 

@@ -1,8 +1,8 @@
 #include "MainObject.h"
 
 #include "HLProtocolRecords.h"
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/FanBase.h"
+#include "PC/FanFamily.h"
 #include "SerialPortBinding.h"
 
 #include <QDebug>
@@ -25,9 +25,6 @@ constexpr int kCntFanExtractCharac = 42;
 constexpr int kCntFanCmdsSucceeded = 43;
 constexpr int kCntFanCmdsFailed = 44;
 
-// The unit's WiFi signal value when message 26 fails.
-constexpr int kWifiSignalFailed = 100;
-
 QString versionText(int nMajor, int nMinor)
 {
     return QStringLiteral("%1.%2").arg(nMajor).arg(nMinor, 2, 10, QLatin1Char('0'));
@@ -47,9 +44,11 @@ CMainObject::CMainObject(bool bFlag, const SMainObjectConfig& config, QObject* p
     , m_Config(config)
 {
     // The one port binding of the program: every later device object works on it.
-    adoptDeviceObject(new CFan(m_bFlag, std::make_shared<CSerialPortBinding>()));
+    m_pFan = CFanFamily::makeUnidentified(std::make_shared<CSerialPortBinding>());
+    setUpDeviceObject();
 
     qRegisterMetaType<CMainObject::EConnectionState>("CMainObject::EConnectionState");
+    qRegisterMetaType<SUnitPoll>("SUnitPoll");
     CFanValues::registerMetaType();
     CFanValues70::registerMetaType();
     qRegisterMetaType<CLogging_70::EMaxTimeSpan>("CLogging_70::EMaxTimeSpan");
@@ -77,34 +76,24 @@ void CMainObject::changeConnectionState(EConnectionState state)
 
 bool CMainObject::isFamily70() const
 {
-    return m_pFan->familyType() != 0;
+    return m_pFan->familyType() == FAM_70;
 }
 
-void CMainObject::adoptDeviceObject(CFanBase* pFan)
+// The same set-up for every device object, whichever family it serves; the
+// connections go with the object it replaces.
+void CMainObject::setUpDeviceObject()
 {
-    m_pFan.reset(pFan);
+    CFanBase* pFan = m_pFan.get();
     pFan->setLinkSilencePolls(m_Config.nLinkSilencePolls);
     pFan->setIdentTimeout(m_Config.nIdentTimeoutMs);
     connect(pFan, &CFanBase::signalUserInfo, this, &CMainObject::signalUserInfo);
-    if (CFan* pFan100 = qobject_cast<CFan*>(pFan)) {
-        connect(pFan100, &CFan::signalUpdateWlanTabAndOKMsg, this, &CMainObject::signalUpdateWlanTabAndOKMsg);
-        connect(pFan100, &CFan::signalEnableButtons, this, &CMainObject::signalEnableButtons);
-        connect(pFan100, &CFan::signalNOKMsg, this, &CMainObject::signalNOKMsg);
-        connect(pFan100, &CFan::signalDelNOKMsg, this, &CMainObject::signalDelNOKMsg);
-        connect(pFan100, &CFan::signalDelOKMsg, this, &CMainObject::signalDelOKMsg);
-        connect(pFan100, &CFan::signalWifiStatus, this, &CMainObject::signalWifiStatus);
-    }
-}
-
-void CMainObject::replaceDeviceObject(bool bFamily70)
-{
-    // Created on the old object's binding before the old one goes: the port
-    // closes when its last device object detaches.
-    const std::shared_ptr<CPortBinding> binding = m_pFan->portBinding();
-    if (bFamily70)
-        adoptDeviceObject(new CFan_70_PC(binding));
-    else
-        adoptDeviceObject(new CFan(m_bFlag, binding));
+    // Only a family with a WiFi module emits these.
+    connect(pFan, &CFanBase::signalUpdateWlanTabAndOKMsg, this, &CMainObject::signalUpdateWlanTabAndOKMsg);
+    connect(pFan, &CFanBase::signalEnableButtons, this, &CMainObject::signalEnableButtons);
+    connect(pFan, &CFanBase::signalNOKMsg, this, &CMainObject::signalNOKMsg);
+    connect(pFan, &CFanBase::signalDelNOKMsg, this, &CMainObject::signalDelNOKMsg);
+    connect(pFan, &CFanBase::signalDelOKMsg, this, &CMainObject::signalDelOKMsg);
+    connect(pFan, &CFanBase::signalWifiStatus, this, &CMainObject::signalWifiStatus);
 }
 
 // Reads the identity and makes the device object match the unit's family.
@@ -112,8 +101,8 @@ bool CMainObject::identify(SHLP_IdentData& ident)
 {
     if (!m_pFan->getIdentData(ident))
         return false;
-    if (ident.m_Family70 != isFamily70()) {
-        replaceDeviceObject(ident.m_Family70);
+    if (CFanFamily::adopt(m_pFan, ident)) {
+        setUpDeviceObject();
         m_nPollCounter = 0;     // the new object has not read the counters yet
     }
     m_nSerialNr = int(ident.m_SerialNr);
@@ -122,10 +111,11 @@ bool CMainObject::identify(SHLP_IdentData& ident)
     // a later one in the timer succeeded: the detailed page's field keeps
     // one meaning however the unit was met.
     m_strBootlVer = versionText(ident.m_BootVersionMajor, ident.m_BootVersionMinor);
-    emit signalIdentified(m_nSerialNr, ident.m_Family70, m_strBootlVer,
-                          versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor),
-                          ident.m_Family70 ? QString()
-                                           : versionText(ident.m_WifiVersionMajor, ident.m_WifiVersionMinor));
+    m_strAppVer = versionText(ident.m_AppVersionMajor, ident.m_AppVersionMinor);
+    emit signalIdentified(m_nSerialNr, isFamily70(), m_strBootlVer, m_strAppVer,
+                          CFanFamily::of(*m_pFan).hasWifi
+                              ? versionText(ident.m_WifiVersionMajor, ident.m_WifiVersionMinor)
+                              : QString());
     return true;
 }
 
@@ -145,8 +135,8 @@ void CMainObject::onComPortChanged(QString strPortName)
     m_nPollCounter = 0;
     if (strPortName.isEmpty()) {
         m_pFan->closePort();
-        if (isFamily70())
-            replaceDeviceObject(false);
+        if (CFanFamily::adopt(m_pFan, CFanFamily::Unidentified))
+            setUpDeviceObject();
         return;
     }
 
@@ -212,69 +202,62 @@ void CMainObject::on_Timer()
 // One poll: current state, the counters on every sixth poll, then the values.
 bool CMainObject::pollCurrentValues()
 {
-    SPrimLogEntry entry100;
-    SPrimLogEntry_70 entry70;
-    CFan_70_PC* pFan70 = qobject_cast<CFan_70_PC*>(m_pFan.get());
-    CFan* pFan100 = qobject_cast<CFan*>(m_pFan.get());
-    if (pFan70 ? !pFan70->getCurrentState(entry70) : !(pFan100 && pFan100->getCurrentState(entry100)))
+    SUnitPoll poll;
+    if (!m_pFan->readCurrentValues(poll))
         return false;
-    qDebug() << (pFan70 ? "70!" : "100!");
+    const SFamilyInfo& family = poll.familyInfo();
+    qDebug() << family.name;
     if (m_nPollCounter == 0 && !m_pFan->getCounters())
         return false;
     changeConnectionState(CS_Ok);
     m_nPollCounter = m_nPollCounter + 1 <= 5 ? m_nPollCounter + 1 : 0;
-    if (pFan70)
-        emitCurrentValues70(entry70);
-    else
-        emitCurrentValues100(entry100);
+
+    const auto counter = [this](int nId) { return m_pFan->counterValue(nId); };
+    poll.nSerialNr = m_nSerialNr;
+    poll.strHWVer = m_strHWVer;
+    poll.strBootloaderVersion = m_strBootlVer;
+    poll.strApplicationVersion = m_strAppVer;
+    poll.bDeicing = counter(kCntDeicing) != 0 && quint32(counter(kCntDeicing)) <= 9;
+    poll.nFanSupplyCharac = (counter(kCntFanSupplyCharac) & 0x3F) - 1;
+    poll.nFanExtractCharac = (counter(kCntFanExtractCharac) & 0x3F) - 1;
+    poll.nFanCmdsSucceeded = quint32(counter(kCntFanCmdsSucceeded));
+    poll.nFanCmdsFailed = quint32(counter(kCntFanCmdsFailed));
+    poll.nOperatingHours = counter(kCntOperatingHours);
+    poll.nFilterHours = counter(kCntFilterHours);
+    // From application version 2 on; a family without a WiFi module has no
+    // signal value to read (its value stays 0).
+    if (m_nAppVersionMajor > 1) {
+        if (family.hasWifi)
+            poll.iRSSI = wifiSignal();
+        wifiDataPolled = true;
+    }
+    emit signalPoll(poll);
+    emitFamilySignal(poll);
     return true;
 }
 
-CMainObject::SCounterFields CMainObject::counterFields() const
+// The per-family signals of the values, for the windows that connect them.
+void CMainObject::emitFamilySignal(const SUnitPoll& p)
 {
-    const auto counter = [this](int nId) { return m_pFan->counterValue(nId); };
-    SCounterFields fields;
-    fields.bDeicing = counter(kCntDeicing) != 0 && quint32(counter(kCntDeicing)) <= 9;
-    fields.nFanSupplyCharac = (counter(kCntFanSupplyCharac) & 0x3F) - 1;
-    fields.nFanExtractCharac = (counter(kCntFanExtractCharac) & 0x3F) - 1;
-    fields.nFanCmdsSucceeded = quint32(counter(kCntFanCmdsSucceeded));
-    fields.nFanCmdsFailed = quint32(counter(kCntFanCmdsFailed));
-    fields.nOperatingHours = counter(kCntOperatingHours);
-    fields.nFilterHours = counter(kCntFilterHours);
-    return fields;
-}
-
-void CMainObject::emitCurrentValues100(const SPrimLogEntry& entry)
-{
-    const SCounterFields c = counterFields();
-    int iRSSI = 0;
-    if (m_nAppVersionMajor > 1) {
-        iRSSI = wifiSignal();
-        wifiDataPolled = true;
+    switch (p.family) {
+    case FAM_100:
+        emit signalCurrentValues(p.values100, p.nSerialNr, p.strHWVer, p.strBootloaderVersion, p.nOperatingHours,
+                                 p.nFilterHours, p.bDeicing, p.nFanSupplyCharac, p.nFanExtractCharac,
+                                 p.nFanCmdsSucceeded, p.nFanCmdsFailed, p.iRSSI);
+        break;
+    case FAM_70:
+        emit signalCurrentValues70(p.values70, p.nSerialNr, p.strHWVer, p.strBootloaderVersion, p.nOperatingHours,
+                                   p.nFilterHours, p.bDeicing, p.nFanSupplyCharac, p.nFanExtractCharac,
+                                   p.nFanCmdsSucceeded, p.nFanCmdsFailed);
+        break;
     }
-    emit signalCurrentValues(CFanValues(entry), m_nSerialNr, m_strHWVer, m_strBootlVer, c.nOperatingHours,
-                             c.nFilterHours, c.bDeicing, c.nFanSupplyCharac, c.nFanExtractCharac,
-                             c.nFanCmdsSucceeded, c.nFanCmdsFailed, iRSSI);
-}
-
-void CMainObject::emitCurrentValues70(const SPrimLogEntry_70& entry)
-{
-    const SCounterFields c = counterFields();
-    if (m_nAppVersionMajor > 1)
-        wifiDataPolled = true;  // the family has no WiFi module: its signal value is 0
-    emit signalCurrentValues70(CFanValues70(entry), m_nSerialNr, m_strHWVer, m_strBootlVer, c.nOperatingHours,
-                               c.nFilterHours, c.bDeicing, c.nFanSupplyCharac, c.nFanExtractCharac,
-                               c.nFanCmdsSucceeded, c.nFanCmdsFailed);
 }
 
 // The module's signal value (dBm, signed); 100 when it cannot be read.
 int CMainObject::wifiSignal()
 {
-    CFan* pFan100 = qobject_cast<CFan*>(m_pFan.get());
-    if (!pFan100)
-        return 0;
     qint8 signal = 'x';
-    return pFan100->getWifiData(signal) ? int(signal) : kWifiSignalFailed;
+    return m_pFan->getWifiData(signal) ? int(signal) : SUnitPoll::RssiNotRead;
 }
 
 void CMainObject::retrievePersCounter()
@@ -295,9 +278,8 @@ void CMainObject::setNetworkCredentials(QString strName, QString strPass, QStrin
                                         QString strEmail2, QString strZyventName, quint8 uCredType,
                                         quint8* uOthers)
 {
-    bool bSent = false;
-    if (CFan* pFan100 = qobject_cast<CFan*>(m_pFan.get()))
-        bSent = pFan100->setNetworkCredentials(strName, strPass, strKey, strEmail1, strEmail2, strZyventName,
-                                               uCredType, uOthers);
+    // False at once for a family without a WiFi module.
+    const bool bSent = m_pFan->setNetworkCredentials(strName, strPass, strKey, strEmail1, strEmail2, strZyventName,
+                                                     uCredType, uOthers);
     emit signalNetworkCredentialsSent(bSent);
 }

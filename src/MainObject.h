@@ -3,6 +3,7 @@
 
 #include "MainObjectConfig.h"
 #include "SecLogRetrieval.h"
+#include "UnitPoll.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 #include "PC/Logging.h"
@@ -48,7 +49,7 @@ public:
     // Persistent counters listed by retrievePersCounter.
     static constexpr int PersCounterCount = 74;
 
-    // bFlag goes to the device objects (the command-line option "t"); nothing depends on it.
+    // bFlag is the command-line option "t"; no device operation reads it.
     explicit CMainObject(bool bFlag, QObject* parent = nullptr);
     CMainObject(bool bFlag, const SMainObjectConfig& config, QObject* parent = nullptr);
     ~CMainObject() override;
@@ -71,6 +72,9 @@ signals:
                                QString strBootlVer, int nOperatingHours, int nFilterHours, bool bDeicing,
                                int nFanSupplyCharac, int nFanExtractCharac, quint32 nFanCmdsSucceeded,
                                quint32 nFanCmdsFailed);
+    // Every poll's values, of whatever family; the per-family signals above
+    // carry the same values.
+    void signalPoll(SUnitPoll poll);
     // After every identification, whichever way it came: the boot loader's
     // version (identity bytes 9, 10), the application's (bytes 11, 12) and
     // the WiFi module's (only the 100 family has one; else empty), each as
@@ -121,28 +125,13 @@ private:
     void setConnectionState(EConnectionState state);
     void changeConnectionState(EConnectionState state);
     bool isFamily70() const;
-    void replaceDeviceObject(bool bFamily70);
-    void adoptDeviceObject(CFanBase* pFan);
+    void setUpDeviceObject();
     bool identify(SHLP_IdentData& ident);
     void pauseForStart();
     bool pollCurrentValues();
-    void emitCurrentValues100(const SPrimLogEntry& entry);
-    void emitCurrentValues70(const SPrimLogEntry_70& entry);
+    void emitFamilySignal(const SUnitPoll& poll);
     int wifiSignal();
     bool stopRequested() const;
-
-    // The derived fields of the last persistent-counter read.
-    struct SCounterFields
-    {
-        int nOperatingHours = 0;
-        int nFilterHours = 0;
-        bool bDeicing = false;
-        int nFanSupplyCharac = 0;
-        int nFanExtractCharac = 0;
-        quint32 nFanCmdsSucceeded = 0;
-        quint32 nFanCmdsFailed = 0;
-    };
-    SCounterFields counterFields() const;
 
     std::unique_ptr<CFanBase> m_pFan;       // never null; owned, lives in this thread
     EConnectionState m_eConnectionState = CS_NotConnected;
@@ -150,6 +139,7 @@ private:
     int m_nSerialNr = -1;                   // -1 while no unit is identified
     QString m_strHWVer;
     QString m_strBootlVer;
+    QString m_strAppVer;
     int m_nPollCounter = 0;                 // 0 to 5; the counters are read at 0
     int m_nAppVersionMajor = 0;
     int m_nAppVersionMinor = 0;

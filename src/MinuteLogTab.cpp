@@ -3,9 +3,9 @@
 #include "ComboDayFilter.h"
 #include "DaySelection.h"
 #include "SelectedUnit.h"
+#include "UnitPoll.h"
 #include "WaitCursor.h"
-#include "db/MinuteLogDB.h"
-#include "db/MinuteLogDB70.h"
+#include "db/MinuteLogDBBase.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@ CMinuteLogTab::CMinuteLogTab(CMinuteLogDBBase* db, CSelectedUnit* pSelectedUnit,
     , m_db(db)
     , m_clock(clock ? std::move(clock) : FClock(&QDateTime::currentDateTime))
     , m_model(new QSqlQueryModel(this))
-    , m_gate(m_clock())
+    , m_writer(m_clock())
     , m_dayFilter(new CComboDayFilter(this))
     , m_pSelectedUnit(pSelectedUnit)
 {
@@ -61,13 +61,18 @@ void CMinuteLogTab::setCurrentValues(const CFanValues& values, int nSerialNr, QS
                                      int nFanSupplyCharac, int nFanExtractCharac, quint32 nFanCmdsSucceeded,
                                      quint32 nFanCmdsFailed, int iRSSI)
 {
-    QDateTime minuteStart;
-    if (!m_gate.admit(m_clock(), minuteStart))
-        return;
-    CMinuteLogDB table(connectionName(), nullptr, m_db ? m_db->messenger() : nullptr);
-    table.logValues(values, nOperatingHours, nFilterHours, nSerialNr, nFanSupplyCharac, nFanExtractCharac,
-                    nFanCmdsSucceeded, nFanCmdsFailed, minuteStart, iRSSI);
-    afterRowWritten();
+    SUnitPoll poll;
+    poll.family = FAM_100;
+    poll.values100 = values;
+    poll.nSerialNr = nSerialNr;
+    poll.nOperatingHours = nOperatingHours;
+    poll.nFilterHours = nFilterHours;
+    poll.nFanSupplyCharac = nFanSupplyCharac;
+    poll.nFanExtractCharac = nFanExtractCharac;
+    poll.nFanCmdsSucceeded = nFanCmdsSucceeded;
+    poll.nFanCmdsFailed = nFanCmdsFailed;
+    poll.iRSSI = iRSSI;
+    writeRow(poll);
 }
 
 void CMinuteLogTab::setCurrentValues70(const CFanValues70& values, int nSerialNr, QString /*strHWVer*/,
@@ -75,12 +80,23 @@ void CMinuteLogTab::setCurrentValues70(const CFanValues70& values, int nSerialNr
                                        int /*nFanSupplyCharac*/, int /*nFanExtractCharac*/,
                                        quint32 nFanCmdsSucceeded, quint32 nFanCmdsFailed)
 {
-    QDateTime minuteStart;
-    if (!m_gate.admit(m_clock(), minuteStart))
-        return;
-    CMinuteLogDB70 table(connectionName(), nullptr, m_db ? m_db->messenger() : nullptr);
-    table.logValues(values, nOperatingHours, nSerialNr, nFanCmdsSucceeded, nFanCmdsFailed, minuteStart);
-    afterRowWritten();
+    SUnitPoll poll;
+    poll.family = FAM_70;
+    poll.values70 = values;
+    poll.nSerialNr = nSerialNr;
+    poll.nOperatingHours = nOperatingHours;
+    poll.nFanCmdsSucceeded = nFanCmdsSucceeded;
+    poll.nFanCmdsFailed = nFanCmdsFailed;
+    writeRow(poll);
+}
+
+// The page's own table connection writes it; a failure was shown by the
+// messenger, and the page shows what is stored either way.
+void CMinuteLogTab::writeRow(const SUnitPoll& poll)
+{
+    if (m_writer.write(poll, m_clock(), connectionName(), m_db ? m_db->messenger() : nullptr)
+        != CMinuteLogWriter::MW_NotDue)
+        afterRowWritten();
 }
 
 // An older day does not change with a new row, and rereading it would throw

@@ -2,7 +2,7 @@
 #define MINUTELOGTAB_H
 
 #include "LogTabBase.h"
-#include "db/MinuteLogGate.h"
+#include "db/MinuteLogWriter.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,6 +13,7 @@ class CFanValues;
 class CFanValues70;
 class CMinuteLogDBBase;
 class CSelectedUnit;
+struct SUnitPoll;
 class QSqlQueryModel;
 
 // The minute values of the selected unit, one day at a time. The page also
@@ -60,6 +61,7 @@ public slots:
 private:
     // Rereads the page; bToBottom: the last row in view afterwards.
     void reloadDay(bool bToBottom);
+    void writeRow(const SUnitPoll& poll);
     void afterRowWritten();
     QString connectionName() const;
 
@@ -67,7 +69,7 @@ private:
     FClock m_clock;
     QSqlQueryModel* m_model;
     // Lets the first set of values through, then one a clock minute.
-    CMinuteLogGate m_gate;
+    CMinuteLogWriter m_writer;
     CComboDayFilter* m_dayFilter;
     QDate m_day;
     CSelectedUnit* m_pSelectedUnit;

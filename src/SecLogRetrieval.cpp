@@ -1,7 +1,7 @@
 #include "SecLogRetrieval.h"
 
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/FanBase.h"
+#include "PC/FanFamilyTypes.h"
 #include "db/SecLogDB.h"
 #include "db/SecLogDB70.h"
 
@@ -30,11 +30,20 @@ public:
 
 namespace {
 
-template <class TFan, class TEntry, class TSpan, class TStore>
+// The family's store: the one thing of a family the device layer cannot know.
+template <EFamily F> struct SSecLogStoreOf;
+template <> struct SSecLogStoreOf<FAM_100> { using Type = CSecLogDB; };
+template <> struct SSecLogStoreOf<FAM_70> { using Type = CSecLogDB70; };
+
+template <EFamily F>
 class CFamilyOf : public CSecLogRetrieval::CFamily
 {
+    using TEntry = typename SFamilyTypes<F>::SecLogEntry;
+    using TSpan = typename SFamilyTypes<F>::Span;
+    using TStore = typename SSecLogStoreOf<F>::Type;
+
 public:
-    CFamilyOf(TFan* pFan, int nSerialNr, const CSecLogRetrieval::SSetup& setup)
+    CFamilyOf(CFanBase* pFan, int nSerialNr, const CSecLogRetrieval::SSetup& setup)
         : m_pFan(pFan), m_nSerialNr(nSerialNr), m_Setup(setup)
     {
     }
@@ -71,7 +80,7 @@ private:
         return *m_pStore;
     }
 
-    TFan* m_pFan;
+    CFanBase* m_pFan;
     int m_nSerialNr;
     const CSecLogRetrieval::SSetup& m_Setup;
     QVector<TEntry> m_Entries;
@@ -79,8 +88,17 @@ private:
     std::unique_ptr<TStore> m_pStore;
 };
 
-using CFamily100 = CFamilyOf<CFan, SSecLogEntry, CLogging::EMaxTimeSpan, CSecLogDB>;
-using CFamily70 = CFamilyOf<CFan_70_PC, SSecLogEntry_70, CLogging_70::EMaxTimeSpan, CSecLogDB70>;
+std::unique_ptr<CSecLogRetrieval::CFamily> makeFamily(CFanBase* pFan, int nSerialNr,
+                                                      const CSecLogRetrieval::SSetup& setup)
+{
+    if (!pFan)
+        return nullptr;
+    switch (CFanFamily::of(*pFan).family) {
+    case FAM_100: return std::make_unique<CFamilyOf<FAM_100>>(pFan, nSerialNr, setup);
+    case FAM_70: return std::make_unique<CFamilyOf<FAM_70>>(pFan, nSerialNr, setup);
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -91,10 +109,7 @@ CSecLogRetrieval::CSecLogRetrieval(CFanBase* pFan, int nSerialNr, const SSetup& 
 {
     if (!m_Setup.nowSecs)
         m_Setup.nowSecs = [] { return QDateTime::currentSecsSinceEpoch(); };
-    if (CFan_70_PC* pFan70 = qobject_cast<CFan_70_PC*>(pFan))
-        m_pFamily = std::make_unique<CFamily70>(pFan70, nSerialNr, m_Setup);
-    else if (CFan* pFan100 = qobject_cast<CFan*>(pFan))
-        m_pFamily = std::make_unique<CFamily100>(pFan100, nSerialNr, m_Setup);
+    m_pFamily = makeFamily(pFan, nSerialNr, m_Setup);
 }
 
 CSecLogRetrieval::~CSecLogRetrieval() = default;

@@ -1,5 +1,6 @@
 #include "PC/Fan.h"
 
+#include "PC/CurrentValues.h"
 #include "PC/LogPages.h"
 
 #include <QDebug>
@@ -102,4 +103,14 @@ bool CFan::moveVent(const SHLP_MoveVent& move)
 {
     return exchange(move.toBytes(), { "CFan::moveVent: Error sending request for moving the vent", {} },
                     AnswerReader());
+}
+
+bool CFan::readCurrentValues(SCurrentValues& values)
+{
+    SPrimLogEntry entry;
+    if (!getCurrentState(entry))
+        return false;
+    values.family = FAM_100;
+    values.values100 = CFanValues(entry);
+    return true;
 }

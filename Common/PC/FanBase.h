@@ -8,7 +8,9 @@
 #include "LLTypes.h"
 #include "PC/AnswerReceiver.h"
 #include "PC/Logging.h"
+#include "PC/Logging_70.h"
 #include "PC/PersCounter_ReadOnly.h"
+#include "PC/Vents.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +20,14 @@
 
 class CLLProtocolWire;
 class CPortBinding;
+struct SCurrentValues;
+struct SHLP_MoveVent;
+struct SHLP_SetSimulationValues;
+struct SHLP_SetSimulationValues_70;
+struct SPrimLogEntry;
+struct SPrimLogEntry_70;
+struct SSecLogEntry;
+struct SSecLogEntry_70;
 
 // The device object: binds to the unit's port and runs the device operations
 // over it. Family classes derive from it. Which port binding it uses is the
@@ -170,8 +180,45 @@ public:
     virtual const char* reasonName(int nCode) const;
     // "Zyvent100" or "Zyvent plus"; fills the placeholders of the user texts.
     virtual QString familyName() const = 0;
-    // 0 for the 100 family, 1 for the 70 family.
+    // 0 for the 100 family, 1 for the 70 family: the EFamily of the family
+    // table (PC/FanFamily.h), which tells what else differs per family.
     virtual int familyType() const = 0;
+
+    // ---- operations that only some families have ----
+    //
+    // Each family's device object implements those of its own records; for
+    // any other family they send nothing, write one debug line and return
+    // false (QString() for the reports). Code above the device objects calls
+    // them here, so that it need not know the device object's class.
+
+    // Message 19 as the family's current values (values.family tells which).
+    virtual bool readCurrentValues(SCurrentValues& values);
+    // Message 19 as the family's primary log entry.
+    virtual bool getCurrentState(SPrimLogEntry& entry);
+    virtual bool getCurrentState(SPrimLogEntry_70& entry);
+    // Message 20: entries is cleared and receives up to nCount entries of the
+    // span's ring buffer from index nStartIndex.
+    virtual bool getSecLog(QVector<SSecLogEntry>& entries, CLogging::EMaxTimeSpan span, UINT16 nCount,
+                           UINT16 nStartIndex);
+    virtual bool getSecLog(QVector<SSecLogEntry_70>& entries, CLogging_70::EMaxTimeSpan span, UINT16 nCount,
+                           UINT16 nStartIndex);
+    // Message 16: simulated sensor values in the family's record, sent unchanged.
+    virtual bool setSimulationValues(const SHLP_SetSimulationValues& values);
+    virtual bool setSimulationValues(const SHLP_SetSimulationValues_70& values);
+    // The debug panel's reports of the primary log and of one secondary log
+    // (nSpan: the family's time span); a failed read gives its failure text.
+    virtual QString getPrimaryLog();
+    virtual QString secondaryLogReport(int nSpan, bool b10Youngest, bool b100Youngest, bool b10Oldest,
+                                       bool b100Oldest, const QString& strSpanText);
+    // Flaps (SFamilyInfo::hasFlaps): message 25 statistics, message 28 moves.
+    virtual bool getVentInfo(CVents::SVentInfo* pInfo);
+    virtual bool moveVent(const SHLP_MoveVent& move);
+    // The WiFi module (SFamilyInfo::hasWifi): message 26 and message 29.
+    virtual bool getWifiData(qint8& signal);
+    virtual bool getWifiDataDebug(qint8& signal, quint8& a, quint8& b);
+    virtual bool setNetworkCredentials(const QString& name, const QString& password, const QString& key,
+                                       const QString& email1, const QString& email2, const QString& unitName,
+                                       quint8 credType, const quint8* ip);
 
 signals:
     void signalUserInfo(QString strInfo);
@@ -182,6 +229,18 @@ signals:
     void signalTransferChunk(int nBytes);
     // A transfer pause of nMs begins (nKind: what the unit does meanwhile).
     void signalTransferPause(int nKind, int nMs);
+
+    // The WiFi module's status as getWifiData reads it (only a family with
+    // a WiFi module emits them). One per status 3, 0, 4, 6, 5; statuses 1, 2
+    // and above 6 emit nothing.
+    void signalUpdateWlanTabAndOKMsg();
+    void signalEnableButtons();
+    void signalNOKMsg();
+    void signalDelNOKMsg();
+    void signalDelOKMsg();
+    // Every status reported by getWifiData, also 1 (received) and 2
+    // (connecting), so that a page can show the module's progress.
+    void signalWifiStatus(int nStatus);
 
 public slots:
     void userInfo(QString strInfo);
@@ -207,6 +266,9 @@ protected:
     // be read as the new request's acknowledgement or answer, and every
     // following exchange would stay one packet out of step.
     void discardLeftovers() const;
+    // An operation the family does not have: one debug line, nothing sent,
+    // E_BadRequest as the last error; false.
+    bool notOfThisFamily(const char* pOperation);
 
 private:
     // ---- firmware transfer helpers (FanBaseTransfer.cpp) ----
@@ -235,7 +297,8 @@ public:
     enum EError {
         E_None,          // the last operation succeeded
         E_NoPort,        // no port is bound, or it would not open: nothing was sent
-        E_BadRequest,    // refused before sending: an argument the request cannot carry, no built-in image
+        E_BadRequest,    // refused before sending: an argument the request cannot carry, no built-in image,
+                         // an operation the family does not have
         E_SendFailed,    // the unit did not acknowledge the request (or it could not be written)
         E_NoAnswer,      // acknowledged, but no answer came (silence, CRC errors)
         E_WrongPacket,   // an answer to another request: another number, out of sequence, another log

@@ -27,3 +27,10 @@ QString CFan::getSecondaryLog(CLogging::EMaxTimeSpan span, bool b10Youngest, boo
             return getSecLog(entries, span, nCount, nStartIndex);
         });
 }
+
+QString CFan::secondaryLogReport(int nSpan, bool b10Youngest, bool b100Youngest, bool b10Oldest, bool b100Oldest,
+                                 const QString& strSpanText)
+{
+    return getSecondaryLog(CLogging::EMaxTimeSpan(nSpan), b10Youngest, b100Youngest, b10Oldest, b100Oldest,
+                           strSpanText);
+}

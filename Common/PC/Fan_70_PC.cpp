@@ -1,5 +1,6 @@
 #include "PC/Fan_70_PC.h"
 
+#include "PC/CurrentValues.h"
 #include "PC/LogNames_70.h"
 #include "PC/LogPages.h"
 
@@ -87,4 +88,14 @@ bool CFan_70_PC::setSimulationValues(const SHLP_SetSimulationValues_70& values)
                         qDebug().nospace() << "sizeof(SHLP_SetSimulationValues_70)"
                                            << SHLP_SetSimulationValues_70::Size;
                     });
+}
+
+bool CFan_70_PC::readCurrentValues(SCurrentValues& values)
+{
+    SPrimLogEntry_70 entry;
+    if (!getCurrentState(entry))
+        return false;
+    values.family = FAM_70;
+    values.values70 = CFanValues70(entry);
+    return true;
 }

@@ -27,3 +27,10 @@ QString CFan_70_PC::getSecondaryLog(CLogging_70::EMaxTimeSpan span, bool b10Youn
             return getSecLog(entries, span, nCount, nStartIndex);
         });
 }
+
+QString CFan_70_PC::secondaryLogReport(int nSpan, bool b10Youngest, bool b100Youngest, bool b10Oldest,
+                                       bool b100Oldest, const QString& strSpanText)
+{
+    return getSecondaryLog(CLogging_70::EMaxTimeSpan(nSpan), b10Youngest, b100Youngest, b10Oldest, b100Oldest,
+                           strSpanText);
+}

@@ -1,6 +1,7 @@
 #include "PC/UnitAlerts.h"
 
 #include "DataDict.h"
+#include "PC/CurrentValues.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 
@@ -155,4 +156,13 @@ SUnitAlert::ESeverity CUnitAlerts::worstSeverity() const
         if (m_bActive[i] && m_Alerts[i].severity > worst)
             worst = m_Alerts[i].severity;
     return worst;
+}
+
+QList<SUnitAlert> CUnitAlerts::onValues(const SCurrentValues& values, int nSerialNr, const QDateTime& now)
+{
+    switch (values.family) {
+    case FAM_100: return onValues(values.values100, nSerialNr, now);
+    case FAM_70: return onValues70(values.values70, nSerialNr, now);
+    }
+    return {};
 }

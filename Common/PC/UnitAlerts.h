@@ -14,6 +14,7 @@
 
 class CFanValues;
 class CFanValues70;
+struct SCurrentValues;
 
 struct SUnitAlert
 {
@@ -54,6 +55,8 @@ public:
     // reason keeps the alert and updates its text.
     QList<SUnitAlert> onValues(const CFanValues& values, int nSerialNr, const QDateTime& now);
     QList<SUnitAlert> onValues70(const CFanValues70& values, int nSerialNr, const QDateTime& now);
+    // The same for the values' family.
+    QList<SUnitAlert> onValues(const SCurrentValues& values, int nSerialNr, const QDateTime& now);
     // The raw inputs of a poll; nErrorField is the dictionary field of the
     // error state (-1 when the code has none).
     QList<SUnitAlert> onState(int nSerialNr, int nErrorStateCode, int nErrorField, bool bSupplyFilterFull,

@@ -2,6 +2,7 @@
 
 #include "DataDict.h"
 #include "DataDictField.h"
+#include "PC/CurrentValues.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 
@@ -71,4 +72,13 @@ QString CCurrentValueReport::text(qint64 nSeconds, const CFanValues70& values)
     if (values.fanRPM() == 0 && values.extractHum() == kStartingHumidity && values.outdoorHum() == kStartingHumidity)
         return startingText(nSeconds);
     return valueLines(nSeconds, values, values.errorField(), kFields70);
+}
+
+QString CCurrentValueReport::text(qint64 nSeconds, const SCurrentValues& values)
+{
+    switch (values.family) {
+    case FAM_100: return text(nSeconds, values.values100);
+    case FAM_70: return text(nSeconds, values.values70);
+    }
+    return failedText(nSeconds);
 }

@@ -10,6 +10,7 @@
 
 class CFanValues;
 class CFanValues70;
+struct SCurrentValues;
 
 class CCurrentValueReport
 {
@@ -21,6 +22,8 @@ public:
     // exactly 50 % is still starting its application.
     static QString text(qint64 nSeconds, const CFanValues& values);
     static QString text(qint64 nSeconds, const CFanValues70& values);
+    // The report of the values' family.
+    static QString text(qint64 nSeconds, const SCurrentValues& values);
 };
 
 #endif // CURRENTVALUEREPORT_H

@@ -1,7 +1,6 @@
 #include "DebugReports.h"
 
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/FanBase.h"
 
 #include <QDebug>
 
@@ -114,31 +113,20 @@ QString CDebugReports::checkSecLog(CFanBase& device, int nSpan)
 
 QString CDebugReports::primaryLog(CFanBase& device)
 {
-    if (auto* pFan70 = qobject_cast<CFan_70_PC*>(&device))
-        return pFan70->getPrimaryLog();
-    if (auto* pFan = qobject_cast<CFan*>(&device))
-        return pFan->getPrimaryLog();
-    return QString();
+    return device.getPrimaryLog();
 }
 
 QString CDebugReports::secondaryLog(CFanBase& device, int nSpan, bool b10Youngest, bool b100Youngest,
                                     bool b10Oldest, bool b100Oldest, const QString& strSpanText)
 {
-    if (auto* pFan70 = qobject_cast<CFan_70_PC*>(&device))
-        return pFan70->getSecondaryLog(CLogging_70::EMaxTimeSpan(nSpan), b10Youngest, b100Youngest, b10Oldest,
-                                       b100Oldest, strSpanText);
-    if (auto* pFan = qobject_cast<CFan*>(&device))
-        return pFan->getSecondaryLog(CLogging::EMaxTimeSpan(nSpan), b10Youngest, b100Youngest, b10Oldest,
-                                     b100Oldest, strSpanText);
-    return QString();
+    return device.secondaryLogReport(nSpan, b10Youngest, b100Youngest, b10Oldest, b100Oldest, strSpanText);
 }
 
 QString CDebugReports::wifiDataDebug(CFanBase& device)
 {
-    auto* pFan = qobject_cast<CFan*>(&device);
     qint8 nSignal = 0;
     quint8 a = 0, b = 0;
-    if (!pFan || !pFan->getWifiDataDebug(nSignal, a, b))
+    if (!device.getWifiDataDebug(nSignal, a, b))
         return QStringLiteral("");
     return QStringLiteral("\n") + QStringLiteral("Beta R78: \t%1\n").arg(a)
         + QStringLiteral("Beta CC3200:      \t%1\n").arg(b);

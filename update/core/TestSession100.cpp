@@ -2,17 +2,10 @@
 
 #include "DebugReports.h"
 
-#include "PC/Fan.h"
+#include "PC/FanBase.h"
+#include "PC/FanRecords.h"
 
 #include <QDebug>
-
-CFan* CTestSession100::fan() const
-{
-    CFan* pFan = qobject_cast<CFan*>(device());
-    if (!pFan)
-        qDebug() << "CTestSession100: the unit is not of the 100 family";
-    return pFan;
-}
 
 const QStringList& CTestSession100::requiredColumns() const
 {
@@ -31,13 +24,13 @@ bool CTestSession100::sendValues()
     qDebug() << "TOut: " << CSimulationValues::decimal(m_Inputs.tOutdoor)
              << ", TExh: " << CSimulationValues::decimal(m_Inputs.tExhaust);
     qDebug() << SHLP_SetSimulationValues::Size;
-    CFan* pFan = fan();
+    CFanBase* pFan = device();
     return pFan && pFan->setSimulationValues(record);
 }
 
 bool CTestSession100::readResults(QVector<CTestCaseRules::SResult>& results)
 {
-    CFan* pFan = fan();
+    CFanBase* pFan = device();
     SPrimLogEntry state;
     if (!pFan || !pFan->getCurrentState(state))
         return false;
@@ -49,7 +42,7 @@ bool CTestSession100::moveFlap(int nVent, int nPosition)
 {
     if (nPosition < 0 || nVent < 0 || nVent >= CVents::V_Count)
         return false;
-    CFan* pFan = fan();
+    CFanBase* pFan = device();
     if (!pFan)
         return false;
     SHLP_MoveVent move;
@@ -60,7 +53,7 @@ bool CTestSession100::moveFlap(int nVent, int nPosition)
 
 QString CTestSession100::flapStatistics()
 {
-    CFan* pFan = fan();
+    CFanBase* pFan = device();
     CVents::SVentInfo info[CVents::V_Count];
     if (!pFan || !pFan->getVentInfo(info))
         return QString();

@@ -4,8 +4,6 @@
 #include "SimulationInputs.h"
 #include "TestSession.h"
 
-class CFan;
-
 // The 100 family's test run, plus the flap moves of its panel.
 class CTestSession100 : public CTestSession
 {
@@ -32,8 +30,6 @@ protected:
     bool readResults(QVector<CTestCaseRules::SResult>& results) override;
 
 private:
-    CFan* fan() const;
-
     SSimInputs100 m_Inputs;
 };
 

@@ -1,16 +1,9 @@
 #include "TestSession70.h"
 
-#include "PC/Fan_70_PC.h"
+#include "PC/FanBase.h"
+#include "PC/FanRecords_70.h"
 
 #include <QDebug>
-
-CFan_70_PC* CTestSession70::fan() const
-{
-    CFan_70_PC* pFan = qobject_cast<CFan_70_PC*>(device());
-    if (!pFan)
-        qDebug() << "CTestSession70: the unit is not of the 70 family";
-    return pFan;
-}
 
 const QStringList& CTestSession70::requiredColumns() const
 {
@@ -29,13 +22,13 @@ bool CTestSession70::sendValues()
     qDebug() << "TSup: " << CSimulationValues::decimal(m_Inputs.tSupply)
              << ", TExt: " << CSimulationValues::decimal(m_Inputs.tExtract);
     qDebug() << SHLP_SetSimulationValues_70::Size;
-    CFan_70_PC* pFan = fan();
+    CFanBase* pFan = device();
     return pFan && pFan->setSimulationValues(record);
 }
 
 bool CTestSession70::readResults(QVector<CTestCaseRules::SResult>& results)
 {
-    CFan_70_PC* pFan = fan();
+    CFanBase* pFan = device();
     SPrimLogEntry_70 state;
     if (!pFan || !pFan->getCurrentState(state))
         return false;

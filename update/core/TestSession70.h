@@ -4,8 +4,6 @@
 #include "SimulationInputs.h"
 #include "TestSession.h"
 
-class CFan_70_PC;
-
 // The 70 family's test run.
 class CTestSession70 : public CTestSession
 {
@@ -26,8 +24,6 @@ protected:
     bool readResults(QVector<CTestCaseRules::SResult>& results) override;
 
 private:
-    CFan_70_PC* fan() const;
-
     SSimInputs70 m_Inputs;
 };
 

@@ -6,8 +6,7 @@
 
 #include "UpdateMessenger.h"
 
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/FanFamily.h"
 #include "PC/SecLogEntry.h"
 
 #include <QCoreApplication>
@@ -29,7 +28,8 @@ CUpdateController::CUpdateController(const SUpdateOptions& options, const SEnvir
     , m_bAutoStart(options.autoProgram)
 {
     m_Clock.start();
-    m_pDevice = makeDevice(false, nullptr);
+    m_pDevice = CFanFamily::makeUnidentified(nullptr);
+    setUpDevice();
     m_pEnumerator->setUnitPortPaths(environment.unitPortPaths);
     qDebug() << "sizeof(SSecLogEntry)" << SSecLogEntry::Size;
     qDebug() << "sizeof(SHLP_ReportSecLog)" << SHLP_ReportSecLog::Size;
@@ -82,32 +82,18 @@ void CUpdateController::setDebugOutput(QObject* pOutput)
     m_pDevice->setDebugOutput(pOutput);
 }
 
-std::unique_ptr<CFanBase> CUpdateController::makeDevice(bool bFamily70, std::shared_ptr<CPortBinding> binding)
+// Every device object, whichever family it serves.
+void CUpdateController::setUpDevice()
 {
-    std::unique_ptr<CFanBase> device;
-    if (bFamily70)
-        device = std::make_unique<CFan_70_PC>(std::move(binding));
-    else
-        device = std::make_unique<CFan>(false, std::move(binding));
+    CFanBase* device = m_pDevice.get();
     device->setIdentTimeout(m_Env.identTimeoutMs);
     device->setLinkSilencePolls(m_Env.silencePolls);
     device->setTransferPauses(m_Env.transferPauses);
     device->setDebugOutput(m_pDebugOutput);
-    connect(device.get(), &CFanBase::signalTransferChunk, this, &CUpdateController::onTransferChunk);
-    connect(device.get(), &CFanBase::signalTransferPause, this, &CUpdateController::onTransferPause);
+    connect(device, &CFanBase::signalTransferChunk, this, &CUpdateController::onTransferChunk);
+    connect(device, &CFanBase::signalTransferPause, this, &CUpdateController::onTransferPause);
     // The window repaints and the progress moves while the unit is given its pauses.
     device->setPauseWait([this](int nMs) { waitPause(nMs); });
-    return device;
-}
-
-// A unit of the other family gets its own device object on the same open
-// port; the old one goes only after the new one holds the port.
-void CUpdateController::useFamily(bool bFamily70)
-{
-    if ((m_pDevice->familyType() == 1) == bFamily70)
-        return;
-    std::unique_ptr<CFanBase> device = makeDevice(bFamily70, m_pDevice->portBinding());
-    m_pDevice = std::move(device);
 }
 
 SImageVersion CUpdateController::imageVersion(const CFlashImageList& images, int nPartType) const
@@ -122,7 +108,7 @@ SImageVersion CUpdateController::imageVersion(const CFlashImageList& images, int
 
 CFlashImage::ESystem CUpdateController::unitSystem() const
 {
-    return m_bFamily70 ? CFlashImage::SYS_ZYVENT70 : CFlashImage::SYS_ZYVENT100;
+    return CFanFamily::info(m_bFamily70 ? FAM_70 : FAM_100).firmware;
 }
 
 void CUpdateController::setStatus(const QString& strText)
@@ -233,8 +219,11 @@ bool CUpdateController::evaluateDevice()
         m_nRunningSystem = 0;
         return false;
     }
-    m_bFamily70 = ident.m_Family70;
-    useFamily(m_bFamily70);
+    // A unit of another family gets its own device object on the same open
+    // port; the old one goes only after the new one holds the port.
+    if (CFanFamily::adopt(m_pDevice, ident))
+        setUpDevice();
+    m_bFamily70 = m_pDevice->familyType() == FAM_70;
     emit signalUnitIdentified(m_bFamily70, ident.m_SerialNr);
 
     if (m_Options.hasSerialNumber()) {

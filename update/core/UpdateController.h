@@ -233,8 +233,7 @@ private:
     void setSerialEntry(const QString& strText);
     void setDeIcingChecked(bool bChecked);
     void setVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
-    void useFamily(bool bFamily70);
-    std::unique_ptr<CFanBase> makeDevice(bool bFamily70, std::shared_ptr<CPortBinding> binding);
+    void setUpDevice();
     void readDeIcing();
     void runPendingSearch();
     // The version of the family's nPartType image, in the images decided by

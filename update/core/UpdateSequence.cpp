@@ -6,8 +6,7 @@
 #include "CurrentValueReport.h"
 #include "UpdateMessenger.h"
 
-#include "PC/Fan.h"
-#include "PC/Fan_70_PC.h"
+#include "PC/CurrentValues.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 
@@ -459,16 +458,9 @@ void CUpdateController::reportCurrentValues()
     QString strReport;
     {
         CDeviceUse use(*this);
-        if (auto* pFan70 = qobject_cast<CFan_70_PC*>(m_pDevice.get())) {
-            SPrimLogEntry_70 entry;
-            strReport = pFan70->getCurrentState(entry)
-                            ? CCurrentValueReport::text(nElapsed, CFanValues70(entry))
-                            : CCurrentValueReport::failedText(nElapsed);
-        } else if (auto* pFan = qobject_cast<CFan*>(m_pDevice.get())) {
-            SPrimLogEntry entry;
-            strReport = pFan->getCurrentState(entry) ? CCurrentValueReport::text(nElapsed, CFanValues(entry))
-                                                     : CCurrentValueReport::failedText(nElapsed);
-        }
+        SCurrentValues values;
+        strReport = m_pDevice->readCurrentValues(values) ? CCurrentValueReport::text(nElapsed, values)
+                                                         : CCurrentValueReport::failedText(nElapsed);
     }
     if (!strReport.isEmpty())
         emit signalReport(strReport);

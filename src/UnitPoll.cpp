@@ -4,17 +4,17 @@
 
 QString SUnitPoll::familyName() const
 {
-    return bFamily70 ? QStringLiteral("Zyvent plus") : QStringLiteral("Zyvent100");
+    return QLatin1String(familyInfo().name);
 }
 
 int SUnitPoll::minuteTableId() const
 {
-    return bFamily70 ? CDataDict::TM_ValueLogs70 : CDataDict::TM_ValueLogs;
+    return familyInfo().minuteTable;
 }
 
 bool SUnitPoll::isMarker(int nDataDictField) const
 {
-    return !bFamily70 && nDataDictField == DDF_RSSI && iRSSI == RssiNotRead;
+    return familyInfo().hasWifi && nDataDictField == DDF_RSSI && iRSSI == RssiNotRead;
 }
 
 QVariant SUnitPoll::value(int nDataDictField) const
@@ -26,8 +26,10 @@ QVariant SUnitPoll::value(int nDataDictField) const
     case DDF_OperatingHours: return nOperatingHours;
     default: break;
     }
-    if (bFamily70)
-        return values70.value(nDataDictField);
+    // The 70 family's minute row stores no other counter field: its values
+    // come from its value class alone.
+    if (family != FAM_100)
+        return familyValue(nDataDictField);
     switch (nDataDictField) {
     case DDF_FilterHours: return nFilterHours;
     case DDF_FanSupplyCharac: return nFanSupplyCharac;
@@ -35,6 +37,6 @@ QVariant SUnitPoll::value(int nDataDictField) const
     case DDF_FanCmdsSucceeded: return nFanCmdsSucceeded;
     case DDF_FanCmdsFailed: return nFanCmdsFailed;
     case DDF_RSSI: return iRSSI;
-    default: return values100.value(nDataDictField);
+    default: return familyValue(nDataDictField);
     }
 }

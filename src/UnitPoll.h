@@ -1,8 +1,7 @@
 #ifndef UNITPOLL_H
 #define UNITPOLL_H
 
-#include "PC/FanValues.h"
-#include "PC/FanValues70.h"
+#include "PC/CurrentValues.h"
 
 #include <QDateTime>
 #include <QMetaType>
@@ -11,13 +10,11 @@
 
 // One poll of the unit as the supervisor reports it: the current values of
 // the unit's family, its identity and the values derived from the
-// persistent counters. A plain value, copied from the supervisor's thread.
-struct SUnitPoll
+// persistent counters. A plain value (it depends on the device layer's values
+// only), copied from the supervisor's thread; the log database writes it.
+struct SUnitPoll : SCurrentValues
 {
     QDateTime time;                 // when the values arrived
-    bool bFamily70 = false;
-    CFanValues values100;
-    CFanValues70 values70;
     int nSerialNr = -1;
     QString strHWVer;               // board version
     QString strBootloaderVersion;   // "major.minor" of the boot loader (identity bytes 9, 10)
@@ -29,7 +26,7 @@ struct SUnitPoll
     int nFanExtractCharac = 0;
     quint32 nFanCmdsSucceeded = 0;
     quint32 nFanCmdsFailed = 0;
-    int iRSSI = 0;                  // 100 family only; RssiNotRead when it could not be read
+    int iRSSI = 0;                  // families with WiFi only; RssiNotRead when it could not be read
 
     // The WiFi signal value that stands for "could not be read": the minute
     // row stores it, but it is no signal strength.
