@@ -19,6 +19,24 @@ const char* const kSerial = "serial";
 const char* const kFamily = "family";
 const char* const kFrom = "from";
 const char* const kTo = "to";
+
+CMinuteLogDBBase* minuteTable(CLogTables& tables, EFamily family)
+{
+    switch (family) {
+    case FAM_70: return tables.minute70();
+    case FAM_100: break;
+    }
+    return tables.minute100();
+}
+
+CSecLogDBBase* secLogTable(CLogTables& tables, EFamily family)
+{
+    switch (family) {
+    case FAM_70: return tables.sec70();
+    case FAM_100: break;
+    }
+    return tables.sec100();
+}
 }
 
 QString CExportCommand::summary() const
@@ -68,12 +86,10 @@ bool CExportCommand::exportTable(CLogTables& tables, const SRequest& request, in
     QSqlQueryModel model;
     QString strFilter = timeFilter(request.from, request.to);
     if (request.nTable == T_Minute) {
-        CMinuteLogDBBase* pTable = request.bFamily70 ? static_cast<CMinuteLogDBBase*>(tables.minute70())
-                                                     : static_cast<CMinuteLogDBBase*>(tables.minute100());
+        CMinuteLogDBBase* pTable = minuteTable(tables, request.family);
         pTable->setupQueryModel(model, request.nSerialNr, strFilter);
     } else {
-        CSecLogDBBase* pTable = request.bFamily70 ? static_cast<CSecLogDBBase*>(tables.sec70())
-                                                  : static_cast<CSecLogDBBase*>(tables.sec100());
+        CSecLogDBBase* pTable = secLogTable(tables, request.family);
         const QString strSpan = CSecLogDBBase::timeSpanFilter(request.nTable);
         pTable->setupQueryModel(model, request.nSerialNr,
                                 strFilter.isEmpty() ? strSpan : strSpan + QStringLiteral(" AND ") + strFilter);
@@ -124,11 +140,12 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         const QString strFamily = parser.value(QLatin1String(kFamily));
         if (strFamily != QLatin1String("100") && strFamily != QLatin1String("70"))
             return out.fail(EX_Usage, tr("export: --family takes 100 or 70."));
-        request.bFamily70 = strFamily == QLatin1String("70");
+        request.family = strFamily == QLatin1String("70") ? FAM_70 : FAM_100;
     } else if (request.nSerialNr >= 0) {
         QList<int> list100, list70;
         pTables->serialNumbers(list100, list70);
-        request.bFamily70 = list70.contains(request.nSerialNr) && !list100.contains(request.nSerialNr);
+        if (list70.contains(request.nSerialNr) && !list100.contains(request.nSerialNr))
+            request.family = FAM_70;
     }
 
     // The file is written whole or not at all.

@@ -2,6 +2,7 @@
 #define EXPORTCOMMAND_H
 
 #include "CtlCommand.h"
+#include "PC/FanFamily.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,7 +21,7 @@ public:
 
     struct SRequest {
         int nTable = T_Minute;
-        bool bFamily70 = false;
+        EFamily family = FAM_100;
         int nSerialNr = -1;       // -1: all units
         QDateTime from;           // invalid: no lower bound
         QDateTime to;             // invalid: no upper bound (excluded)

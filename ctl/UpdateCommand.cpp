@@ -120,7 +120,7 @@ QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
 
     // The WiFi firmware has no version of its own in the decision: it goes
     // with the application.
-    if (c.isFamily70())
+    if (!CFanFamily::info(c.family()).hasWifi)
         lines << tr("WiFi firmware: would not be uploaded (units of this family have no WiFi module)");
     else if (!c.updateWifiDue())
         lines << tr("WiFi firmware: would not be uploaded (it goes with the application, which is not uploaded)");
@@ -130,7 +130,7 @@ QStringList CUpdateCommand::decisionLines(const CUpdateController& c)
         lines << tr("WiFi firmware: would be uploaded (it goes with the application)");
 
     const quint32 nTyped = c.options().serialNumber.toUInt();
-    if (c.options().hasSerialNumber() && CUpdateRules::serialNumberTooLow(nTyped, c.isFamily70()))
+    if (c.options().hasSerialNumber() && CUpdateRules::serialNumberTooLow(nTyped, c.family()))
         lines << tr("serial number %1: would be refused before anything is written (%2)")
                      .arg(nTyped)
                      .arg(CUpdateRules::text(TC_RefusedSerialTooLow, c.familyName()).simplified());

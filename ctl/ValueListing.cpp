@@ -1,8 +1,10 @@
 #include "ValueListing.h"
 
 #include "DataDict.h"
+#include "PC/FanFamily.h"
 
 #include <QJsonValue>
+#include <vector>
 
 QList<CValueListing::SItem> CValueListing::items(const SUnitPoll& poll)
 {
@@ -70,10 +72,13 @@ QJsonObject CValueListing::json(const SUnitPoll& poll)
 
 QString CValueListing::pollLine(const SUnitPoll& poll)
 {
-    static const int kFields100[] = { DDF_ExtractTemp, DDF_OutdoorTemp, DDF_SupplyTemp, DDF_ExtractHum,
-                                      DDF_OutdoorHum, DDF_CO2, DDF_ComfortLevel, DDF_ExtractAirFlow };
-    static const int kFields70[] = { DDF_ExtractTemp, DDF_SupplyTemp70, DDF_ExtractHum, DDF_OutdoorHum,
-                                     DDF_ExtractCO270, DDF_ComfortLevel, DDF_FanRPM70 };
+    // The values of a line, per family in the order of EFamily.
+    static const std::vector<int> kFields[CFanFamily::Count] = {
+        { DDF_ExtractTemp, DDF_OutdoorTemp, DDF_SupplyTemp, DDF_ExtractHum, DDF_OutdoorHum, DDF_CO2,
+          DDF_ComfortLevel, DDF_ExtractAirFlow },
+        { DDF_ExtractTemp, DDF_SupplyTemp70, DDF_ExtractHum, DDF_OutdoorHum, DDF_ExtractCO270, DDF_ComfortLevel,
+          DDF_FanRPM70 },
+    };
     const CDataDict* pDict = CDataDict::instance();
     QStringList parts;
     parts << poll.time.toString(Qt::ISODate) << QStringLiteral("%1 %2").arg(poll.familyName()).arg(poll.nSerialNr);
@@ -87,11 +92,7 @@ QString CValueListing::pollLine(const SUnitPoll& poll)
             strPart += strUnit;
         parts << strPart;
     };
-    if (poll.family == FAM_70)
-        for (int nField : kFields70)
-            add(nField);
-    else
-        for (int nField : kFields100)
-            add(nField);
+    for (int nField : kFields[int(CFanFamily::info(poll.family).family)])
+        add(nField);
     return parts.join(QLatin1Char(' '));
 }

@@ -52,10 +52,12 @@ CDebugWidget::CDebugWidget(CMainDialogNew* pDialog, QWidget* parent)
 
 CDebugWidget::~CDebugWidget() = default;
 
-QWidget* CDebugWidget::makePanel(CMainDialogNew* pDialog, bool bFamily70, quint32 nSerialNumber)
+QWidget* CDebugWidget::makePanel(CMainDialogNew* pDialog, EFamily family, quint32 nSerialNumber)
 {
-    if (bFamily70)
-        return new CDebugDravik70(pDialog);
+    switch (family) {
+    case FAM_70: return new CDebugDravik70(pDialog);
+    case FAM_100: break;
+    }
     return new CDebugZyvent100(pDialog, nSerialNumber);
 }
 

@@ -13,6 +13,8 @@
 // panel's own "Get Ident" starts; it deletes the old panel later, once the
 // button's handler has returned.
 
+#include "PC/FanFamily.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -37,7 +39,7 @@ public:
     ~CDebugWidget() override;
 
     // The family panel for an identified unit (the dialog's test panel in debug mode).
-    static QWidget* makePanel(CMainDialogNew* pDialog, bool bFamily70, quint32 nSerialNumber);
+    static QWidget* makePanel(CMainDialogNew* pDialog, EFamily family, quint32 nSerialNumber);
 
     // The family panel's test run; null in a bare CDebugWidget.
     CTestSession* session() const { return m_pSession; }

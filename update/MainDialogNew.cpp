@@ -344,7 +344,7 @@ void CMainDialogNew::showVersions(const QString& strBoard, const QString& strApp
     m_pBootloader->setText(strBootloader);
 }
 
-void CMainDialogNew::replaceTestPanel(bool bFamily70, quint32 nSerial)
+void CMainDialogNew::replaceTestPanel(EFamily family, quint32 nSerial)
 {
     // The panel's own "Get Ident" identifies the unit: the old panel may be
     // on the stack, so it is retired now (disabled: its test run stops
@@ -358,7 +358,7 @@ void CMainDialogNew::replaceTestPanel(bool bFamily70, quint32 nSerial)
     }
     if (!m_TestPanelFactory)
         return;
-    m_pTestPanel = m_TestPanelFactory(this, bFamily70, nSerial);
+    m_pTestPanel = m_TestPanelFactory(this, family, nSerial);
     if (m_pTestPanel)
         m_pTestPanelLayout->addWidget(m_pTestPanel);
 }

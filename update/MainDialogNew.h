@@ -44,7 +44,7 @@ public:
 
     // Makes the family test panel for an identified unit; the dialog owns it.
     // In debug mode the dialog makes the family panels of CDebugWidget.
-    using TestPanelFactory = std::function<QWidget*(CMainDialogNew* pDialog, bool bFamily70, quint32 nSerial)>;
+    using TestPanelFactory = std::function<QWidget*(CMainDialogNew* pDialog, EFamily family, quint32 nSerial)>;
 
     // The options in the order of the command line's m, fb, fa, fc, owner, ap,
     // ec, sn and d, then the test-values file.
@@ -95,7 +95,7 @@ private:
     void showStatus(const QString& strText);
     void showStep(const QString& strStep, int nSecondsLeft);
     void showVersions(const QString& strBoard, const QString& strApplication, const QString& strBootloader);
-    void replaceTestPanel(bool bFamily70, quint32 nSerial);
+    void replaceTestPanel(EFamily family, quint32 nSerial);
     bool mayClose();
 
     std::unique_ptr<CMessageBoxMessenger> m_pBoxes;

@@ -108,7 +108,7 @@ SImageVersion CUpdateController::imageVersion(const CFlashImageList& images, int
 
 CFlashImage::ESystem CUpdateController::unitSystem() const
 {
-    return CFanFamily::info(m_bFamily70 ? FAM_70 : FAM_100).firmware;
+    return CFanFamily::info(m_eFamily).firmware;
 }
 
 void CUpdateController::setStatus(const QString& strText)
@@ -205,7 +205,7 @@ void CUpdateController::searchDevice()
 
 bool CUpdateController::evaluateDevice()
 {
-    m_bFamily70 = false;
+    m_eFamily = CFanFamily::Unidentified;
     m_nSerialNumber = 0;
     m_bDeIcingCapable = false;
 
@@ -223,8 +223,8 @@ bool CUpdateController::evaluateDevice()
     // port; the old one goes only after the new one holds the port.
     if (CFanFamily::adopt(m_pDevice, ident))
         setUpDevice();
-    m_bFamily70 = m_pDevice->familyType() == FAM_70;
-    emit signalUnitIdentified(m_bFamily70, ident.m_SerialNr);
+    m_eFamily = CFanFamily::of(*m_pDevice).family;
+    emit signalUnitIdentified(m_eFamily, ident.m_SerialNr);
 
     if (m_Options.hasSerialNumber()) {
         // The ec number is written by the update; a different number already
@@ -310,7 +310,7 @@ void CUpdateController::decideState()
     // A typed number that may not be written counts as none: the user is
     // asked for another.
     const quint32 nEntry = serialEntryValue();
-    const quint32 nUsable = CUpdateRules::serialNumberAcceptable(nEntry, m_bFamily70) ? nEntry : 0;
+    const quint32 nUsable = CUpdateRules::serialNumberAcceptable(nEntry, m_eFamily) ? nEntry : 0;
     const int nState = CUpdateRules::decideState(m_nRunningSystem, m_bUpdateImpossible, nUsable, bAny, m_bSwapUnknown);
     setState(nState);
     if (nState == CUpdateRules::ST_Ready && m_bAutoStart) {
@@ -329,7 +329,7 @@ void CUpdateController::setState(int nState)
         setDeIcingChecked(false);
     }
     emit signalState(nState);
-    const QString strText = CUpdateRules::statusText(nState, m_Options.installAndTest, m_bFamily70, familyName());
+    const QString strText = CUpdateRules::statusText(nState, m_Options.installAndTest, m_eFamily, familyName());
     if (!strText.isNull())
         setStatus(strText);
 }
@@ -344,7 +344,7 @@ void CUpdateController::serialEntryEdited(const QString& strText)
     // A number too low for the family would be written and then refused,
     // and the unit could never be updated again: refused before, here.
     const quint32 nValue = serialEntryValue();
-    const bool bAllowed = CUpdateRules::serialNumberAcceptable(nValue, m_bFamily70);
+    const bool bAllowed = CUpdateRules::serialNumberAcceptable(nValue, m_eFamily);
     emit signalUpdateAllowed(bAllowed);
     if (bAllowed)
         setStatus(catalogueText(TC_ReadyForUpdate));

@@ -85,7 +85,9 @@ public:
     // ---- what the last identification found ----
     int runningSystem() const { return m_nRunningSystem; }
     quint32 serialNumber() const { return m_nSerialNumber; }
-    bool isFamily70() const { return m_bFamily70; }
+    // The family of the identified unit (before any: the one of an unidentified port).
+    EFamily family() const { return m_eFamily; }
+    bool isFamily70() const { return m_eFamily == FAM_70; }
     bool updateBootloaderDue() const { return m_bUpdateBootloader; }
     bool updateApplicationDue() const { return m_bUpdateApplication; }
     bool updateWifiDue() const { return m_bUpdateWifi; }
@@ -178,7 +180,7 @@ signals:
     void signalReport(const QString& strText);
     void signalReportCleared();
     // A unit was identified (the family test panel is made for it).
-    void signalUnitIdentified(bool bFamily70, quint32 nSerialNumber);
+    void signalUnitIdentified(EFamily family, quint32 nSerialNumber);
     // Auto-program mode: the update succeeded (100), or it cannot go on
     // without the user (ExitRestartNeeded); the program is to end with nExitCode.
     void signalFinished(int nExitCode);
@@ -255,7 +257,7 @@ private:
     QObject* m_pDebugOutput = nullptr;
 
     bool m_bAutoStart;           // cleared when the update was started by itself
-    bool m_bFamily70 = false;
+    EFamily m_eFamily = CFanFamily::Unidentified;
     quint32 m_nSerialNumber = 0;
     int m_nRunningSystem = 0;
     bool m_bUpdateBootloader = false;

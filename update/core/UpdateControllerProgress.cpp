@@ -52,12 +52,14 @@ CUpdateProgress::SStep CUpdateController::stepOf(CPartitionTable::EPartType type
 QVector<CUpdateProgress::SStep> CUpdateController::plannedSteps()
 {
     QVector<CUpdateProgress::SStep> steps;
-    const bool b100 = !m_bFamily70;
-    if (m_bRebootAfterApplication && b100 && m_bUpdateWifi && !m_bBootloaderGen1)
+    // The WiFi steps, and the restart that separates them from the
+    // application, belong to units with a WiFi module.
+    const bool bWifi = CFanFamily::info(m_eFamily).hasWifi;
+    if (m_bRebootAfterApplication && bWifi && m_bUpdateWifi && !m_bBootloaderGen1)
         steps << stepOf(CPartitionTable::PT_WIFI_BRIDGE, false);
     if (m_bUpdateApplication && !m_bBootloaderGen1)
         steps << stepOf(CPartitionTable::PT_APPLICATION, false);
-    if (m_bUpdateWifi && !m_bBootloaderGen1 && b100)
+    if (m_bUpdateWifi && !m_bBootloaderGen1 && bWifi)
         steps << stepOf(CPartitionTable::PT_WIFI, true);
     if (m_bUpdateBootloader) {
         steps << stepOf(m_nRunningSystem == 2 ? CPartitionTable::PT_BOOTLOADER1 : CPartitionTable::PT_BOOTLOADER2,

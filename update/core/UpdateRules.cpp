@@ -10,6 +10,30 @@ constexpr int kRebootApplication = 201;      // application 2.01: restart before
 constexpr int kOldBootApplication = 103;     // application 1.03: its boot loader is always replaced
 constexpr int kDeIcingSince = 119;           // de-icing needs both versions above 1.19
 
+// What the update rules know of a family beyond the family table, in the
+// order of EFamily.
+struct SFamilyUpdateRules
+{
+    // Units with a boot loader 1.x or a serial number below
+    // LowestUpdatableSerial are never updated.
+    bool refusesOldUnits;
+    // How the user restarts a unit whose application runs, into its boot loader.
+    ECatalogueText restartText;
+};
+
+const SFamilyUpdateRules kFamilyRules[] = {
+    { true, TC_SwitchOffToUpdate },     // FAM_100
+    { false, TC_PressButtonToUpdate },  // FAM_70
+};
+static_assert(sizeof(kFamilyRules) / sizeof(kFamilyRules[0]) == CFanFamily::Count,
+              "every family needs its row of update rules");
+
+const SFamilyUpdateRules& rulesOf(EFamily family)
+{
+    // Through the family table, which turns a value outside it into a known family.
+    return kFamilyRules[int(CFanFamily::info(family).family)];
+}
+
 } // namespace
 
 SUpdatePlan CUpdateRules::plan(const SHLP_IdentData& ident, const SImageVersion& boot1, const SImageVersion& boot2,
@@ -26,9 +50,10 @@ SUpdatePlan CUpdateRules::plan(const SHLP_IdentData& ident, const SImageVersion&
     plan.updateBootloader = boot1.number() > nUnitBoot || bForceBootloader;
     plan.bootloaderGen1 = ident.m_BootVersionMajor == 1;
 
-    if (!ident.m_Family70) {
+    const EFamily family = CFanFamily::ofIdentity(ident).family;
+    if (rulesOf(family).refusesOldUnits) {
         const bool bTooOld = ident.m_BootVersionMajor <= 1;
-        const bool bTooLow = serialNumberTooLow(ident.m_SerialNr, false);
+        const bool bTooLow = serialNumberTooLow(ident.m_SerialNr, family);
         if (bTooOld || bTooLow) {
             plan.updateImpossible = true;
             plan.refusalText = bTooLow ? TC_RefusedSerialTooLow : TC_RefusedSoftwareTooOld;
@@ -52,14 +77,14 @@ SUpdatePlan CUpdateRules::plan(const SHLP_IdentData& ident, const SImageVersion&
     return plan;
 }
 
-bool CUpdateRules::serialNumberTooLow(quint32 nSerial, bool bFamily70)
+bool CUpdateRules::serialNumberTooLow(quint32 nSerial, EFamily family)
 {
-    return !bFamily70 && nSerial >= 1 && nSerial < LowestUpdatableSerial;
+    return rulesOf(family).refusesOldUnits && nSerial >= 1 && nSerial < LowestUpdatableSerial;
 }
 
-bool CUpdateRules::serialNumberAcceptable(quint32 nSerial, bool bFamily70)
+bool CUpdateRules::serialNumberAcceptable(quint32 nSerial, EFamily family)
 {
-    return nSerial != 0 && !serialNumberTooLow(nSerial, bFamily70);
+    return nSerial != 0 && !serialNumberTooLow(nSerial, family);
 }
 
 QString CUpdateRules::swapUnknownText(const QString& strFamilyName)
@@ -93,7 +118,7 @@ QString CUpdateRules::text(ECatalogueText entry, const QString& strFamilyName)
     return catalogueString(entry).replace(QLatin1String("%1"), strFamilyName);
 }
 
-QString CUpdateRules::statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName)
+QString CUpdateRules::statusText(int nState, bool bInstallAndTest, EFamily family, const QString& strFamilyName)
 {
     switch (nState) {
     case ST_Ready: return text(bInstallAndTest ? TC_ReadyForInstallAndTest : TC_ReadyForUpdate, strFamilyName);
@@ -104,7 +129,7 @@ QString CUpdateRules::statusText(int nState, bool bInstallAndTest, bool bFamily7
     case ST_SerialWritten: return text(TC_SerialNumberWritten, strFamilyName);
     case ST_ApplicationRuns:
         return text(TC_ApplicationRunning, strFamilyName)
-            + text(bFamily70 ? TC_PressButtonToUpdate : TC_SwitchOffToUpdate, strFamilyName);
+            + text(rulesOf(family).restartText, strFamilyName);
     case ST_Impossible: return text(TC_CannotBeUpdated, strFamilyName);
     case ST_Restart: return text(TC_RebootAndWait, strFamilyName);
     case ST_SwapUnknown: return swapUnknownText(strFamilyName);

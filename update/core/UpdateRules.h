@@ -8,6 +8,7 @@
 // dialog and programs without windows.
 
 #include "HLProtocolRecords.h"
+#include "PC/FanFamily.h"
 #include "TextCatalogue.h"
 
 #include <QString>
@@ -73,7 +74,7 @@ public:
                             const SImageVersion& application, bool bForceBootloader, bool bForceApplication);
 
     // A 100-family unit with a serial number from 1 to 49999 may not be updated.
-    static bool serialNumberTooLow(quint32 nSerial, bool bFamily70);
+    static bool serialNumberTooLow(quint32 nSerial, EFamily family);
 
     // The state after an identification or a failed step: nRunningSystem 0 no
     // unit, 1 and 2 a boot loader, 3 the application; nSerialEntry the serial
@@ -84,13 +85,13 @@ public:
 
     // A serial number the user may have written into the unit: not 0, and
     // not too low for an update of its family.
-    static bool serialNumberAcceptable(quint32 nSerial, bool bFamily70);
+    static bool serialNumberAcceptable(quint32 nSerial, EFamily family);
 
     // What the user does after a swap without a readable answer.
     static QString swapUnknownText(const QString& strFamilyName);
 
     // The status line of a state; a null string for ST_NoUnit, which keeps the line.
-    static QString statusText(int nState, bool bInstallAndTest, bool bFamily70, const QString& strFamilyName);
+    static QString statusText(int nState, bool bInstallAndTest, EFamily family, const QString& strFamilyName);
 
     // A catalogue text with every "%1" replaced by the family name.
     static QString text(ECatalogueText entry, const QString& strFamilyName);

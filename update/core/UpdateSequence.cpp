@@ -71,7 +71,7 @@ bool CUpdateController::refuseUpdate()
 // written, a number from 1 to 49999 keeps a 100-family unit from every update.
 bool CUpdateController::serialNumberRefused()
 {
-    if (!CUpdateRules::serialNumberTooLow(serialEntryValue(), m_bFamily70))
+    if (!CUpdateRules::serialNumberTooLow(serialEntryValue(), m_eFamily))
         return false;
     m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle),
                        catalogueText(TC_RefusedSerialTooLow), false);
@@ -96,7 +96,7 @@ bool CUpdateController::runSequence()
             return failSequence();
         m_nSerialNumber = serialEntryValue();
     }
-    if (CUpdateRules::serialNumberTooLow(m_nSerialNumber, m_bFamily70)) {
+    if (CUpdateRules::serialNumberTooLow(m_nSerialNumber, m_eFamily)) {
         m_bUpdateImpossible = true;
         m_pMessenger->show(CUpdateMessenger::MK_Critical, catalogueText(TC_UpdateNotPossibleTitle),
                            catalogueText(TC_RefusedSerialTooLow), false);
@@ -107,8 +107,10 @@ bool CUpdateController::runSequence()
         return false;
     }
 
-    const bool b100 = !m_bFamily70;
-    if (m_bRebootAfterApplication && b100 && m_bUpdateWifi && !m_bBootloaderGen1) {
+    // The WiFi steps, and the restart that separates them from the
+    // application, belong to units with a WiFi module.
+    const bool bWifi = CFanFamily::info(m_eFamily).hasWifi;
+    if (m_bRebootAfterApplication && bWifi && m_bUpdateWifi && !m_bBootloaderGen1) {
         setStatus(catalogueText(TC_UploadingWifiStatus));
         if (!uploadWifiBridge(false))
             return failSequence();
@@ -118,9 +120,9 @@ bool CUpdateController::runSequence()
         if (!uploadApplication(false))
             return failSequence();
     }
-    if (m_bRebootAfterApplication && b100 && !waitForRestart())
+    if (m_bRebootAfterApplication && bWifi && !waitForRestart())
         return false;
-    if (m_bUpdateWifi && !m_bBootloaderGen1 && b100) {
+    if (m_bUpdateWifi && !m_bBootloaderGen1 && bWifi) {
         setStatus(catalogueText(TC_UploadingWifiStatus));
         if (!uploadWifi(false))
             return failSequence();
