@@ -1,6 +1,6 @@
 #include "MinuteLogSink.h"
 
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 CMinuteLogSink::CMinuteLogSink(const QString& strConnection, CDBMessenger* pMessenger, const QDateTime& started)
     : m_strConnection(strConnection)

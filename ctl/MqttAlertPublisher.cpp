@@ -5,7 +5,7 @@
 #include "MqttClient.h"
 #include "MqttTopics.h"
 #include "PC/UnitAlerts.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

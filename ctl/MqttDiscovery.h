@@ -2,7 +2,7 @@
 #define MQTTDISCOVERY_H
 
 #include "MqttMessage.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include <QString>
 

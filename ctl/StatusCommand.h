@@ -2,7 +2,7 @@
 #define STATUSCOMMAND_H
 
 #include "CtlCommand.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include "MainObjectConfig.h"
 

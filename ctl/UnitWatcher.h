@@ -2,7 +2,7 @@
 #define UNITWATCHER_H
 
 #include "MainObjectConfig.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #ifndef VALUELISTING_H
 #define VALUELISTING_H
 
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "WatchAlerts.h"
 
 #include "MainObject.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include <QTimer>
 

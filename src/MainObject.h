@@ -3,7 +3,7 @@
 
 #include "MainObjectConfig.h"
 #include "SecLogRetrieval.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 #include "PC/FanValues.h"
 #include "PC/FanValues70.h"
 #include "PC/Logging.h"

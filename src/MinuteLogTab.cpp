@@ -3,7 +3,7 @@
 #include "ComboDayFilter.h"
 #include "DaySelection.h"
 #include "SelectedUnit.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 #include "WaitCursor.h"
 #include "db/MinuteLogDBBase.h"
 

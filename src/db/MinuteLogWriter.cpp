@@ -1,6 +1,6 @@
 #include "db/MinuteLogWriter.h"
 
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
 

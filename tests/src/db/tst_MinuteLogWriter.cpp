@@ -1,5 +1,5 @@
 #include "RecordingDBMessenger.h"
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 #include "db/MinuteLogDB.h"
 #include "db/MinuteLogDB70.h"
 #include "db/MinuteLogWriter.h"

@@ -1,4 +1,4 @@
-#include "UnitPoll.h"
+#include "PC/UnitPoll.h"
 
 #include "DataDict.h"
 
