@@ -8,7 +8,8 @@ CCommandLine::CCommandLine()
 }
 
 CCommandLine::CCommandLine(const QStringList& arguments)
-    : m_arguments(arguments), m_used(arguments.size(), false)
+    : m_arguments(arguments)
+    , m_used(arguments.size(), false)
 {
 }
 

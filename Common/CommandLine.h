@@ -42,7 +42,7 @@ public:
 
 private:
     QStringList m_arguments;
-    QVector<bool> m_used;   // by argument position
+    QVector<bool> m_used; // by argument position
 };
 
 #endif // COMMANDLINE_H

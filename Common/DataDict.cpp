@@ -43,7 +43,7 @@ CDataDict::CDataDict(ECatalogueLanguage language, QObject* parent)
         e.description = catalogueOrTranslated(row.description, row.descriptionText, language);
         e.unit = translated(row.unit);
         e.abbreviation = row.abbreviationText != TC_NoText ? catalogueText(row.abbreviationText, language)
-                                                   : row.abbreviation;
+                                                           : row.abbreviation;
         e.column = QString::fromLatin1(row.column);
         e.dataType = row.dataType;
         e.tableMask = row.tableMask;

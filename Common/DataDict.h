@@ -31,24 +31,31 @@ public:
         TextColumn = 4           // database column; the same in every language
     };
 
-    enum EDataType { DT_None = 0, DT_Int = 1, DT_Real = 2, DT_Flag = 3, DT_Text = 4 };
+    enum EDataType {
+        DT_None = 0,
+        DT_Int = 1,
+        DT_Real = 2,
+        DT_Flag = 3,
+        DT_Text = 4
+    };
 
     // Table bits; a table's id is its bit. Bit 4 is not used.
     enum ETableMask {
-        TM_ValueLogs = 1,    // "ValueLogs": minute values, 100 family
-        TM_SecLogs = 2,      // "SecLogs": secondary logs, 100 family
-        TM_ValueLogs70 = 8,  // "ValueLogs70"
-        TM_SecLogs70 = 16    // "SecLogs70"
+        TM_ValueLogs = 1,   // "ValueLogs": minute values, 100 family
+        TM_SecLogs = 2,     // "SecLogs": secondary logs, 100 family
+        TM_ValueLogs70 = 8, // "ValueLogs70"
+        TM_SecLogs70 = 16   // "SecLogs70"
     };
 
     // The count of fields; fieldIndex() returns it for an unknown key.
     static constexpr int FieldCount = DDF_Count;
 
     // One column of a log table as the database creates it.
-    struct SColumn {
+    struct SColumn
+    {
         int nDataDictField;
-        QString name;     // the TextColumn text
-        QString sqlType;  // "int", "real" or "text"
+        QString name;    // the TextColumn text
+        QString sqlType; // "int", "real" or "text"
     };
 
     // The process-wide dictionary, built in the catalogue language of the default
@@ -86,7 +93,8 @@ public:
     QVector<SColumn> tableColumns(int nTableId) const;
 
 private:
-    struct SDataDictEntry {
+    struct SDataDictEntry
+    {
         QString description;
         QString unit;
         const char* abbreviation; // a literal or a catalogue entry; UTF-8

@@ -9,12 +9,13 @@
 
 namespace DataDictData {
 
-struct SRow {
-    EDataDictField field;            // the row's own index, checked when compiled
+struct SRow
+{
+    EDataDictField field; // the row's own index, checked when compiled
     const char* key;
-    const char* column;              // "" for a field that is never stored
-    int dataType;                    // CDataDict::EDataType
-    int tableMask;                   // CDataDict::ETableMask bits
+    const char* column; // "" for a field that is never stored
+    int dataType;       // CDataDict::EDataType
+    int tableMask;      // CDataDict::ETableMask bits
     int colorGroup;
     bool curve;
     const char* abbreviation;        // literal; nullptr when abbreviationText names it

@@ -41,8 +41,8 @@ private:
     void start(const QByteArray& firstBytes);
 
     QTextCodec* m_pCodec;
-    std::unique_ptr<QTextDecoder> m_pDecoder;   // made once the code page is settled
-    QByteArray m_firstBytes;                    // held back while shorter than a mark
+    std::unique_ptr<QTextDecoder> m_pDecoder; // made once the code page is settled
+    QByteArray m_firstBytes;                  // held back while shorter than a mark
     bool m_bCutOff = false;
 };
 

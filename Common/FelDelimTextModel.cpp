@@ -274,7 +274,8 @@ QString CFelDelimTextModel::readerErrorText(const CFelDelimTextReader& reader, c
         return tr("The file has more than %1 characters.").arg(m_limits.nMaxChars);
     case CFelDelimTextReader::ERR_NulCharacter:
         return tr("Line %1 contains a NUL character: the file is binary or not in the code page %2.")
-            .arg(line).arg(QLatin1String(codec));
+            .arg(line)
+            .arg(QLatin1String(codec));
     case CFelDelimTextReader::ERR_UnclosedQuote:
         return tr("The quoted field that begins in line %1 is not closed before the end of the file.")
             .arg(line);

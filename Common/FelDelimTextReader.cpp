@@ -9,7 +9,9 @@ constexpr ushort kNul = 0;
 } // namespace
 
 CFelDelimTextReader::CFelDelimTextReader(QChar separator, QChar quote, const SLimits& limits)
-    : m_separator(separator), m_quote(quote), m_limits(limits)
+    : m_separator(separator)
+    , m_quote(quote)
+    , m_limits(limits)
 {
 }
 
@@ -34,9 +36,9 @@ bool CFelDelimTextReader::feed(const QChar* pText, int nLength, QVector<CFelDeli
         }
         switch (m_state) {
         case ST_StartOfField: p = startOfField(p, rows); break;
-        case ST_Unquoted:     p = unquoted(p, pEnd, rows); break;
-        case ST_Quoted:       p = quoted(p, pEnd); break;
-        case ST_QuoteSeen:    p = quoteSeen(p, rows); break;
+        case ST_Unquoted: p = unquoted(p, pEnd, rows); break;
+        case ST_Quoted: p = quoted(p, pEnd); break;
+        case ST_QuoteSeen: p = quoteSeen(p, rows); break;
         }
     }
     return m_error == ERR_None;
@@ -85,7 +87,7 @@ const QChar* CFelDelimTextReader::startOfField(const QChar* p, QVector<CFelDelim
         fail(ERR_NulCharacter, m_nLine);
     } else {
         m_state = ST_Unquoted;
-        return p;   // the unquoted scan takes this character
+        return p; // the unquoted scan takes this character
     }
     return p + 1;
 }

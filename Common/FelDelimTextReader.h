@@ -34,20 +34,20 @@ public:
     // few characters) and keep a hostile file to about a gigabyte of memory.
     struct SLimits
     {
-        int nMaxColumns = 16384;          // fields per row (Excel's own limit)
-        int nMaxFieldLength = 1 << 20;    // characters per field
-        int nMaxRows = 1 << 24;           // rows per file, header included
+        int nMaxColumns = 16384;            // fields per row (Excel's own limit)
+        int nMaxFieldLength = 1 << 20;      // characters per field
+        int nMaxRows = 1 << 24;             // rows per file, header included
         qint64 nMaxChars = qint64(1) << 30; // characters per file
     };
 
     enum EError {
         ERR_None,
-        ERR_TooManyColumns,   // a row has more than nMaxColumns fields
-        ERR_FieldTooLong,     // a field has more than nMaxFieldLength characters
-        ERR_TooManyRows,      // the file has more than nMaxRows rows
-        ERR_TooLarge,         // the file has more than nMaxChars characters
-        ERR_NulCharacter,     // a NUL character: binary data or a different encoding
-        ERR_UnclosedQuote     // a quoted field runs over line ends to the end of the file
+        ERR_TooManyColumns, // a row has more than nMaxColumns fields
+        ERR_FieldTooLong,   // a field has more than nMaxFieldLength characters
+        ERR_TooManyRows,    // the file has more than nMaxRows rows
+        ERR_TooLarge,       // the file has more than nMaxChars characters
+        ERR_NulCharacter,   // a NUL character: binary data or a different encoding
+        ERR_UnclosedQuote   // a quoted field runs over line ends to the end of the file
     };
 
     CFelDelimTextReader(QChar separator, QChar quote, const SLimits& limits);
@@ -66,7 +66,12 @@ public:
     int line() const { return m_nLine; }
 
 private:
-    enum EState { ST_StartOfField, ST_Unquoted, ST_Quoted, ST_QuoteSeen };
+    enum EState {
+        ST_StartOfField,
+        ST_Unquoted,
+        ST_Quoted,
+        ST_QuoteSeen
+    };
 
     const QChar* startOfField(const QChar* p, QVector<CFelDelimTextRow>& rows);
     const QChar* unquoted(const QChar* p, const QChar* pEnd, QVector<CFelDelimTextRow>& rows);
@@ -89,14 +94,14 @@ private:
     const SLimits m_limits;
 
     EState m_state = ST_StartOfField;
-    bool m_bSkipLineFeed = false;      // a carriage return was the last character
-    bool m_bQuotedLineEnd = false;     // the open quoted field holds a line end
+    bool m_bSkipLineFeed = false;  // a carriage return was the last character
+    bool m_bQuotedLineEnd = false; // the open quoted field holds a line end
     int m_nLine = 1;
-    int m_nQuoteLine = 0;              // line where the open quoted field began
+    int m_nQuoteLine = 0; // line where the open quoted field began
     qint64 m_nChars = 0;
-    int m_nFieldStart = 0;             // start of the current field in m_rowText
-    std::vector<QChar> m_rowText;      // the current row's fields back to back
-    std::vector<int> m_rowEnds;        // end of each completed field in m_rowText
+    int m_nFieldStart = 0;        // start of the current field in m_rowText
+    std::vector<QChar> m_rowText; // the current row's fields back to back
+    std::vector<int> m_rowEnds;   // end of each completed field in m_rowText
     EError m_error = ERR_None;
     int m_nErrorLine = 0;
 };

@@ -31,7 +31,8 @@ class CFelDelimTextRowBuilder
 {
 public:
     CFelDelimTextRowBuilder(int nFields, int nTextLength, bool bWide)
-        : m_bWide(bWide), m_bWideOffsets(nTextLength > 0xFFFF)
+        : m_bWide(bWide)
+        , m_bWideOffsets(nTextLength > 0xFFFF)
     {
         const int offsetSize = m_bWideOffsets ? 4 : 2;
         m_nTextPos = kOffsetsPos + nFields * offsetSize;
@@ -177,7 +178,7 @@ QString CFelDelimTextRow::field(int i) const
     const int start = fieldStart(i);
     const int n = fieldEnd(i) - start;
     if (n == 0)
-        return QStringLiteral("");   // present but empty, unlike a missing field
+        return QStringLiteral(""); // present but empty, unlike a missing field
     const uchar* p = textBytes();
     if (!isWide())
         return QString::fromLatin1(reinterpret_cast<const char*>(p + start), n);

@@ -11,11 +11,12 @@ constexpr int kFlushChars = 1 << 18;
 } // namespace
 
 CFelDelimTextWriter::CFelDelimTextWriter(QIODevice* pDevice, QTextCodec* pCodec, QChar separator, QChar quote)
-    : m_pDevice(pDevice),
-      // No byte-order mark: the file holds the rows and nothing else.
-      m_pEncoder(pCodec->makeEncoder(QTextCodec::IgnoreHeader)),
-      m_separator(separator),
-      m_quote(quote)
+    : m_pDevice(pDevice)
+    ,
+    // No byte-order mark: the file holds the rows and nothing else.
+    m_pEncoder(pCodec->makeEncoder(QTextCodec::IgnoreHeader))
+    , m_separator(separator)
+    , m_quote(quote)
 {
     m_buffer.reserve(kFlushChars + 1024);
 }

@@ -8,80 +8,150 @@
 
 namespace {
 
-
 // SHLP_IdentData
 enum : int {
-    ID_MsgId = 0, ID_SerialNr = ID_MsgId + 1, ID_Reserved5 = ID_SerialNr + 4,
-    ID_BoardVersion = ID_Reserved5 + 1, ID_RunningSystem = ID_BoardVersion + 1,
-    ID_VersionFlag = ID_RunningSystem + 1, ID_BootMajor = ID_VersionFlag + 1,
-    ID_BootMinor = ID_BootMajor + 1, ID_AppMajor = ID_BootMinor + 1, ID_AppMinor = ID_AppMajor + 1,
-    ID_FamilyWord = ID_AppMinor + 1, ID_Reserved = ID_FamilyWord + 2, ID_End = ID_Reserved + 24
+    ID_MsgId = 0,
+    ID_SerialNr = ID_MsgId + 1,
+    ID_Reserved5 = ID_SerialNr + 4,
+    ID_BoardVersion = ID_Reserved5 + 1,
+    ID_RunningSystem = ID_BoardVersion + 1,
+    ID_VersionFlag = ID_RunningSystem + 1,
+    ID_BootMajor = ID_VersionFlag + 1,
+    ID_BootMinor = ID_BootMajor + 1,
+    ID_AppMajor = ID_BootMinor + 1,
+    ID_AppMinor = ID_AppMajor + 1,
+    ID_FamilyWord = ID_AppMinor + 1,
+    ID_Reserved = ID_FamilyWord + 2,
+    ID_End = ID_Reserved + 24
 };
 static_assert(ID_BootMajor == 9 && ID_AppMajor == 11 && ID_FamilyWord == 13, "versions at bytes 9 to 13");
 static_assert(ID_End == SHLP_IdentData::Size, "SHLP_IdentData layout");
 
 // SHLP_ReportMemory
-enum : int { RM_MsgId = 0, RM_Start = RM_MsgId + 1, RM_Length = RM_Start + 4, RM_End = RM_Length + 4 };
+enum : int {
+    RM_MsgId = 0,
+    RM_Start = RM_MsgId + 1,
+    RM_Length = RM_Start + 4,
+    RM_End = RM_Length + 4
+};
 static_assert(RM_End == SHLP_ReportMemory::Size, "SHLP_ReportMemory layout");
 
 // SHLP_PersCounters
-enum : int { PC_MsgId = 0, PC_Remaining = PC_MsgId + 1, PC_Values = PC_Remaining + 4,
-             PC_End = PC_Values + 4 * SHLP_PersCounters::ValueCount };
+enum : int {
+    PC_MsgId = 0,
+    PC_Remaining = PC_MsgId + 1,
+    PC_Values = PC_Remaining + 4,
+    PC_End = PC_Values + 4 * SHLP_PersCounters::ValueCount
+};
 static_assert(PC_End == SHLP_PersCounters::Size, "SHLP_PersCounters layout");
 
 // SHLP_GetTimer
-enum : int { TI_MsgId = 0, TI_Ms = TI_MsgId + 1, TI_Sec = TI_Ms + 2, TI_Min = TI_Sec + 1,
-             TI_Hour = TI_Min + 1, TI_Days = TI_Hour + 1, TI_End = TI_Days + 2 };
+enum : int {
+    TI_MsgId = 0,
+    TI_Ms = TI_MsgId + 1,
+    TI_Sec = TI_Ms + 2,
+    TI_Min = TI_Sec + 1,
+    TI_Hour = TI_Min + 1,
+    TI_Days = TI_Hour + 1,
+    TI_End = TI_Days + 2
+};
 static_assert(TI_End == SHLP_GetTimer::Size, "SHLP_GetTimer layout");
 
 // SHLP_SetSimulationValues and _70
-enum : int { SV_MsgId = 0, SV_Comfort = SV_MsgId + 1, SV_DIP = SV_Comfort + 1, SV_Byte3 = SV_DIP + 1,
-             SV_Byte4 = SV_Byte3 + 1, SV_Byte5 = SV_Byte4 + 1, SV_Values = SV_Byte5 + 1 };
+enum : int {
+    SV_MsgId = 0,
+    SV_Comfort = SV_MsgId + 1,
+    SV_DIP = SV_Comfort + 1,
+    SV_Byte3 = SV_DIP + 1,
+    SV_Byte4 = SV_Byte3 + 1,
+    SV_Byte5 = SV_Byte4 + 1,
+    SV_Values = SV_Byte5 + 1
+};
 static_assert(SV_Values + 2 * SHLP_SetSimulationValues::ValueCount == SHLP_SetSimulationValues::Size,
               "SHLP_SetSimulationValues layout");
 static_assert(SV_Values + 2 * SHLP_SetSimulationValues_70::ValueCount == SHLP_SetSimulationValues_70::Size,
               "SHLP_SetSimulationValues_70 layout");
 
 // SHLP_ReportSecLog
-enum : int { RS_MsgId = 0, RS_Span = RS_MsgId + 1, RS_Start = RS_Span + 1, RS_Count = RS_Start + 2,
-             RS_Entries = RS_Count + 2,
-             RS_End = RS_Entries + SHLP_ReportSecLog::EntryCount * SHLP_ReportSecLog::EntrySize };
+enum : int {
+    RS_MsgId = 0,
+    RS_Span = RS_MsgId + 1,
+    RS_Start = RS_Span + 1,
+    RS_Count = RS_Start + 2,
+    RS_Entries = RS_Count + 2,
+    RS_End = RS_Entries + SHLP_ReportSecLog::EntryCount * SHLP_ReportSecLog::EntrySize
+};
 static_assert(RS_End == SHLP_ReportSecLog::Size, "SHLP_ReportSecLog layout");
 
 // SHLP_EraseSecLog, SHLP_CheckSecLog
-enum : int { ES_MsgId = 0, ES_Span = ES_MsgId + 1, ES_End = ES_Span + 1 };
+enum : int {
+    ES_MsgId = 0,
+    ES_Span = ES_MsgId + 1,
+    ES_End = ES_Span + 1
+};
 static_assert(ES_End == SHLP_EraseSecLog::Size, "SHLP_EraseSecLog layout");
-enum : int { CS_MsgId = 0, CS_Span = CS_MsgId + 1, CS_Result = CS_Span + 1, CS_End = CS_Result + 1 };
+enum : int {
+    CS_MsgId = 0,
+    CS_Span = CS_MsgId + 1,
+    CS_Result = CS_Span + 1,
+    CS_End = CS_Result + 1
+};
 static_assert(CS_End == SHLP_CheckSecLog::Size, "SHLP_CheckSecLog layout");
 
 // SHLP_GetSecLogCnt
-enum : int { SC_MsgId = 0, SC_Reserved = SC_MsgId + 1, SC_Capacity = SC_Reserved + 1,
-             SC_Count = SC_Capacity + 2 * SHLP_GetSecLogCnt::SpanCount,
-             SC_Oldest = SC_Count + 2 * SHLP_GetSecLogCnt::SpanCount,
-             SC_End = SC_Oldest + 2 * SHLP_GetSecLogCnt::SpanCount };
+enum : int {
+    SC_MsgId = 0,
+    SC_Reserved = SC_MsgId + 1,
+    SC_Capacity = SC_Reserved + 1,
+    SC_Count = SC_Capacity + 2 * SHLP_GetSecLogCnt::SpanCount,
+    SC_Oldest = SC_Count + 2 * SHLP_GetSecLogCnt::SpanCount,
+    SC_End = SC_Oldest + 2 * SHLP_GetSecLogCnt::SpanCount
+};
 static_assert(SC_End == SHLP_GetSecLogCnt::Size, "SHLP_GetSecLogCnt layout");
 
 // SHLP_WifiData
-enum : int { WD_MsgId = 0, WD_Status = WD_MsgId + 1, WD_Signal = WD_Status + 1, WD_Rest = WD_Signal + 1,
-             WD_End = WD_Rest + int(std::tuple_size<decltype(SHLP_WifiData::m_Rest)>::value) };
+enum : int {
+    WD_MsgId = 0,
+    WD_Status = WD_MsgId + 1,
+    WD_Signal = WD_Status + 1,
+    WD_Rest = WD_Signal + 1,
+    WD_End = WD_Rest + int(std::tuple_size<decltype(SHLP_WifiData::m_Rest)>::value)
+};
 static_assert(WD_End == SHLP_WifiData::Size, "SHLP_WifiData layout");
 
 // SHLP_ReadWriteSinglePersCounter
-enum : int { RW_MsgId = 0, RW_Id = RW_MsgId + 1, RW_Action = RW_Id + 1, RW_Value = RW_Action + 1,
-             RW_End = RW_Value + 4 };
+enum : int {
+    RW_MsgId = 0,
+    RW_Id = RW_MsgId + 1,
+    RW_Action = RW_Id + 1,
+    RW_Value = RW_Action + 1,
+    RW_End = RW_Value + 4
+};
 static_assert(RW_End == SHLP_ReadWriteSinglePersCounter::Size, "SHLP_ReadWriteSinglePersCounter layout");
 
 // SHLP_MoveVent
-enum : int { MV_MsgId = 0, MV_Vent = MV_MsgId + 1, MV_Command = MV_Vent + 1, MV_End = MV_Command + 1 };
+enum : int {
+    MV_MsgId = 0,
+    MV_Vent = MV_MsgId + 1,
+    MV_Command = MV_Vent + 1,
+    MV_End = MV_Command + 1
+};
 static_assert(MV_End == SHLP_MoveVent::Size, "SHLP_MoveVent layout");
 
 // SHLP_SetNetworkCredentials
 using SNC = SHLP_SetNetworkCredentials;
 enum : int {
-    NC_MsgId = 0, NC_Zero = NC_MsgId + 1, NC_Name = NC_Zero + 1, NC_Password = NC_Name + SNC::NameSize,
-    NC_Key = NC_Password + SNC::PasswordSize, NC_CredType = NC_Key + SNC::KeySize,
-    NC_Ip = NC_CredType + 1, NC_UnitName = NC_Ip + 4, NC_Email1 = NC_UnitName + SNC::UnitNameSize,
-    NC_Email2 = NC_Email1 + SNC::EmailSize, NC_End = NC_Email2 + SNC::EmailSize
+    NC_MsgId = 0,
+    NC_Zero = NC_MsgId + 1,
+    NC_Name = NC_Zero + 1,
+    NC_Password = NC_Name + SNC::NameSize,
+    NC_Key = NC_Password + SNC::PasswordSize,
+    NC_CredType = NC_Key + SNC::KeySize,
+    NC_Ip = NC_CredType + 1,
+    NC_UnitName = NC_Ip + 4,
+    NC_Email1 = NC_UnitName + SNC::UnitNameSize,
+    NC_Email2 = NC_Email1 + SNC::EmailSize,
+    NC_End = NC_Email2 + SNC::EmailSize
 };
 static_assert(NC_Key == 52 && NC_CredType == 72 && NC_UnitName == 77 && NC_Email2 == 151,
               "credential fields at their wire offsets");
@@ -102,12 +172,15 @@ static_assert(answerSizes(MSG_GetTimer, SHLP_GetTimer::Size), "message 14 and th
 static_assert(requestSize(MSG_SetSimulationValues) == SHLP_SetSimulationValues::Size,
               "message 16 (100 family) and the table");
 static_assert(requestSize(MSG_ReportSecLog) == SHLP_ReportSecLog::Size
-                  && answerSizes(MSG_ReportSecLog, SHLP_ReportSecLog::Size), "message 20 and the table");
+                  && answerSizes(MSG_ReportSecLog, SHLP_ReportSecLog::Size),
+              "message 20 and the table");
 static_assert(requestSize(MSG_EraseSecLog) == SHLP_EraseSecLog::Size, "message 21 and the table");
 static_assert(requestSize(MSG_CheckSecLog) == SHLP_CheckSecLog::Size
-                  && answerSizes(MSG_CheckSecLog, SHLP_CheckSecLog::Size), "message 23 and the table");
+                  && answerSizes(MSG_CheckSecLog, SHLP_CheckSecLog::Size),
+              "message 23 and the table");
 static_assert(requestSize(MSG_GetSecLogCnt) == SHLP_GetSecLogCnt::Size
-                  && answerSizes(MSG_GetSecLogCnt, SHLP_GetSecLogCnt::Size), "message 24 and the table");
+                  && answerSizes(MSG_GetSecLogCnt, SHLP_GetSecLogCnt::Size),
+              "message 24 and the table");
 static_assert(hlpAnswerSize(MSG_WifiData, 0) == SHLP_WifiData::Size, "message 26 and the table");
 static_assert(requestSize(MSG_ReadWriteSinglePersCounter) == SHLP_ReadWriteSinglePersCounter::Size
                   && answerSizes(MSG_ReadWriteSinglePersCounter, SHLP_ReadWriteSinglePersCounter::Size),
@@ -117,7 +190,6 @@ static_assert(requestSize(MSG_SetNetworkCredentials) == SHLP_SetNetworkCredentia
               "message 29 and the table");
 
 } // namespace
-
 
 // --- SHLP_IdentData ---------------------------------------------------------
 

@@ -19,22 +19,22 @@
 // Message numbers (byte 0 of a command and of its answer).
 enum EHLPMessage : uint8_t {
     MSG_IdentRequest = 1,
-    MSG_IdentData = 2,               // answer to 1
+    MSG_IdentData = 2, // answer to 1
     MSG_SetSerialNumber = 3,
-    MSG_FlashImageBegin = 4,         // 4 to 11, 17 and 18: boot-loader transfer
+    MSG_FlashImageBegin = 4, // 4 to 11, 17 and 18: boot-loader transfer
     MSG_FlashImageEnd = 5,
     MSG_SwapBootloaders = 6,
     MSG_FlashPartitionStart = 7,
     MSG_FlashData = 8,
     MSG_FlashPartitionEnd = 9,
-    MSG_SwapBootloadersAnswer = 10,  // answer to 6
+    MSG_SwapBootloadersAnswer = 10, // answer to 6
     MSG_ReportPartitionTable = 11,
     MSG_ReportMemory = 12,
     MSG_PersCounters = 13,
     MSG_GetTimer = 14,
     MSG_GetPrimLog = 15,
     MSG_SetSimulationValues = 16,
-    MSG_StartApplication = 17,       // sent without waiting for an acknowledgement
+    MSG_StartApplication = 17, // sent without waiting for an acknowledgement
     MSG_SetStartupMode = 18,
     MSG_CurrentState = 19,
     MSG_ReportSecLog = 20,
@@ -55,14 +55,14 @@ constexpr uint16_t hlpAnswerId(int nMsg) { return uint16_t(0x0100 + nMsg); }
 // One request the unit understands: its size and what comes back.
 struct SHLP_MessageInfo
 {
-    int nRequest;         // message number of the request
-    const char* pszName;  // for debug lines
-    int nRequestSize;     // bytes of the request
-    int nAnswer;          // message number of the answer; 0 = acknowledgement only, -1 = unnumbered
-    int nAnswerSize;      // bytes of one answer packet, 100 family; -1 = variable, 0 = none
-    int nAnswerSize70;    // the same for the 70 family
-    bool bMultiPacket;    // the answer may span several packets (remaining count)
-    bool bNoAck;          // the request is sent without waiting for an acknowledgement
+    int nRequest;        // message number of the request
+    const char* pszName; // for debug lines
+    int nRequestSize;    // bytes of the request
+    int nAnswer;         // message number of the answer; 0 = acknowledgement only, -1 = unnumbered
+    int nAnswerSize;     // bytes of one answer packet, 100 family; -1 = variable, 0 = none
+    int nAnswerSize70;   // the same for the 70 family
+    bool bMultiPacket;   // the answer may span several packets (remaining count)
+    bool bNoAck;         // the request is sent without waiting for an acknowledgement
 };
 
 // Every request the unit understands. The device operations take the answer's
@@ -120,25 +120,26 @@ constexpr int hlpAnswerSize(int nRequest, int nFamily)
 struct SHLP_IdentData : SWireRecord<SHLP_IdentData, 39>
 {
     uint8_t m_MsgId = MSG_IdentData;
-    uint32_t m_SerialNr = 0;          // 0 = none assigned
+    uint32_t m_SerialNr = 0; // 0 = none assigned
     uint8_t m_Reserved5 = 0;
     uint8_t m_BoardVersion = 0;
-    uint8_t m_RunningSystem = 0;      // 1, 2 or 3 (3 = application)
+    uint8_t m_RunningSystem = 0; // 1, 2 or 3 (3 = application)
     uint8_t m_VersionFlag = 0;
     uint8_t m_BootVersionMajor = 0;
     uint8_t m_BootVersionMinor = 0;
     uint8_t m_AppVersionMajor = 0;
     uint8_t m_AppVersionMinor = 0;
-    bool m_Family70 = false;          // word 13 bit 0
-    uint8_t m_WifiVersionMajor = 0;   // word 13 bits 1-5
-    uint8_t m_WifiVersionMinor = 0;   // word 13 bits 6-12
-    uint8_t m_WifiReserved = 0;       // word 13 bits 13-15, carried
+    bool m_Family70 = false;               // word 13 bit 0
+    uint8_t m_WifiVersionMajor = 0;        // word 13 bits 1-5
+    uint8_t m_WifiVersionMinor = 0;        // word 13 bits 6-12
+    uint8_t m_WifiReserved = 0;            // word 13 bits 13-15, carried
     std::array<uint8_t, 24> m_Reserved {}; // bytes 15-38, carried
 
     // The message-3 record: all zero but the message number and the serial number.
     static SHLP_IdentData serialNumberRecord(uint32_t nSerialNr);
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_IdentData, 39>;
     void decodeFrom(const uint8_t* p);
@@ -152,6 +153,7 @@ struct SHLP_ReportMemory : SWireRecord<SHLP_ReportMemory, 9>
     int32_t m_Length = 0;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_ReportMemory, 9>;
     void decodeFrom(const uint8_t* p);
@@ -162,10 +164,11 @@ struct SHLP_PersCounters : SWireRecord<SHLP_PersCounters, 37>
 {
     static constexpr int ValueCount = 8;
     uint8_t m_MsgId = MSG_PersCounters;
-    uint32_t m_Remaining = 0;         // counters still to come, this packet's included
+    uint32_t m_Remaining = 0; // counters still to come, this packet's included
     std::array<uint32_t, ValueCount> m_Values {};
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_PersCounters, 37>;
     void decodeFrom(const uint8_t* p);
@@ -182,6 +185,7 @@ struct SHLP_GetTimer : SWireRecord<SHLP_GetTimer, 8>
     uint16_t m_Days = 0;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_GetTimer, 8>;
     void decodeFrom(const uint8_t* p);
@@ -192,14 +196,15 @@ struct SHLP_SetSimulationValues : SWireRecord<SHLP_SetSimulationValues, 22>
 {
     static constexpr int ValueCount = 8;
     uint8_t m_MsgId = MSG_SetSimulationValues;
-    uint8_t m_ComfortLevel = 0;       // comfort level minus 1
-    uint8_t m_DIPSwitch = 0;          // encoded as byte 20 of SPrimLogEntry
-    uint8_t m_Flag = 0;               // humidity reduction
+    uint8_t m_ComfortLevel = 0; // comfort level minus 1
+    uint8_t m_DIPSwitch = 0;    // encoded as byte 20 of SPrimLogEntry
+    uint8_t m_Flag = 0;         // humidity reduction
     uint8_t m_Byte4 = 0;
     uint8_t m_Byte5 = 0;
     std::array<uint16_t, ValueCount> m_Values {}; // temperatures as degC x 8 (two's complement)
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_SetSimulationValues, 22>;
     void decodeFrom(const uint8_t* p);
@@ -210,14 +215,15 @@ struct SHLP_SetSimulationValues_70 : SWireRecord<SHLP_SetSimulationValues_70, 30
 {
     static constexpr int ValueCount = 12;
     uint8_t m_MsgId = MSG_SetSimulationValues;
-    uint8_t m_ComfortLevel = 0;       // comfort level minus 1
-    uint8_t m_DIPSwitch = 0;          // encoded as byte 22 of SPrimLogEntry_70
+    uint8_t m_ComfortLevel = 0; // comfort level minus 1
+    uint8_t m_DIPSwitch = 0;    // encoded as byte 22 of SPrimLogEntry_70
     uint8_t m_Setting3 = 0;
     uint8_t m_Setting4 = 0;
     uint8_t m_Reserved5 = 0;
     std::array<uint16_t, ValueCount> m_Values {};
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_SetSimulationValues_70, 30>;
     void decodeFrom(const uint8_t* p);
@@ -230,9 +236,9 @@ struct SHLP_ReportSecLog : SWireRecord<SHLP_ReportSecLog, 166>
     static constexpr int EntryCount = 5;
     static constexpr int EntrySize = 32;
     uint8_t m_MsgId = MSG_ReportSecLog;
-    uint8_t m_TimeSpan = 0;           // CLogging::EMaxTimeSpan / CLogging_70::EMaxTimeSpan
-    uint16_t m_StartIndex = 0;        // request only
-    uint16_t m_Count = 0;             // wanted (request) or remaining (answer)
+    uint8_t m_TimeSpan = 0;                                              // CLogging::EMaxTimeSpan / CLogging_70::EMaxTimeSpan
+    uint16_t m_StartIndex = 0;                                           // request only
+    uint16_t m_Count = 0;                                                // wanted (request) or remaining (answer)
     std::array<std::array<uint8_t, EntrySize>, EntryCount> m_Entries {}; // zero in the request
 
     static SHLP_ReportSecLog request(uint8_t nTimeSpan, uint16_t nStartIndex, uint16_t nCount);
@@ -258,6 +264,7 @@ struct SHLP_ReportSecLog : SWireRecord<SHLP_ReportSecLog, 166>
     }
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_ReportSecLog, 166>;
     void decodeFrom(const uint8_t* p);
@@ -270,6 +277,7 @@ struct SHLP_EraseSecLog : SWireRecord<SHLP_EraseSecLog, 2>
     uint8_t m_TimeSpan = 0;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_EraseSecLog, 2>;
     void decodeFrom(const uint8_t* p);
@@ -280,9 +288,10 @@ struct SHLP_CheckSecLog : SWireRecord<SHLP_CheckSecLog, 3>
 {
     uint8_t m_MsgId = MSG_CheckSecLog;
     uint8_t m_TimeSpan = 0;
-    uint8_t m_Result = 0;             // answer: 0 = intact, else the unit's error number
+    uint8_t m_Result = 0; // answer: 0 = intact, else the unit's error number
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_CheckSecLog, 3>;
     void decodeFrom(const uint8_t* p);
@@ -299,6 +308,7 @@ struct SHLP_GetSecLogCnt : SWireRecord<SHLP_GetSecLogCnt, 20>
     std::array<uint16_t, SpanCount> m_Oldest {}; // ring index of the oldest entry
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_GetSecLogCnt, 20>;
     void decodeFrom(const uint8_t* p);
@@ -313,6 +323,7 @@ struct SHLP_WifiData : SWireRecord<SHLP_WifiData, 170>
     std::array<uint8_t, 167> m_Rest {}; // bytes 3-169, carried
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_WifiData, 170>;
     void decodeFrom(const uint8_t* p);
@@ -321,17 +332,22 @@ private:
 // 27 request and answer (7 bytes): one persistent counter.
 struct SHLP_ReadWriteSinglePersCounter : SWireRecord<SHLP_ReadWriteSinglePersCounter, 7>
 {
-    enum EAction : uint8_t { ERead = 0, EWrite = 1, EError = 2 };
+    enum EAction : uint8_t {
+        ERead = 0,
+        EWrite = 1,
+        EError = 2
+    };
 
     uint8_t m_MsgId = MSG_ReadWriteSinglePersCounter;
-    uint8_t m_CounterId = 0;          // CPersCounter_ReadOnly::ECntID
-    uint8_t m_Action = ERead;         // EAction; EError only in an answer
+    uint8_t m_CounterId = 0;  // CPersCounter_ReadOnly::ECntID
+    uint8_t m_Action = ERead; // EAction; EError only in an answer
     uint32_t m_Value = 0;
 
-    static SHLP_ReadWriteSinglePersCounter readRequest(uint8_t nCounterId);   // value 0xFFFFFFFF
+    static SHLP_ReadWriteSinglePersCounter readRequest(uint8_t nCounterId); // value 0xFFFFFFFF
     static SHLP_ReadWriteSinglePersCounter writeRequest(uint8_t nCounterId, uint32_t nValue);
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_ReadWriteSinglePersCounter, 7>;
     void decodeFrom(const uint8_t* p);
@@ -341,10 +357,11 @@ private:
 struct SHLP_MoveVent : SWireRecord<SHLP_MoveVent, 3>
 {
     uint8_t m_MsgId = MSG_MoveVent;
-    uint8_t m_Vent = 0;               // 0 extract, 1 second room, 2 supply, 3 bypass
+    uint8_t m_Vent = 0; // 0 extract, 1 second room, 2 supply, 3 bypass
     uint8_t m_Command = 0;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_MoveVent, 3>;
     void decodeFrom(const uint8_t* p);
@@ -363,8 +380,8 @@ struct SHLP_SetNetworkCredentials : SWireRecord<SHLP_SetNetworkCredentials, 200>
     QString m_NetworkName;
     QString m_Password;
     QString m_Key;
-    uint8_t m_CredType = 0;           // credential operation, as the WLAN tab passes it
-    std::array<uint8_t, 4> m_Ip {};   // home controller IPv4, first octet first
+    uint8_t m_CredType = 0;         // credential operation, as the WLAN tab passes it
+    std::array<uint8_t, 4> m_Ip {}; // home controller IPv4, first octet first
     QString m_UnitName;
     QString m_Email1;
     QString m_Email2;
@@ -373,6 +390,7 @@ struct SHLP_SetNetworkCredentials : SWireRecord<SHLP_SetNetworkCredentials, 200>
     bool textsFit() const;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_SetNetworkCredentials, 200>;
     void decodeFrom(const uint8_t* p);

@@ -140,7 +140,7 @@ void CLLProtocolPacket::PacketFromBuffer(const void* buf, UINT16& len)
     if (!buf || len == 0)
         return;
     const UINT8* bytes = static_cast<const UINT8*>(buf);
-    const int complete = HEADER_SIZE + CRC_SIZE;  // plus m_Length, which may still arrive
+    const int complete = HEADER_SIZE + CRC_SIZE; // plus m_Length, which may still arrive
     UINT16 k = 0;
     bool justCompleted = false;
     while (k < len && m_ReadIdx < complete + m_Length) {

@@ -26,10 +26,10 @@ public:
     };
 
     enum EFlags {
-        PF_USER = 0x01,   // passed through for the receiver, never interpreted here
-        PF_RETRY = 0x10,  // sender makes up to three attempts
-        PF_ACK = 0x20,    // this packet acknowledges one of its type
-        PF_NOACK = 0x40   // receiver sends no acknowledgement
+        PF_USER = 0x01,  // passed through for the receiver, never interpreted here
+        PF_RETRY = 0x10, // sender makes up to three attempts
+        PF_ACK = 0x20,   // this packet acknowledges one of its type
+        PF_NOACK = 0x40  // receiver sends no acknowledgement
     };
 
     enum {

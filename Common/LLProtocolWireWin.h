@@ -12,7 +12,9 @@ class QIODevice;
 class CLLProtocolWireWin : public CLLProtocolWire
 {
 public:
-    enum { BUFFER_SIZE = 256 };  // larger than the longest packet (210 bytes)
+    enum {
+        BUFFER_SIZE = 256
+    }; // larger than the longest packet (210 bytes)
 
     // Pushes out pending output of the port; nothing is kept back.
     explicit CLLProtocolWireWin(QIODevice* port);
@@ -36,8 +38,8 @@ private:
 
     QIODevice* m_pPort;
     UINT8 m_Buffer[BUFFER_SIZE];
-    UINT16 m_Pending;  // bytes at the start of m_Buffer kept back by PutBack (up to 256)
-    bool m_bSendQueued = false;  // Send wrote bytes that have not been pushed to the driver yet
+    UINT16 m_Pending;           // bytes at the start of m_Buffer kept back by PutBack (up to 256)
+    bool m_bSendQueued = false; // Send wrote bytes that have not been pushed to the driver yet
 };
 
 #endif // LLPROTOCOLWIREWIN_H

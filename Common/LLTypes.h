@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-typedef quint8  UINT8;
+typedef quint8 UINT8;
 typedef quint16 UINT16;
 typedef quint32 UINT32;
 

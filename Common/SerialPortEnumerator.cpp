@@ -29,14 +29,16 @@ bool SplitTrailingNumber(const QString& name, QString* prefix, qulonglong* numbe
 } // namespace
 
 CSerialPortEnumerator::CSerialPortEnumerator(QObject* parent)
-    : CSerialPortEnumerator(&CSerialPortEnumerator::systemPorts, [] { return systemChangeSource(DEFAULT_POLL_MS); },
-                            DEFAULT_POLL_MS, parent)
+    : CSerialPortEnumerator(
+        &CSerialPortEnumerator::systemPorts, [] { return systemChangeSource(DEFAULT_POLL_MS); },
+        DEFAULT_POLL_MS, parent)
 {
 }
 
 CSerialPortEnumerator::CSerialPortEnumerator(PortSource source, int pollMs, QObject* parent)
-    : CSerialPortEnumerator(std::move(source), [pollMs] { return new CPolledPortChangeSource({}, pollMs); }, pollMs,
-                            parent)
+    : CSerialPortEnumerator(
+        std::move(source), [pollMs] { return new CPolledPortChangeSource({}, pollMs); }, pollMs,
+        parent)
 {
 }
 
@@ -92,7 +94,7 @@ QList<SSerialPortInfo> CSerialPortEnumerator::withUnitPaths(QList<SSerialPortInf
     for (const QString& path : m_unitPaths) {
         // exists() follows the link: an unplugged simulator leaves none or a dangling one.
         if (QFileInfo::exists(path))
-            ports.append(SSerialPortInfo{ path, UNIT_VENDOR_ID, UNIT_PRODUCT_ID });
+            ports.append(SSerialPortInfo { path, UNIT_VENDOR_ID, UNIT_PRODUCT_ID });
     }
     std::stable_sort(ports.begin(), ports.end(), [](const SSerialPortInfo& a, const SSerialPortInfo& b) {
         return portLessThan(a.portName, b.portName);

@@ -15,8 +15,8 @@ class QTimer;
 // One serial port as seen by discovery.
 struct SSerialPortInfo
 {
-    QString portName;      // as openPort takes it, e.g. "ttyACM0"
-    quint16 vendorID = 0;  // USB IDs; 0 when the port is not a USB device
+    QString portName;     // as openPort takes it, e.g. "ttyACM0"
+    quint16 vendorID = 0; // USB IDs; 0 when the port is not a USB device
     quint16 productID = 0;
 
     bool operator==(const SSerialPortInfo& other) const
@@ -105,11 +105,11 @@ private:
 
     PortSource m_source;
     ChangeSourceFactory m_changeFactory;
-    CPortChangeSource* m_pChanges = nullptr;  // child; made at setUpNotifications
+    CPortChangeSource* m_pChanges = nullptr; // child; made at setUpNotifications
     QStringList m_unitPaths;
     QTimer* m_pPathTimer;
     bool m_bWatching = false;
-    QList<SSerialPortInfo> m_systemPorts;  // as last read while watching
+    QList<SSerialPortInfo> m_systemPorts; // as last read while watching
     QList<SSerialPortInfo> m_known;
 };
 

@@ -93,7 +93,7 @@ CSerialPortHolder CSerialPortHolder::find(const QString& strPortPath)
     CSerialPortHolder holder;
     // Programs lock the name they opened: the path given or the device behind it.
     const QString strDevice = QFileInfo(strPortPath).canonicalFilePath();
-    QStringList names{ lockFileName(strPortPath) };
+    QStringList names { lockFileName(strPortPath) };
     if (!strDevice.isEmpty() && strDevice != strPortPath)
         names << lockFileName(strDevice);
     qint64 nPid = pidFromLockFiles(names);

@@ -17,9 +17,9 @@ class CSerialPortHolder
     Q_DECLARE_TR_FUNCTIONS(CSerialPortHolder)
 
 public:
-    qint64 nPid = 0;        // 0: nobody found
-    QString strProgram;     // the program's file name, if it can be read
-    QString strService;     // e.g. "zyvent-watch@ttyACM0.service"; empty outside a service
+    qint64 nPid = 0;    // 0: nobody found
+    QString strProgram; // the program's file name, if it can be read
+    QString strService; // e.g. "zyvent-watch@ttyACM0.service"; empty outside a service
 
     // The holder of the port (a device path or a link to one); nPid 0 when
     // none is found or the holder is this process.

@@ -28,7 +28,7 @@ QString CSingleInstanceLock::filePath() const
 void CSingleInstanceLock::release()
 {
     if (m_nFd >= 0) {
-        ::close(m_nFd);  // drops the lock; the file stays for the next start
+        ::close(m_nFd); // drops the lock; the file stays for the next start
         m_nFd = -1;
     }
 }

@@ -10,7 +10,8 @@ ECatalogueLanguage catalogueLanguage()
     // German, so Swiss or Austrian locales are German too and everything else English.
     const QLocale locale;
     return QLocale::languageToString(locale.language()) == QLatin1String("German")
-        ? ECatalogueLanguage::German : ECatalogueLanguage::English;
+        ? ECatalogueLanguage::German
+        : ECatalogueLanguage::English;
 }
 
 const char* catalogueText(int nIndex, ECatalogueLanguage language)

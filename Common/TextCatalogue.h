@@ -8,7 +8,10 @@
 
 #include <QString>
 
-enum class ECatalogueLanguage { English, German };
+enum class ECatalogueLanguage {
+    English,
+    German
+};
 
 constexpr int CatalogueSize = 200;
 
@@ -164,9 +167,9 @@ enum ECatalogueText : int {
     TC_UpdateNotPossibleTitle = 144,
     TC_SerialNumberWritten = 145,
     TC_EnterSerialNumber = 146,
-    TC_UploadingWifiStatus = 147,           // no text: the status line stays empty
-    TC_UploadingBootloaderStatus = 148,     // no text: the status line stays empty
-    TC_UploadingApplicationStatus = 149,    // no text: the status line stays empty
+    TC_UploadingWifiStatus = 147,        // no text: the status line stays empty
+    TC_UploadingBootloaderStatus = 148,  // no text: the status line stays empty
+    TC_UploadingApplicationStatus = 149, // no text: the status line stays empty
     TC_UpdatingSerialNumber = 150,
     TC_UnableToSetSerialNumber = 151,
     TC_SerialNumberAlreadySetTitle = 152,

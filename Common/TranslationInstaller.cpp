@@ -20,7 +20,7 @@ void CTranslationInstaller::registerResources()
 }
 
 CTranslationInstaller::CTranslationInstaller(const QStringList& baseNames, const QString& strDirectory)
-    : CTranslationInstaller(baseNames, QStringList{ strDirectory })
+    : CTranslationInstaller(baseNames, QStringList { strDirectory })
 {
 }
 

@@ -53,11 +53,11 @@ bool fillYear(QSqlDatabase db)
     QSqlQuery query(db);
     if (!db.transaction()
         || !query.prepare(QStringLiteral(
-               "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, PRG, RED, HR, SC, CL, RA, A2, FSS, FSE, AFL, TET, HET, "
-               "TOU, HOU, CO2, TSU, TSC, TEH, PRS, OPH, FIH, DEI, RSSI, SWV, ES, EFN, ELN, ECO, VPE, VBY, VBA, VPS, "
-               "FSF, FEF, DIP, DIP2, FSC, FEC, CSU, CFA, NOCO2) VALUES (?, ?, 'aut', 'P1', '', 0, 0, 3, 25, 0, ?, ?, "
-               "60, ?, 45, ?, 80, ?, ?, ?, ?, 985, ?, ?, 0, -61, '1.07', 'OK', 0, 0, 0, 100, 0, 0, 100, 0, 0, 5, 0, "
-               "3, 3, ?, 0, 0);")))
+            "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, PRG, RED, HR, SC, CL, RA, A2, FSS, FSE, AFL, TET, HET, "
+            "TOU, HOU, CO2, TSU, TSC, TEH, PRS, OPH, FIH, DEI, RSSI, SWV, ES, EFN, ELN, ECO, VPE, VBY, VBA, VPS, "
+            "FSF, FEF, DIP, DIP2, FSC, FEC, CSU, CFA, NOCO2) VALUES (?, ?, 'aut', 'P1', '', 0, 0, 3, 25, 0, ?, ?, "
+            "60, ?, 45, ?, 80, ?, ?, ?, ?, 985, ?, ?, 0, -61, '1.07', 'OK', 0, 0, 0, 100, 0, 0, 100, 0, 0, 5, 0, "
+            "3, 3, ?, 0, 0);")))
         return false;
     const qint64 nStart = FirstDay.startOfDay().toSecsSinceEpoch();
     for (int nMinute = 0; nMinute < Minutes; ++nMinute) {

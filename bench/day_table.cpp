@@ -50,7 +50,8 @@ double threadCpuMs()
 }
 
 // CPU and wall-clock milliseconds of one run; the best of several.
-struct STimes {
+struct STimes
+{
     double dCpu = 1e12;
     double dWall = 1e12;
 
@@ -69,12 +70,11 @@ struct STimes {
 // The columns a 100-family unit's minute row carries, with plausible values.
 bool fillYear(QSqlDatabase db, int nSerialNr)
 {
-    static const char* const Statement =
-        "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, PRG, RED, HR, SC, CL, RA, A2, FSS, FSE, AFL, TET, HET, TOU, "
-        "HOU, CO2, TSU, TSC, TEH, PRS, OPH, FIH, DEI, RSSI, SWV, ES, EFN, ELN, ECO, VPE, VBY, VBA, VPS, TPE, TBY, "
-        "TBA, TPS, FSF, FEF, DIP, DIP2, FSC, FEC, CSU, CFA, NOCO2) VALUES (?, ?, 'aut', 'cmf', 'no', 1, 0, ?, 40, "
-        "60, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, -61, '2.25', 'ok', 0, 0, 0, 3, 0, 4, 5, 3, 0, 4, 5, 0, "
-        "0, 17, 2, 3, 4, ?, 2, 0);";
+    static const char* const Statement = "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, PRG, RED, HR, SC, CL, RA, A2, FSS, FSE, AFL, TET, HET, TOU, "
+                                         "HOU, CO2, TSU, TSC, TEH, PRS, OPH, FIH, DEI, RSSI, SWV, ES, EFN, ELN, ECO, VPE, VBY, VBA, VPS, TPE, TBY, "
+                                         "TBA, TPS, FSF, FEF, DIP, DIP2, FSC, FEC, CSU, CFA, NOCO2) VALUES (?, ?, 'aut', 'cmf', 'no', 1, 0, ?, 40, "
+                                         "60, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, -61, '2.25', 'ok', 0, 0, 0, 3, 0, 4, 5, 3, 0, 4, 5, 0, "
+                                         "0, 17, 2, 3, 4, ?, 2, 0);";
     QSqlQuery query(db);
     if (!db.transaction() || !query.prepare(QLatin1String(Statement)))
         return false;
@@ -83,29 +83,30 @@ bool fillYear(QSqlDatabase db, int nSerialNr)
         int i = 0;
         query.bindValue(i++, nStart + 60 * qint64(nMinute));
         query.bindValue(i++, nSerialNr);
-        query.bindValue(i++, 1 + nMinute / 180 % 4);                 // CL
-        query.bindValue(i++, 1200 + nMinute % 300);                  // FSS
-        query.bindValue(i++, 1180 + nMinute % 310);                  // FSE
-        query.bindValue(i++, 60 + nMinute / 180 % 4 * 15);           // AFL
-        query.bindValue(i++, 21.0 + (nMinute % 40) * 0.125);         // TET
-        query.bindValue(i++, 40 + nMinute % 20);                     // HET
-        query.bindValue(i++, 5.0 - (nMinute % 80) * 0.125);          // TOU
-        query.bindValue(i++, 70 + nMinute % 25);                     // HOU
-        query.bindValue(i++, 480 + nMinute % 600);                   // CO2
-        query.bindValue(i++, 18.5 + (nMinute % 30) * 0.125);         // TSU
-        query.bindValue(i++, 18.0 + (nMinute % 30) * 0.125);         // TSC
-        query.bindValue(i++, 9.5 - (nMinute % 50) * 0.125);          // TEH
-        query.bindValue(i++, 960 + nMinute % 40);                    // PRS
-        query.bindValue(i++, 5000 + nMinute / 60);                   // OPH
-        query.bindValue(i++, 1200 + nMinute / 60 % 2000);            // FIH
-        query.bindValue(i++, 100000 + nMinute * 6);                  // CSU
+        query.bindValue(i++, 1 + nMinute / 180 % 4);         // CL
+        query.bindValue(i++, 1200 + nMinute % 300);          // FSS
+        query.bindValue(i++, 1180 + nMinute % 310);          // FSE
+        query.bindValue(i++, 60 + nMinute / 180 % 4 * 15);   // AFL
+        query.bindValue(i++, 21.0 + (nMinute % 40) * 0.125); // TET
+        query.bindValue(i++, 40 + nMinute % 20);             // HET
+        query.bindValue(i++, 5.0 - (nMinute % 80) * 0.125);  // TOU
+        query.bindValue(i++, 70 + nMinute % 25);             // HOU
+        query.bindValue(i++, 480 + nMinute % 600);           // CO2
+        query.bindValue(i++, 18.5 + (nMinute % 30) * 0.125); // TSU
+        query.bindValue(i++, 18.0 + (nMinute % 30) * 0.125); // TSC
+        query.bindValue(i++, 9.5 - (nMinute % 50) * 0.125);  // TEH
+        query.bindValue(i++, 960 + nMinute % 40);            // PRS
+        query.bindValue(i++, 5000 + nMinute / 60);           // OPH
+        query.bindValue(i++, 1200 + nMinute / 60 % 2000);    // FIH
+        query.bindValue(i++, 100000 + nMinute * 6);          // CSU
         if (!query.exec())
             return false;
     }
     return db.commit();
 }
 
-struct SUnitA : CSelectedUnit {
+struct SUnitA : CSelectedUnit
+{
     int currentSerialNr(bool* pb70) const override
     {
         if (pb70)

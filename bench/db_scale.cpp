@@ -73,7 +73,8 @@ int fetchAll(QSqlQueryModel& model)
     return model.rowCount();
 }
 
-struct SFigures {
+struct SFigures
+{
     double dSerials;
     double dDays;
     double dDay;
@@ -113,11 +114,14 @@ void timePlainStatements(QSqlDatabase db)
     const double dSerials = bestMs(countRows(QStringLiteral("SELECT DISTINCT SNR FROM ValueLogs ORDER BY 1")));
     out() << "plain SELECT DISTINCT SNR: " << dSerials << " ms (" << nCount << " units)\n";
     const double dDays = bestMs(countRows(QStringLiteral(
-        "SELECT DISTINCT date(LogTimestamp,'unixepoch', 'localtime') FROM ValueLogs WHERE SNR = %1").arg(UnitA)));
+                                              "SELECT DISTINCT date(LogTimestamp,'unixepoch', 'localtime') FROM ValueLogs WHERE SNR = %1")
+                                              .arg(UnitA)));
     out() << "plain SELECT DISTINCT date(...) of A: " << dDays << " ms (" << nCount << " days)\n";
     const double dDay = bestMs(countRows(QStringLiteral(
-        "SELECT * FROM ValueLogs WHERE (date(LogTimestamp, 'unixepoch', 'localtime' )=date('%1') AND SNR=%2) "
-        "ORDER BY LogTimestamp ;").arg(FirstDay.addDays(180).toString(Qt::ISODate)).arg(UnitA)));
+                                             "SELECT * FROM ValueLogs WHERE (date(LogTimestamp, 'unixepoch', 'localtime' )=date('%1') AND SNR=%2) "
+                                             "ORDER BY LogTimestamp ;")
+                                             .arg(FirstDay.addDays(180).toString(Qt::ISODate))
+                                             .arg(UnitA)));
     out() << "plain day filter of A: " << dDay << " ms (" << nCount << " rows)\n";
     out().flush();
 }

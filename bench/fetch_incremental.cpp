@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qint64 kStart = 1770103900;   // 2026-02-03 07:31:40 UTC
+constexpr qint64 kStart = 1770103900; // 2026-02-03 07:31:40 UTC
 constexpr int kEntries = 2000;
 constexpr int kNewEntries = 10;
 constexpr int kQuarter = 900;

@@ -34,12 +34,13 @@ namespace {
 
 const int kRounds = 9;
 
-struct SUpload {
+struct SUpload
+{
     const char* name;
-    int system;             // CFlashImage::ESystem
-    int type;               // CPartitionTable::EPartType of the image
-    int runningSystem;      // the boot loader that runs meanwhile
-    bool slowMode;          // as the update sequence uploads it
+    int system;        // CFlashImage::ESystem
+    int type;          // CPartitionTable::EPartType of the image
+    int runningSystem; // the boot loader that runs meanwhile
+    bool slowMode;     // as the update sequence uploads it
 };
 
 const SUpload kUploads[] = {
@@ -147,7 +148,8 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&)
 {
 }
 
-struct SFigures {
+struct SFigures
+{
     qint64 bytes = 0;
     qint64 pauseMs = 0;
     std::vector<qint64> transferNs;

@@ -145,7 +145,8 @@ QProcess* startMonitor(CTestPrograms& programs, const QTemporaryDir& dir, const 
                                  monitorEnvironment(dir, nPollMs), dir.path());
     if (programs.waitForErrors(p, QLatin1String(kMonitorOk), 0, kConnectWaitMs))
         return p;
-    out() << "monitor: no connection\n" << programs.errors(p).right(2000) << '\n';
+    out() << "monitor: no connection\n"
+          << programs.errors(p).right(2000) << '\n';
     return nullptr;
 }
 
@@ -180,7 +181,8 @@ double watchIdle(int nSeconds)
         return -1;
     QProcess* p = rig.start({ QStringLiteral("watch"), QStringLiteral("-p"), rig.linkPath() });
     if (!rig.waitForOutput(p, QStringLiteral("connection: ok"), kConnectWaitMs)) {
-        out() << "watch: no connection\n" << rig.errors(p).right(2000) << '\n';
+        out() << "watch: no connection\n"
+              << rig.errors(p).right(2000) << '\n';
         return -1;
     }
     const FWait wait = [&rig, p](int nMs) { rig.waitForOutput(p, QStringLiteral("\x01never"), nMs); };
@@ -218,7 +220,8 @@ double monitorGrowth(int nPolls)
     if (!p)
         return -1;
     if (!waitForPolls(programs, p, unit, kWarmupPolls)) {
-        out() << "monitor (100 ms): no warm-up\n" << programs.errors(p).right(2000) << '\n';
+        out() << "monitor (100 ms): no warm-up\n"
+              << programs.errors(p).right(2000) << '\n';
         return -1;
     }
     const int nFirst = unit.simulator().receivedCount(kCurrentValuesMessage);

@@ -119,13 +119,12 @@ void fit(CGraphicsPlot& plot, double x0, double x1)
 double redrawMs(CGraphicsPlot& plot, double x0, double x1, int nRuns = 15)
 {
     int nRun = 0;
-    return bestMs(nRuns, [&] {
+    return bestMs(
+        nRuns, [&] {
         const double dShift = (nRun++ % 2) ? 1.0 : 0.0;
-        plot.setAxisScale(QwtPlot::xBottom, x0 + dShift, x1 + dShift);
-    }, [&] {
+        plot.setAxisScale(QwtPlot::xBottom, x0 + dShift, x1 + dShift); }, [&] {
         plot.replot();
-        plot.canvas()->repaint();
-    });
+        plot.canvas()->repaint(); });
 }
 
 // A plot of the bench's curve style holding the points as one plain Qwt curve.
@@ -162,7 +161,8 @@ int main(int argc, char* argv[])
         strStatement = query.lastQuery();
     }
     qint64 nRead = 0;
-    const double dReadMs = bestMs(5, [] {}, [&] {
+    const double dReadMs = bestMs(
+        5, [] {}, [&] {
         QSqlQuery query(db.database());
         query.setForwardOnly(true);
         query.exec(strStatement);
@@ -170,20 +170,19 @@ int main(int argc, char* argv[])
         while (query.next()) {
             nRead += query.value(0).toString().size();
             nRead += query.value(1).toDouble() > 0 ? 1 : 0;
-        }
-    });
+        } });
     out() << "forward-only read of the rows: " << dReadMs << " ms\n";
     out().flush();
 
     CGraphicsPlot plot;
     plot.registerUnit(strUnit, -10.0, 30.0);
     int nSegments = 0;
-    const double dAddMs = bestMs(5, [&] { plot.removeAll(); }, [&] {
+    const double dAddMs = bestMs(
+        5, [&] { plot.removeAll(); }, [&] {
         QSqlQuery query;
         db.setupQuery(query, Unit, CDataDict::TM_ValueLogs, 0);
         CGraphicsCurveLoader::addCurves(query, DDF_ExtractTemp, -1, plot);
-        plot.updateAxis(QwtPlot::yLeft);
-    });
+        plot.updateAxis(QwtPlot::yLeft); });
     const CGraphicsFieldCurves* pField = plot.fieldCurves(CDataDict::instance()->text(DDF_ExtractTemp, CDataDict::TextAbbreviation));
     if (!pField)
         return 1;

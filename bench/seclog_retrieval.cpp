@@ -32,7 +32,7 @@ namespace {
 
 const int kEntries = 2000;
 const int kPage = 10;
-const int kOldest = 717;            // the ring's end falls inside the read
+const int kOldest = 717; // the ring's end falls inside the read
 const int kRuns = 5;
 
 QByteArray wireOf(const QByteArray& data, bool ack = false)
@@ -146,8 +146,8 @@ private:
 
 struct SRun
 {
-    qint64 deviceNs = 0;    // the device object's exchanges, entries appended
-    qint64 rawNs = 0;       // the same exchanges, raw
+    qint64 deviceNs = 0; // the device object's exchanges, entries appended
+    qint64 rawNs = 0;    // the same exchanges, raw
     int exchanges = 0;
     std::vector<qint64> deviceExchangeNs;
     std::vector<qint64> rawExchangeNs;

@@ -48,11 +48,13 @@ bool fillHistory(QSqlDatabase db, int nSerialNr)
 {
     const qint64 nEnd = QDateTime::currentSecsSinceEpoch() / 60 * 60;
     const QString strStatement = QStringLiteral(
-        "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, CL, TET, HET, TOU, HOU, CO2, NOCO2, TSU, TEH, AFL, FSS, FSE, OPH, FIH) "
-        "WITH RECURSIVE m(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM m WHERE i < %1) "
-        "SELECT %2 - 60 * i, %3, 'cmf', 3, 20.5 + (i % 1440) / 720.0, 40 + i % 17, 5.0 - (i % 1440) / 144.0, "
-        "70 + i % 11, 400 + (i * 7) % 600, 0, 19.0, 8.5, 60, 1320, 1340, 17520 - i / 60, 1450 - i / 60 FROM m;")
-                                       .arg(HistoryMinutes - 1).arg(nEnd).arg(nSerialNr);
+                                     "INSERT INTO ValueLogs (LogTimestamp, SNR, OM, CL, TET, HET, TOU, HOU, CO2, NOCO2, TSU, TEH, AFL, FSS, FSE, OPH, FIH) "
+                                     "WITH RECURSIVE m(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM m WHERE i < %1) "
+                                     "SELECT %2 - 60 * i, %3, 'cmf', 3, 20.5 + (i % 1440) / 720.0, 40 + i % 17, 5.0 - (i % 1440) / 144.0, "
+                                     "70 + i % 11, 400 + (i * 7) % 600, 0, 19.0, 8.5, 60, 1320, 1340, 17520 - i / 60, 1450 - i / 60 FROM m;")
+                                     .arg(HistoryMinutes - 1)
+                                     .arg(nEnd)
+                                     .arg(nSerialNr);
     QSqlQuery query(db);
     if (!db.transaction() || !query.exec(strStatement)) {
         out() << "history: " << query.lastError().text() << '\n';
@@ -92,7 +94,8 @@ double timeStart(const QString& strDataHome, const QString& strTmp)
     }
     process.end();
     if (dMs < 0)
-        out() << "no shown frame; the program said:\n" << QString::fromUtf8(errors.right(2000)) << '\n';
+        out() << "no shown frame; the program said:\n"
+              << QString::fromUtf8(errors.right(2000)) << '\n';
     return dMs;
 }
 

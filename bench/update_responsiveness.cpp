@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "update_responsiveness: the simulator did not start\n");
         return 1;
     }
-    rig.setTransferPauses(CFanBase::STransferPauses{ 750, 2000, 20 });
+    rig.setTransferPauses(CFanBase::STransferPauses { 750, 2000, 20 });
     CMainDialogNew* dialog = rig.openDialog(SUpdateOptions());
     dialog->show();
     if (rig.controller()->state() != CUpdateRules::ST_Ready) {

@@ -8,12 +8,12 @@ QString CAlertListing::eventLine(const SUnitAlert& alert)
 
 QJsonObject CAlertListing::json(const SUnitAlert& alert)
 {
-    QJsonObject object{ { QStringLiteral("id"), alert.id() },
-                        { QStringLiteral("severity"), SUnitAlert::severityId(alert.severity) },
-                        { QStringLiteral("text"), alert.strText },
-                        { QStringLiteral("detail"), alert.strDetail },
-                        { QStringLiteral("began"), alert.began.toUTC().toString(Qt::ISODate) },
-                        { QStringLiteral("serialNumber"), alert.nSerialNr } };
+    QJsonObject object { { QStringLiteral("id"), alert.id() },
+                         { QStringLiteral("severity"), SUnitAlert::severityId(alert.severity) },
+                         { QStringLiteral("text"), alert.strText },
+                         { QStringLiteral("detail"), alert.strDetail },
+                         { QStringLiteral("began"), alert.began.toUTC().toString(Qt::ISODate) },
+                         { QStringLiteral("serialNumber"), alert.nSerialNr } };
     if (!alert.isActive())
         object.insert(QStringLiteral("ended"), alert.ended.toUTC().toString(Qt::ISODate));
     return object;

@@ -12,7 +12,11 @@ class QCommandLineParser;
 class CCtlCommand
 {
 public:
-    enum ECommonOption { CO_Port = 1, CO_Json = 2, CO_Database = 4 };
+    enum ECommonOption {
+        CO_Port = 1,
+        CO_Json = 2,
+        CO_Database = 4
+    };
 
     virtual ~CCtlCommand() = default;
 
@@ -22,7 +26,7 @@ public:
     // ECommonOption bits.
     virtual int commonOptions() const = 0;
     // The command's own options and positional arguments.
-    virtual void addOptions(QCommandLineParser&) {}
+    virtual void addOptions(QCommandLineParser&) { }
     // Runs the parsed command; returns the exit code (ECtlExitCode).
     virtual int run(const QCommandLineParser& parser, CCtlContext& context) = 0;
 };

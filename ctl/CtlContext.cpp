@@ -27,9 +27,8 @@ CCtlContext::CCtlContext(CCtlOutput& out)
 
 CSerialPortEnumerator* CCtlContext::makeEnumerator(QObject* parent)
 {
-    CSerialPortEnumerator* pEnumerator =
-        portSource ? new CSerialPortEnumerator(portSource, CSerialPortEnumerator::DEFAULT_POLL_MS, parent)
-                   : new CSerialPortEnumerator(parent);
+    CSerialPortEnumerator* pEnumerator = portSource ? new CSerialPortEnumerator(portSource, CSerialPortEnumerator::DEFAULT_POLL_MS, parent)
+                                                    : new CSerialPortEnumerator(parent);
     if (!portPath.isEmpty())
         pEnumerator->setUnitPortPaths({ portPath });
     return pEnumerator;

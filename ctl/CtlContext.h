@@ -16,7 +16,8 @@ class CLogTables;
 class CCtlDBMessenger : public CDBMessenger
 {
 public:
-    explicit CCtlDBMessenger(CCtlOutput& out) : m_Out(out) {}
+    explicit CCtlDBMessenger(CCtlOutput& out)
+        : m_Out(out) { }
     void warning(const QString& strText) override;
     void critical(const QString& strText) override;
     bool anyMessage() const { return m_bAny; }

@@ -33,8 +33,7 @@ inline constexpr SCtlExitCodeInfo kCtlExitCodes[] = {
     { EX_Usage, QT_TRANSLATE_NOOP("CCtlExitCode", "bad arguments") },
     { EX_NoUnit, QT_TRANSLATE_NOOP("CCtlExitCode", "no unit found on the serial ports") },
     { EX_NoAnswer, QT_TRANSLATE_NOOP("CCtlExitCode", "the unit did not answer") },
-    { EX_Locked, QT_TRANSLATE_NOOP("CCtlExitCode",
-                                   "another program holds the unit or its port (named where it can be found)") },
+    { EX_Locked, QT_TRANSLATE_NOOP("CCtlExitCode", "another program holds the unit or its port (named where it can be found)") },
     { EX_BadFile, QT_TRANSLATE_NOOP("CCtlExitCode", "a file could not be read or its content was refused") },
     { EX_PortNotOpened, QT_TRANSLATE_NOOP("CCtlExitCode", "the unit's port was found but would not open") },
 };

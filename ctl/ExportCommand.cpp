@@ -109,7 +109,7 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         return out.fail(EX_Usage, tr("export: name one CSV file to write."));
     request.strFile = files.first();
     const QString strTable = parser.value(QLatin1String(kTable)).toLower();
-    const QStringList tableNames{ QStringLiteral("quarter"), QStringLiteral("day"), QStringLiteral("month") };
+    const QStringList tableNames { QStringLiteral("quarter"), QStringLiteral("day"), QStringLiteral("month") };
     if (strTable == QLatin1String("minute"))
         request.nTable = T_Minute;
     else if (tableNames.contains(strTable))
@@ -128,8 +128,7 @@ int CExportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
         const bool bTo = pOption == kTo;
         const QDateTime time = parseTime(parser.value(QLatin1String(pOption)), bTo);
         if (!time.isValid())
-            return out.fail(EX_Usage, tr("export: --%1 takes a day (YYYY-MM-DD) or an ISO 8601 time.")
-                                          .arg(QLatin1String(pOption)));
+            return out.fail(EX_Usage, tr("export: --%1 takes a day (YYYY-MM-DD) or an ISO 8601 time.").arg(QLatin1String(pOption)));
         (bTo ? request.to : request.from) = time;
     }
 

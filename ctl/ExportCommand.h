@@ -17,14 +17,20 @@ class CExportCommand : public CCtlCommand
     Q_DECLARE_TR_FUNCTIONS(CExportCommand)
 
 public:
-    enum ETable { T_Minute = -1, T_Quarter = 0, T_Day = 1, T_Month = 2 };
+    enum ETable {
+        T_Minute = -1,
+        T_Quarter = 0,
+        T_Day = 1,
+        T_Month = 2
+    };
 
-    struct SRequest {
+    struct SRequest
+    {
         int nTable = T_Minute;
         EFamily family = FAM_100;
-        int nSerialNr = -1;       // -1: all units
-        QDateTime from;           // invalid: no lower bound
-        QDateTime to;             // invalid: no upper bound (excluded)
+        int nSerialNr = -1; // -1: all units
+        QDateTime from;     // invalid: no lower bound
+        QDateTime to;       // invalid: no upper bound (excluded)
         QString strFile;
     };
 

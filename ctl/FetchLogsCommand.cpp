@@ -131,15 +131,20 @@ QStringList CFetchLogsCommand::lines(const QList<SSpanResult>& results)
         case CSecLogRetrieval::RR_ReadFailed:
             list << tr("%1: reading failed after %2 records read, %3 rows written; the next fetch-logs goes on "
                        "from there")
-                        .arg(strLabel).arg(r.report.nRecordsRead).arg(r.report.nRowsWritten);
+                        .arg(strLabel)
+                        .arg(r.report.nRecordsRead)
+                        .arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_StoreFailed:
             list << tr("%1: a row could not be written; %2 rows written before it")
-                        .arg(strLabel).arg(r.report.nRowsWritten);
+                        .arg(strLabel)
+                        .arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_Stopped:
             list << tr("%1: stopped after %2 records read, %3 rows written")
-                        .arg(strLabel).arg(r.report.nRecordsRead).arg(r.report.nRowsWritten);
+                        .arg(strLabel)
+                        .arg(r.report.nRecordsRead)
+                        .arg(r.report.nRowsWritten);
             continue;
         case CSecLogRetrieval::RR_Done:
             break;
@@ -162,13 +167,13 @@ QJsonArray CFetchLogsCommand::json(const QList<SSpanResult>& results)
 {
     QJsonArray array;
     for (const SSpanResult& r : results) {
-        QJsonObject object{ { QStringLiteral("span"), spanName(r.nSpan) },
-                            { QStringLiteral("result"), resultText(r.result) },
-                            { QStringLiteral("capacity"), r.report.nCapacity },
-                            { QStringLiteral("used"), r.report.nUsed },
-                            { QStringLiteral("recordsRead"), r.report.nRecordsRead },
-                            { QStringLiteral("rowsWritten"), r.report.nRowsWritten },
-                            { QStringLiteral("incremental"), r.report.bIncremental } };
+        QJsonObject object { { QStringLiteral("span"), spanName(r.nSpan) },
+                             { QStringLiteral("result"), resultText(r.result) },
+                             { QStringLiteral("capacity"), r.report.nCapacity },
+                             { QStringLiteral("used"), r.report.nUsed },
+                             { QStringLiteral("recordsRead"), r.report.nRecordsRead },
+                             { QStringLiteral("rowsWritten"), r.report.nRowsWritten },
+                             { QStringLiteral("incremental"), r.report.bIncremental } };
         if (!r.report.strFullReason.isEmpty())
             object.insert(QStringLiteral("fullReadReason"), r.report.strFullReason);
         array.append(object);
@@ -218,8 +223,7 @@ int CFetchLogsCommand::run(const QCommandLineParser& parser, CCtlContext& contex
 
     // From here a signal stops between pages; what was stored is said.
     CCtlContext::startDone();
-    const QList<SSpanResult> results =
-        fetch(context, unit.device(), unit.serialNumber(), spans, parser.isSet(QLatin1String(kFull)), nowSecs);
+    const QList<SSpanResult> results = fetch(context, unit.device(), unit.serialNumber(), spans, parser.isSet(QLatin1String(kFull)), nowSecs);
     if (out.json())
         out.json(json(results));
     else

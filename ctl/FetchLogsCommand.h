@@ -21,7 +21,8 @@ class CFetchLogsCommand : public CCtlCommand
     Q_DECLARE_TR_FUNCTIONS(CFetchLogsCommand)
 
 public:
-    struct SSpanResult {
+    struct SSpanResult
+    {
         int nSpan = 0;
         CSecLogRetrieval::EResult result = CSecLogRetrieval::RR_Done;
         CSecLogRetrieval::SReport report;

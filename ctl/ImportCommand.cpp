@@ -17,7 +17,9 @@ const char* const kSerial = "serial";
 class CSerialOption : public CSerialNrQuestion
 {
 public:
-    CSerialOption(CCtlOutput& out, int nSerialNr) : m_Out(out), m_nSerialNr(nSerialNr) {}
+    CSerialOption(CCtlOutput& out, int nSerialNr)
+        : m_Out(out)
+        , m_nSerialNr(nSerialNr) { }
     int askSerialNr() override
     {
         if (m_nSerialNr < 0)
@@ -69,11 +71,9 @@ int CImportCommand::run(const QCommandLineParser& parser, CCtlContext& context)
     const bool bImported = import.importFile(files.first(), nullptr);
     // The reason has been told through the messenger already.
     if (!bImported && import.databaseFailed())
-        return out.fail(EX_Failed, tr("import: nothing was imported from %1: the log database refused the rows.")
-                                       .arg(files.first()));
+        return out.fail(EX_Failed, tr("import: nothing was imported from %1: the log database refused the rows.").arg(files.first()));
     if (!bImported)
         return out.fail(EX_BadFile, tr("import: nothing was imported from %1.").arg(files.first()));
-    out.message(tr("%1 imported. %2").arg(files.first(),
-                                          CDBImportData::summaryText(import.newRows(), import.existingRows())));
+    out.message(tr("%1 imported. %2").arg(files.first(), CDBImportData::summaryText(import.newRows(), import.existingRows())));
     return EX_Ok;
 }

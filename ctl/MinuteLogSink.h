@@ -21,7 +21,7 @@ public:
                    const QDateTime& started = QDateTime::currentDateTime());
 
     void onPoll(const SUnitPoll& poll) override;
-    void onConnectionState(int, int, bool) override {}
+    void onConnectionState(int, int, bool) override { }
 
     int rowsWritten() const { return m_nRows; }
     bool lastWriteFailed() const { return m_bLastFailed; }

@@ -11,7 +11,8 @@
 
 namespace {
 
-struct SEntity {
+struct SEntity
+{
     const char* pszComponent;
     const char* pszKey;
     QString strName;
@@ -23,15 +24,15 @@ struct SEntity {
 MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, const SFamilyInfo& family, const QString& strPrefix)
 {
     // Home Assistant joins these to the device of the value sensors by its identifier.
-    const QJsonObject device{ { QStringLiteral("identifiers"), QJsonArray{ QStringLiteral("zyvent_%1").arg(nSerialNr) } } };
+    const QJsonObject device { { QStringLiteral("identifiers"), QJsonArray { QStringLiteral("zyvent_%1").arg(nSerialNr) } } };
     // As the value sensors: the watcher runs and the unit answers.
-    const QJsonArray availability{
-        QJsonObject{ { QStringLiteral("topic"), CMqttTopics::availability(strPrefix, nSerialNr) } },
-        QJsonObject{ { QStringLiteral("topic"), CMqttTopics::connection(strPrefix, nSerialNr) },
-                     { QStringLiteral("value_template"),
-                       QStringLiteral("{{ 'online' if value == 'ok' else 'offline' }}") } },
+    const QJsonArray availability {
+        QJsonObject { { QStringLiteral("topic"), CMqttTopics::availability(strPrefix, nSerialNr) } },
+        QJsonObject { { QStringLiteral("topic"), CMqttTopics::connection(strPrefix, nSerialNr) },
+                      { QStringLiteral("value_template"),
+                        QStringLiteral("{{ 'online' if value == 'ok' else 'offline' }}") } },
     };
-    QList<SEntity> entities{
+    QList<SEntity> entities {
         { "binary_sensor", FilterChangeDue, tr("Filter change due"), false },
         { "binary_sensor", UnitFault, tr("Unit fault"), false },
         { "sensor", FaultText, tr("Fault"), false },
@@ -49,14 +50,14 @@ MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, const SFamilyInfo& 
         const QString strKey = QLatin1String(entity.pszKey);
         const QString strComponent = QLatin1String(entity.pszComponent);
         const QString strId = CMqttTopics::objectId(nSerialNr, strKey);
-        QJsonObject config{
+        QJsonObject config {
             { QStringLiteral("name"), entity.strName },
             { QStringLiteral("unique_id"), strId },
             { QStringLiteral("object_id"), strId },
             { QStringLiteral("availability"), availability },
             { QStringLiteral("availability_mode"), QStringLiteral("all") },
             { QStringLiteral("device"), device },
-            { QStringLiteral("origin"), QJsonObject{ { QStringLiteral("name"), QStringLiteral("zyventctl") } } },
+            { QStringLiteral("origin"), QJsonObject { { QStringLiteral("name"), QStringLiteral("zyventctl") } } },
         };
         if (entity.bDiagnostic) {
             config.insert(QStringLiteral("entity_category"), QStringLiteral("diagnostic"));
@@ -77,8 +78,8 @@ MqttMessageList CMqttAlertDiscovery::messages(int nSerialNr, const SFamilyInfo& 
             config.insert(QStringLiteral("unit_of_measurement"), QStringLiteral("h"));
             config.insert(QStringLiteral("state_class"), QStringLiteral("total_increasing"));
         }
-        list.append(SMqttMessage{ CMqttTopics::discovery(strComponent, nSerialNr, strKey),
-                                  QJsonDocument(config).toJson(QJsonDocument::Compact), true });
+        list.append(SMqttMessage { CMqttTopics::discovery(strComponent, nSerialNr, strKey),
+                                   QJsonDocument(config).toJson(QJsonDocument::Compact), true });
     }
     return list;
 }

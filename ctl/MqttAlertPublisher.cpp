@@ -30,19 +30,19 @@ void CMqttAlertPublisher::send(const QString& strTopic, const QByteArray& payloa
 
 QByteArray CMqttAlertPublisher::alertsPayload(const CUnitAlerts& rule)
 {
-    QJsonObject object{ { QLatin1String(D::FilterChangeDue), false },
-                        { QLatin1String(D::UnitFault), false },
-                        { QStringLiteral("unit_lost"), false },
-                        { QLatin1String(D::FaultText), QString() } };
+    QJsonObject object { { QLatin1String(D::FilterChangeDue), false },
+                         { QLatin1String(D::UnitFault), false },
+                         { QStringLiteral("unit_lost"), false },
+                         { QLatin1String(D::FaultText), QString() } };
     QJsonArray list;
     for (const SUnitAlert& alert : rule.active()) {
         object.insert(alert.id(), true);
         if (alert.kind == SUnitAlert::AK_UnitFault)
             object.insert(QLatin1String(D::FaultText), alert.strDetail);
-        list.append(QJsonObject{ { QStringLiteral("id"), alert.id() },
-                                 { QStringLiteral("severity"), SUnitAlert::severityId(alert.severity) },
-                                 { QStringLiteral("text"), alert.strText },
-                                 { QStringLiteral("began"), alert.began.toUTC().toString(Qt::ISODate) } });
+        list.append(QJsonObject { { QStringLiteral("id"), alert.id() },
+                                  { QStringLiteral("severity"), SUnitAlert::severityId(alert.severity) },
+                                  { QStringLiteral("text"), alert.strText },
+                                  { QStringLiteral("began"), alert.began.toUTC().toString(Qt::ISODate) } });
     }
     object.insert(QStringLiteral("alerts"), list);
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -74,7 +74,7 @@ void CMqttAlertPublisher::onPoll(const SUnitPoll& poll)
             send(message.strTopic, message.payload);
     }
 
-    QJsonObject diagnostics{ { QLatin1String(D::OperatingHours), poll.nOperatingHours } };
+    QJsonObject diagnostics { { QLatin1String(D::OperatingHours), poll.nOperatingHours } };
     if (poll.value(DDF_FilterHours).isValid())
         diagnostics.insert(QLatin1String(D::FilterHours), poll.nFilterHours);
     // Only versions the unit itself reported, and only its own.

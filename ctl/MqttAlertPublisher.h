@@ -30,7 +30,7 @@ public:
                         QObject* parent = nullptr);
 
     void onPoll(const SUnitPoll& poll) override;
-    void onConnectionState(int, int, bool) override {}
+    void onConnectionState(int, int, bool) override { }
     void onAlert(const SUnitAlert& alert);
     void onIdentified(int nSerialNr, bool bFamily70, const QString& strBootloaderVer,
                       const QString& strApplicationVer, const QString& strWifiVer);

@@ -41,7 +41,8 @@ void CMqttClient::start()
     connect(m_pLink, &CMqttLink::signalFinished, m_pThread, &QThread::quit, Qt::DirectConnection);
     m_pThread->start();
     CMqttLink* pLink = m_pLink;
-    QMetaObject::invokeMethod(m_pLink, [pLink] { pLink->start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pLink, [pLink] { pLink->start(); }, Qt::QueuedConnection);
 }
 
 void CMqttClient::publish(const QString& strTopic, const QByteArray& payload, bool bRetain)
@@ -52,8 +53,9 @@ void CMqttClient::publish(const QString& strTopic, const QByteArray& payload, bo
     if (!m_pLink || !m_bConnected)
         return;
     CMqttLink* pLink = m_pLink;
-    QMetaObject::invokeMethod(m_pLink, [pLink, strTopic, payload, bRetain] { pLink->publish(strTopic, payload, bRetain); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pLink, [pLink, strTopic, payload, bRetain] { pLink->publish(strTopic, payload, bRetain); },
+        Qt::QueuedConnection);
 }
 
 void CMqttClient::setWill(const QString& strTopic, const QByteArray& payload)
@@ -63,8 +65,9 @@ void CMqttClient::setWill(const QString& strTopic, const QByteArray& payload)
     // The link reconnects to hand the will over; signalConnected follows.
     m_bConnected = false;
     CMqttLink* pLink = m_pLink;
-    QMetaObject::invokeMethod(m_pLink, [pLink, strTopic, payload] { pLink->setWill(strTopic, payload); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pLink, [pLink, strTopic, payload] { pLink->setWill(strTopic, payload); },
+        Qt::QueuedConnection);
 }
 
 bool CMqttClient::stop(int nTimeoutMs)
@@ -72,7 +75,8 @@ bool CMqttClient::stop(int nTimeoutMs)
     if (!m_pThread)
         return true;
     CMqttLink* pLink = m_pLink;
-    QMetaObject::invokeMethod(m_pLink, [pLink] { pLink->finish(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_pLink, [pLink] { pLink->finish(); }, Qt::QueuedConnection);
     if (!m_pThread->wait(static_cast<unsigned long>(qMax(0, nTimeoutMs)))) {
         qDebug() << "CMqttClient::stop: the network thread did not end within" << nTimeoutMs << "ms";
         // Still in use by the blocked thread: neither may go before the process.

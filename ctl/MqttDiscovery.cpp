@@ -37,8 +37,8 @@ MqttMessageList CMqttDiscovery::messages(const SUnitPoll& poll, const QString& s
     const CDataDict* pDict = CDataDict::instance();
     const int nSerialNr = poll.nSerialNr;
     const QString strSerial = QString::number(nSerialNr);
-    const QJsonObject device{
-        { QStringLiteral("identifiers"), QJsonArray{ QStringLiteral("zyvent_%1").arg(nSerialNr) } },
+    const QJsonObject device {
+        { QStringLiteral("identifiers"), QJsonArray { QStringLiteral("zyvent_%1").arg(nSerialNr) } },
         { QStringLiteral("name"), QStringLiteral("%1 %2").arg(poll.familyName(), strSerial) },
         { QStringLiteral("model"), poll.familyName() },
         { QStringLiteral("serial_number"), strSerial },
@@ -47,18 +47,18 @@ MqttMessageList CMqttDiscovery::messages(const SUnitPoll& poll, const QString& s
     };
     // Both must hold: the watcher runs (its will says "offline" when it
     // dies) and the unit answers it.
-    const QJsonArray availability{
-        QJsonObject{ { QStringLiteral("topic"), CMqttTopics::availability(strPrefix, nSerialNr) } },
-        QJsonObject{ { QStringLiteral("topic"), CMqttTopics::connection(strPrefix, nSerialNr) },
-                     { QStringLiteral("value_template"),
-                       QStringLiteral("{{ 'online' if value == 'ok' else 'offline' }}") } },
+    const QJsonArray availability {
+        QJsonObject { { QStringLiteral("topic"), CMqttTopics::availability(strPrefix, nSerialNr) } },
+        QJsonObject { { QStringLiteral("topic"), CMqttTopics::connection(strPrefix, nSerialNr) },
+                      { QStringLiteral("value_template"),
+                        QStringLiteral("{{ 'online' if value == 'ok' else 'offline' }}") } },
     };
     MqttMessageList list;
     for (const CValueListing::SItem& item : CValueListing::items(poll)) {
         if (!pDict->isCurve(item.nField))
             continue;
         const QString strId = CMqttTopics::objectId(nSerialNr, item.strColumn);
-        QJsonObject config{
+        QJsonObject config {
             { QStringLiteral("name"), item.strDescription.isEmpty() ? item.strAbbreviation : item.strDescription },
             { QStringLiteral("unique_id"), strId },
             { QStringLiteral("state_topic"), CMqttTopics::state(strPrefix, nSerialNr) },
@@ -69,15 +69,15 @@ MqttMessageList CMqttDiscovery::messages(const SUnitPoll& poll, const QString& s
             { QStringLiteral("availability"), availability },
             { QStringLiteral("availability_mode"), QStringLiteral("all") },
             { QStringLiteral("device"), device },
-            { QStringLiteral("origin"), QJsonObject{ { QStringLiteral("name"), QStringLiteral("zyventctl") } } },
+            { QStringLiteral("origin"), QJsonObject { { QStringLiteral("name"), QStringLiteral("zyventctl") } } },
         };
         if (!item.strUnit.isEmpty())
             config.insert(QStringLiteral("unit_of_measurement"), item.strUnit);
         const QString strClass = deviceClass(item.nField);
         if (!strClass.isEmpty())
             config.insert(QStringLiteral("device_class"), strClass);
-        list.append(SMqttMessage{ CMqttTopics::discovery(nSerialNr, item.strColumn),
-                                  QJsonDocument(config).toJson(QJsonDocument::Compact), true });
+        list.append(SMqttMessage { CMqttTopics::discovery(nSerialNr, item.strColumn),
+                                   QJsonDocument(config).toJson(QJsonDocument::Compact), true });
     }
     return list;
 }

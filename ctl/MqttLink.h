@@ -54,10 +54,10 @@ signals:
 private:
     enum EState {
         ST_Idle,
-        ST_Connecting,    // CONNECT sent, waiting for the broker's answer
+        ST_Connecting, // CONNECT sent, waiting for the broker's answer
         ST_Connected,
-        ST_Waiting,       // until the next attempt
-        ST_Reconnecting,  // clean disconnect, then a new attempt at once (new will)
+        ST_Waiting,      // until the next attempt
+        ST_Reconnecting, // clean disconnect, then a new attempt at once (new will)
         ST_Finishing,
         ST_Finished
     };
@@ -87,13 +87,13 @@ private:
     EState m_eState = ST_Idle;
     QSocketNotifier* m_pReadNotifier = nullptr;
     QSocketNotifier* m_pWriteNotifier = nullptr;
-    QTimer* m_pMiscTimer = nullptr;     // keep-alive and resends, once a second
+    QTimer* m_pMiscTimer = nullptr; // keep-alive and resends, once a second
     QTimer* m_pRetryTimer = nullptr;
-    QTimer* m_pFinishTimer = nullptr;   // a clean disconnect that does not complete
+    QTimer* m_pFinishTimer = nullptr; // a clean disconnect that does not complete
     int m_nRetryMs = 0;
-    QString m_strRefusal;               // the broker's answer to the last CONNECT, if it refused
+    QString m_strRefusal; // the broker's answer to the last CONNECT, if it refused
     int m_nDisconnectCode = 0;
-    QString m_strLibraryError;          // the library's last error line (TLS details)
+    QString m_strLibraryError; // the library's last error line (TLS details)
     QByteArray m_WillTopic;
     QByteArray m_WillPayload;
 };

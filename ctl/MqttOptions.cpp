@@ -52,7 +52,7 @@ bool CMqttOptions::parseBroker(const QString& strText, QString& strHost, int& nP
         strHost = strText.section(QLatin1Char(':'), 0, 0);
         strPort = strText.section(QLatin1Char(':'), 1);
     } else {
-        strHost = strText;     // a name, an IPv4 address or a bare IPv6 address
+        strHost = strText; // a name, an IPv4 address or a bare IPv6 address
     }
     if (strHost.trimmed().isEmpty() || strHost.contains(QLatin1Char(' ')))
         return false;
@@ -69,9 +69,9 @@ bool CMqttOptions::parseBroker(const QString& strText, QString& strHost, int& nP
 bool CMqttOptions::isValidPrefix(const QString& strPrefix)
 {
     return !strPrefix.isEmpty() && !strPrefix.contains(QLatin1Char('+')) && !strPrefix.contains(QLatin1Char('#'))
-           && !strPrefix.contains(QChar(0)) && !strPrefix.startsWith(QLatin1Char('/'))
-           && !strPrefix.endsWith(QLatin1Char('/')) && !strPrefix.startsWith(QLatin1Char('$'))
-           && !strPrefix.contains(QStringLiteral("//"));
+        && !strPrefix.contains(QChar(0)) && !strPrefix.startsWith(QLatin1Char('/'))
+        && !strPrefix.endsWith(QLatin1Char('/')) && !strPrefix.startsWith(QLatin1Char('$'))
+        && !strPrefix.contains(QStringLiteral("//"));
 }
 
 bool CMqttOptions::parseRetry(const QByteArray& value, int& nFirstMs, int& nMaxMs)
@@ -113,8 +113,7 @@ bool CMqttOptions::read(const QCommandLineParser& parser, SMqttSettings& setting
             return fail(EX_BadFile, tr("watch: the CA file %1 cannot be read.").arg(settings.strCaFile));
     }
     if (!parseBroker(parser.value(QLatin1String(kMqtt)), settings.strHost, settings.nPort))
-        return fail(EX_Usage, tr("watch: --mqtt takes HOST or HOST:PORT (port 1 to 65535), not '%1'.")
-                                  .arg(parser.value(QLatin1String(kMqtt))));
+        return fail(EX_Usage, tr("watch: --mqtt takes HOST or HOST:PORT (port 1 to 65535), not '%1'.").arg(parser.value(QLatin1String(kMqtt))));
     if (parser.isSet(QLatin1String(kPrefix))) {
         settings.strPrefix = parser.value(QLatin1String(kPrefix));
         if (!isValidPrefix(settings.strPrefix))
@@ -133,7 +132,6 @@ bool CMqttOptions::read(const QCommandLineParser& parser, SMqttSettings& setting
     }
     const QByteArray retry = qgetenv(RetryVariable);
     if (!retry.isEmpty() && !parseRetry(retry, settings.nRetryFirstMs, settings.nRetryMaxMs))
-        return fail(EX_Usage, tr("watch: %1 takes FIRST,MAX in milliseconds, not '%2'.")
-                                  .arg(QLatin1String(RetryVariable), QString::fromLocal8Bit(retry)));
+        return fail(EX_Usage, tr("watch: %1 takes FIRST,MAX in milliseconds, not '%2'.").arg(QLatin1String(RetryVariable), QString::fromLocal8Bit(retry)));
     return true;
 }

@@ -11,9 +11,9 @@ struct SMqttSettings
 {
     QString strHost;
     int nPort = 1883;
-    QString strUser;            // empty: no user name and no password
-    QByteArray password;        // from the password file, never from the command line
-    QString strCaFile;          // empty: plain TCP; otherwise TLS with this CA
+    QString strUser;     // empty: no user name and no password
+    QByteArray password; // from the password file, never from the command line
+    QString strCaFile;   // empty: plain TCP; otherwise TLS with this CA
     QString strPrefix = QStringLiteral("zyvent");
     int nKeepAliveSeconds = 30;
     // After a failed attempt or a lost connection the next attempt waits

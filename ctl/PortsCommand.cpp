@@ -18,7 +18,7 @@ QList<CPortsCommand::SPort> CPortsCommand::ports(CCtlContext& context)
     const QString strUnit = CSerialPortEnumerator::unitPortName(infos);
     QList<SPort> list;
     for (const SSerialPortInfo& info : infos)
-        list.append(SPort{ info, !strUnit.isEmpty() && info.portName == strUnit });
+        list.append(SPort { info, !strUnit.isEmpty() && info.portName == strUnit });
     return list;
 }
 
@@ -37,8 +37,8 @@ QStringList CPortsCommand::lines(const QList<SPort>& ports)
         nWidth = qMax(nWidth, port.info.portName.size());
     for (const SPort& port : ports) {
         const QString strIds = port.info.vendorID || port.info.productID
-                                   ? usbId(port.info.vendorID) + QLatin1Char(':') + usbId(port.info.productID)
-                                   : QStringLiteral("-        ");
+            ? usbId(port.info.vendorID) + QLatin1Char(':') + usbId(port.info.productID)
+            : QStringLiteral("-        ");
         QString strLine = QStringLiteral("%1  %2").arg(port.info.portName, -nWidth).arg(strIds);
         if (port.bUnit)
             strLine += QStringLiteral("  ") + tr("<- Zyvent unit");
@@ -51,10 +51,10 @@ QJsonArray CPortsCommand::json(const QList<SPort>& ports)
 {
     QJsonArray array;
     for (const SPort& port : ports) {
-        array.append(QJsonObject{ { QStringLiteral("port"), port.info.portName },
-                                  { QStringLiteral("vendorId"), usbId(port.info.vendorID) },
-                                  { QStringLiteral("productId"), usbId(port.info.productID) },
-                                  { QStringLiteral("unit"), port.bUnit } });
+        array.append(QJsonObject { { QStringLiteral("port"), port.info.portName },
+                                   { QStringLiteral("vendorId"), usbId(port.info.vendorID) },
+                                   { QStringLiteral("productId"), usbId(port.info.productID) },
+                                   { QStringLiteral("unit"), port.bUnit } });
     }
     return array;
 }

@@ -17,7 +17,8 @@ class CPortsCommand : public CCtlCommand
     Q_DECLARE_TR_FUNCTIONS(CPortsCommand)
 
 public:
-    struct SPort {
+    struct SPort
+    {
         SSerialPortInfo info;
         bool bUnit = false;
     };

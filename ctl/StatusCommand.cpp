@@ -65,8 +65,7 @@ int CStatusCommand::readOnce(CCtlContext& context, const SMainObjectConfig& conf
                              strFailure = CCtlContext::portNotOpenedText(strPortName);
                              nResult = EX_PortNotOpened;
                          } else {
-                             strFailure =
-                                 tr("The port %1 is in use by another program: %2.").arg(strPortName, strHolder);
+                             strFailure = tr("The port %1 is in use by another program: %2.").arg(strPortName, strHolder);
                              nResult = EX_Locked;
                          }
                          loop.quit();

@@ -44,7 +44,7 @@ void CUpdateCommand::addOptions(QCommandLineParser& parser)
 
 QJsonObject CUpdateCommand::decisions(const CUpdateController& c)
 {
-    return QJsonObject{
+    return QJsonObject {
         { QStringLiteral("family"), c.familyName() },
         { QStringLiteral("serialNumber"), double(c.serialNumber()) },
         { QStringLiteral("runningSystem"), c.runningSystem() },
@@ -226,7 +226,7 @@ int CUpdateCommand::run(const QCommandLineParser& parser, CCtlContext& context)
 
     const int nState = controller.state();
     const bool bReady = nState == CUpdateRules::ST_Ready
-                        || (nState == CUpdateRules::ST_SerialNeeded && controller.serialEntryValue() != 0);
+        || (nState == CUpdateRules::ST_SerialNeeded && controller.serialEntryValue() != 0);
     if (nState == CUpdateRules::ST_UpToDate) {
         out.line(controller.statusText().simplified());
         return EX_Ok;

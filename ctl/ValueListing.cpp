@@ -15,9 +15,9 @@ QList<CValueListing::SItem> CValueListing::items(const SUnitPoll& poll)
         const QString strColumn = pDict->text(nField, CDataDict::TextColumn);
         if (!value.isValid() || strColumn.isEmpty())
             continue;
-        list.append(SItem{ nField, strColumn, pDict->text(nField, CDataDict::TextDescription),
-                           pDict->text(nField, CDataDict::TextAbbreviation), pDict->text(nField, CDataDict::TextUnit),
-                           poll.isMarker(nField) ? QVariant() : value });
+        list.append(SItem { nField, strColumn, pDict->text(nField, CDataDict::TextDescription),
+                            pDict->text(nField, CDataDict::TextAbbreviation), pDict->text(nField, CDataDict::TextUnit),
+                            poll.isMarker(nField) ? QVariant() : value });
     }
     return list;
 }

@@ -16,13 +16,14 @@ class CValueListing
     Q_DECLARE_TR_FUNCTIONS(CValueListing)
 
 public:
-    struct SItem {
+    struct SItem
+    {
         int nField;
         QString strColumn;
         QString strDescription;
         QString strAbbreviation;
         QString strUnit;
-        QVariant value;     // null: the unit could not read it (the poll holds a marker)
+        QVariant value; // null: the unit could not read it (the poll holds a marker)
     };
 
     static QList<SItem> items(const SUnitPoll& poll);

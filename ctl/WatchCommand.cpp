@@ -33,8 +33,8 @@ constexpr int kMqttStopMs = 1000;
 // One line of the --json stream: what happened, when (UTC), and its fields.
 QJsonObject eventObject(const char* pszEvent, std::initializer_list<QPair<QString, QJsonValue>> fields)
 {
-    QJsonObject object{ { QStringLiteral("event"), QLatin1String(pszEvent) },
-                        { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) } };
+    QJsonObject object { { QStringLiteral("event"), QLatin1String(pszEvent) },
+                         { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate) } };
     for (const auto& field : fields)
         object.insert(field.first, field.second);
     return object;
@@ -69,10 +69,7 @@ void CWatchPrinter::onConnectionState(int nState, int nSerialNr, bool bFamily70)
         m_strPortFailure.clear();
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_Out.json()) {
-        m_Out.json(eventObject("connection", { { QStringLiteral("state"), nState },
-                                               { QStringLiteral("stateText"), stateText(nState) },
-                                               { QStringLiteral("serialNumber"), nSerialNr },
-                                               { QStringLiteral("family70"), bFamily70 } }),
+        m_Out.json(eventObject("connection", { { QStringLiteral("state"), nState }, { QStringLiteral("stateText"), stateText(nState) }, { QStringLiteral("serialNumber"), nSerialNr }, { QStringLiteral("family70"), bFamily70 } }),
                    true);
         return;
     }
@@ -97,10 +94,9 @@ void CWatchPrinter::onPortUnavailable(const QString& strPort, const QString& str
         return;
     m_strPortFailure = strFailure;
     const QString strTime = QDateTime::currentDateTime().toString(Qt::ISODate);
-    const QString strText =
-        strHolder.isEmpty()
-            ? tr("%1 the port %2 cannot be opened; trying again").arg(strTime, strPort)
-            : tr("%1 the port %2 is in use by another program: %3; trying again").arg(strTime, strPort, strHolder);
+    const QString strText = strHolder.isEmpty()
+        ? tr("%1 the port %2 cannot be opened; trying again").arg(strTime, strPort)
+        : tr("%1 the port %2 is in use by another program: %3; trying again").arg(strTime, strPort, strHolder);
     if (m_Out.json()) {
         QJsonObject object = eventObject("port-unavailable", { { QStringLiteral("port"), strPort } });
         if (!strHolder.isEmpty())
@@ -118,8 +114,7 @@ void CWatchPrinter::onBrokerConnected(const QString& strBroker)
         return;
     m_bBrokerConnected = true;
     if (m_Out.json()) {
-        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker },
-                                         { QStringLiteral("connected"), true } }),
+        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker }, { QStringLiteral("connected"), true } }),
                    true);
         return;
     }
@@ -133,9 +128,7 @@ void CWatchPrinter::onBrokerFailed(const QString& strBroker, const QString& strR
         return;
     m_strBrokerFailure = strReason;
     if (m_Out.json())
-        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker },
-                                         { QStringLiteral("connected"), false },
-                                         { QStringLiteral("reason"), strReason } }),
+        m_Out.json(eventObject("mqtt", { { QStringLiteral("broker"), strBroker }, { QStringLiteral("connected"), false }, { QStringLiteral("reason"), strReason } }),
                    true);
     m_Out.message(bLost ? tr("zyventctl: MQTT broker %1: connection lost (%2); reconnecting, the minute log goes on.")
                               .arg(strBroker, strReason)
@@ -235,8 +228,7 @@ int CWatchCommand::run(const QCommandLineParser& parser, CCtlContext& context)
                          &CMqttAlertPublisher::onIdentified);
     }
     if (!out.json()) {
-        out.line(tr("%1 watching; polls every %2 s").arg(QDateTime::currentDateTime().toString(Qt::ISODate))
-                     .arg(config.nPollPeriodMs / 1000.0));
+        out.line(tr("%1 watching; polls every %2 s").arg(QDateTime::currentDateTime().toString(Qt::ISODate)).arg(config.nPollPeriodMs / 1000.0));
         if (pMqtt)
             out.line(tr("%1 publishing to MQTT broker %2 under %3/SERIAL once the unit is identified")
                          .arg(QDateTime::currentDateTime().toString(Qt::ISODate), mqttSettings.brokerText(),

@@ -16,7 +16,8 @@ class CWatchPrinter : public CWatchSink
     Q_DECLARE_TR_FUNCTIONS(CWatchPrinter)
 
 public:
-    explicit CWatchPrinter(CCtlOutput& out) : m_Out(out) {}
+    explicit CWatchPrinter(CCtlOutput& out)
+        : m_Out(out) { }
 
     void onPoll(const SUnitPoll& poll) override;
     void onConnectionState(int nState, int nSerialNr, bool bFamily70) override;
@@ -36,7 +37,7 @@ private:
     CCtlOutput& m_Out;
     bool m_bBrokerConnected = false;
     QString m_strBrokerFailure;
-    QString m_strPortFailure;   // port and holder last told
+    QString m_strPortFailure; // port and holder last told
 };
 
 // zyventctl watch: the monitor's supervisor without windows. Polls the unit

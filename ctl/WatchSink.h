@@ -19,10 +19,10 @@ public:
     // communication error, 3 ok); nSerialNr -1 while no unit is identified.
     virtual void onConnectionState(int nState, int nSerialNr, bool bFamily70) = 0;
     // The port the supervisor follows; empty when the unit is gone.
-    virtual void onPortChanged(const QString&) {}
+    virtual void onPortChanged(const QString&) { }
     // The port could not be opened (tried again at every poll period);
     // strHolder names the program holding it, empty when none is known.
-    virtual void onPortUnavailable(const QString&, const QString&) {}
+    virtual void onPortUnavailable(const QString&, const QString&) { }
 };
 
 #endif // WATCHSINK_H

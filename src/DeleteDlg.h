@@ -16,7 +16,11 @@ class CDeleteDlg : public QDialog
     Q_OBJECT
 
 public:
-    enum EResult { RESULT_CANCEL = 0, RESULT_DELETE_SELECTED = 1, RESULT_DELETE_ALL = 100 };
+    enum EResult {
+        RESULT_CANCEL = 0,
+        RESULT_DELETE_SELECTED = 1,
+        RESULT_DELETE_ALL = 100
+    };
 
     CDeleteDlg(QWidget* parent, int nSerialNr);
     ~CDeleteDlg() override;

@@ -47,15 +47,15 @@ void CDesktopNotifier::onAlert(const SUnitAlert& alert)
     }
     QDBusMessage notify = QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(Path),
                                                          QLatin1String(kInterface), QStringLiteral("Notify"));
-    const QVariantMap hints{ { QStringLiteral("urgency"), QVariant::fromValue(urgency(alert.severity)) },
-                             { QStringLiteral("desktop-entry"), QStringLiteral("zyvent-connect") } };
+    const QVariantMap hints { { QStringLiteral("urgency"), QVariant::fromValue(urgency(alert.severity)) },
+                              { QStringLiteral("desktop-entry"), QStringLiteral("zyvent-connect") } };
     const QString strBody = tr("Unit %1, since %2")
                                 .arg(alert.nSerialNr)
                                 .arg(QLocale().toString(alert.began, QLocale::ShortFormat));
     // "default" is the click on the notification itself.
     notify << QStringLiteral("Zyvent-Connect") << m_Ids.value(alert.kind, 0u) << QStringLiteral("zyvent-connect")
            << alert.strText << strBody
-           << QStringList{ QStringLiteral("default"), tr("Show overview") } << hints << qint32(-1);
+           << QStringList { QStringLiteral("default"), tr("Show overview") } << hints << qint32(-1);
     auto* pWatcher = new QDBusPendingCallWatcher(m_Bus.asyncCall(notify), this);
     const int nKind = alert.kind;
     connect(pWatcher, &QDBusPendingCallWatcher::finished, this,

@@ -39,7 +39,7 @@ private:
     void onNotified(QDBusPendingCallWatcher* pWatcher, int nKind);
 
     QDBusConnection m_Bus;
-    QHash<int, uint> m_Ids;     // alert kind -> the service's id of its notification
+    QHash<int, uint> m_Ids; // alert kind -> the service's id of its notification
 };
 
 #endif // DESKTOPNOTIFIER_H

@@ -8,7 +8,7 @@ CDetailedInfoTab70::CDetailedInfoTab70(QWidget* parent)
     : CDetailedInfoTabBase(parent)
 {
     Ui::CDetailedInfoTab& ui = *m_pUi;
-    for (QWidget* pWidget : std::initializer_list<QWidget*>{
+    for (QWidget* pWidget : std::initializer_list<QWidget*> {
              ui.LabelFanSupplyRPM, ui.LabelFanSupplyRPM_Abbr, ui.EditFanSupplyRPM, ui.LabelFanSupplyRPM_Unit,
              ui.LabelDeicing, ui.LabelDeicing_Abbr, ui.CheckBoxDeicing,
              // The plus family sends no filter-full flags.
@@ -20,7 +20,7 @@ CDetailedInfoTab70::CDetailedInfoTab70(QWidget* parent)
              ui.LabelMinimumVentilation_Unit,
              ui.LabelFilterHours, ui.LabelFilterHours_Abbr, ui.EditFilterHours,
              ui.RadioDefrostBypass, ui.LabelDefrostBypass_Abbr, ui.RadioSupplyCondensing,
-             ui.LabelSupplyCondensing_Abbr})
+             ui.LabelSupplyCondensing_Abbr })
         pWidget->hide();
 
     // With the colon every other row's label has.

@@ -43,10 +43,14 @@ void CDetailedInfoTabBase::bindDictionaryTexts()
     m_pUi->GroupBoxProgram->setTitle(pDict->text(DDF_Program, CDataDict::TextDescription));
     m_pUi->GroupBoxReduction->setTitle(pDict->text(DDF_ReductionReason, CDataDict::TextDescription));
 
-    enum EMode { M_Text, M_Abbreviation, M_Unit };
+    enum EMode {
+        M_Text,
+        M_Abbreviation,
+        M_Unit
+    };
     const QLatin1String abbrSuffix("_Abbr"), unitSuffix("_Unit"), labelPrefix("Label"), radioPrefix("Radio");
 
-    for (QGroupBox* pGroup : {m_pUi->GroupBoxEdits, m_pUi->GroupBoxProgram, m_pUi->GroupBoxReduction}) {
+    for (QGroupBox* pGroup : { m_pUi->GroupBoxEdits, m_pUi->GroupBoxProgram, m_pUi->GroupBoxReduction }) {
         QLayout* pLayout = pGroup->layout();
         if (!pLayout)
             break;
@@ -134,14 +138,15 @@ void CDetailedInfoTabBase::showIdentity(int nSerialNr, const QString& strHWVer, 
 void CDetailedInfoTabBase::showProgram(int nProgramField)
 {
     const Ui::CDetailedInfoTab& ui = *m_pUi;
-    const struct {
+    const struct
+    {
         QRadioButton* pButton;
         int nField;
-    } programs[] = {{ui.RadioMinAir, DDF_MinAir},
-                    {ui.RadioRelDry, DDF_RelDry},
-                    {ui.RadioAbsDry, DDF_AbsDry},
-                    {ui.RadioCool, DDF_Cool},
-                    {ui.RadioVenCO2, DDF_VenCO2}};
+    } programs[] = { { ui.RadioMinAir, DDF_MinAir },
+                     { ui.RadioRelDry, DDF_RelDry },
+                     { ui.RadioAbsDry, DDF_AbsDry },
+                     { ui.RadioCool, DDF_Cool },
+                     { ui.RadioVenCO2, DDF_VenCO2 } };
     for (const auto& program : programs)
         setRadioChecked(program.pButton, program.nField == nProgramField);
 }

@@ -11,7 +11,8 @@ class CExportFileDialogs
 {
 public:
     // What the save dialog opens with.
-    struct SSaveDialog {
+    struct SSaveDialog
+    {
         QString strCaption;
         QStringList nameFilters;
         QString strFileName;      // preselected when not empty

@@ -36,7 +36,7 @@ protected:
     void run() override;
 
 private:
-    std::atomic<CMainObject*> m_pMainObject{nullptr};
+    std::atomic<CMainObject*> m_pMainObject { nullptr };
     // The start-up latch: released by run once the supervisor exists.
     QSemaphore m_Created;
     bool m_bFlag;

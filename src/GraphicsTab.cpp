@@ -22,7 +22,8 @@ namespace {
 const char* const FitIcon = ":/Pixmaps/Resources/FitGraphics.png";
 
 // The secondary logs in drawing order: span code and check box.
-struct SSecLog {
+struct SSecLog
+{
     int nSpan;
     QCheckBox* Ui::CGraphicsTab::*pBox;
 };
@@ -128,8 +129,8 @@ CGraphicsCurvePicker* CGraphicsTab::curvePicker() const
 // cannot be unticked.
 void CGraphicsTab::updateLogBoxes()
 {
-    const QList<QCheckBox*> boxes{ m_pUi->m_pCb1_4HourLog, m_pUi->m_pCbMinuteLog, m_pUi->m_pCbMonthLog,
-                                   m_pUi->m_pCbDayLog };
+    const QList<QCheckBox*> boxes { m_pUi->m_pCb1_4HourLog, m_pUi->m_pCbMinuteLog, m_pUi->m_pCbMonthLog,
+                                    m_pUi->m_pCbDayLog };
     int nTicked = 0;
     for (const QCheckBox* pBox : boxes)
         nTicked += pBox->isChecked() ? 1 : 0;
@@ -159,8 +160,7 @@ void CGraphicsTab::onCurveAdded(int nDataDictField)
         db.setupQuery(query, nSerialNr, m_b70 ? CDataDict::TM_ValueLogs70 : CDataDict::TM_ValueLogs, 0);
         const bool bAdded = CGraphicsCurveLoader::addCurves(query, nDataDictField, -1, *pPlot);
         // A single field opens on its newest stretch of minute values.
-        const CGraphicsFieldCurves* pField =
-            pPlot->fieldCurves(CDataDict::instance()->text(nDataDictField, CDataDict::TextAbbreviation));
+        const CGraphicsFieldCurves* pField = pPlot->fieldCurves(CDataDict::instance()->text(nDataDictField, CDataDict::TextAbbreviation));
         if (bAdded && pPlot->fieldCount() == 1 && pField) {
             const QList<CGraphicsFieldCurves::SSegment> minutes = pField->segments(-1);
             if (!minutes.isEmpty())

@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-std::atomic<bool> wifiDataPolled{false};
+std::atomic<bool> wifiDataPolled { false };
 
 namespace {
 
@@ -103,7 +103,7 @@ bool CMainObject::identify(SHLP_IdentData& ident)
         return false;
     if (CFanFamily::adopt(m_pFan, ident)) {
         setUpDeviceObject();
-        m_nPollCounter = 0;     // the new object has not read the counters yet
+        m_nPollCounter = 0; // the new object has not read the counters yet
     }
     m_nSerialNr = int(ident.m_SerialNr);
     m_strHWVer = QStringLiteral("%1").arg(ident.m_BoardVersion);

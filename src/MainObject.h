@@ -38,7 +38,7 @@ class CMainObject : public QObject
 public:
     enum EConnectionState {
         CS_NotConnected = 0,
-        CS_WaitingForResponse = 1,  // part of the type and its display; never reported
+        CS_WaitingForResponse = 1, // part of the type and its display; never reported
         CS_CommunicationError = 2,
         CS_Ok = 3
     };
@@ -133,14 +133,14 @@ private:
     int wifiSignal();
     bool stopRequested() const;
 
-    std::unique_ptr<CFanBase> m_pFan;       // never null; owned, lives in this thread
+    std::unique_ptr<CFanBase> m_pFan; // never null; owned, lives in this thread
     EConnectionState m_eConnectionState = CS_NotConnected;
     QTimer* m_pTimer;
-    int m_nSerialNr = -1;                   // -1 while no unit is identified
+    int m_nSerialNr = -1; // -1 while no unit is identified
     QString m_strHWVer;
     QString m_strBootlVer;
     QString m_strAppVer;
-    int m_nPollCounter = 0;                 // 0 to 5; the counters are read at 0
+    int m_nPollCounter = 0; // 0 to 5; the counters are read at 0
     int m_nAppVersionMajor = 0;
     int m_nAppVersionMinor = 0;
 

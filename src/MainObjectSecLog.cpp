@@ -41,8 +41,7 @@ void CMainObject::retrieveSecLog(CLogging::EMaxTimeSpan secLogType)
         m_nSecLogResumeSpans = 0;
     }
     const int nSpanBit = 1 << int(secLogType);
-    const CSecLogRetrieval::EMode mode =
-        (m_nSecLogResumeSpans & nSpanBit) ? CSecLogRetrieval::RM_Incremental : CSecLogRetrieval::RM_Full;
+    const CSecLogRetrieval::EMode mode = (m_nSecLogResumeSpans & nSpanBit) ? CSecLogRetrieval::RM_Incremental : CSecLogRetrieval::RM_Full;
 
     CSecLogRetrieval retrieval(m_pFan.get(), m_nSerialNr, setup);
     const CSecLogRetrieval::EResult result = retrieval.run(int(secLogType), mode);

@@ -134,7 +134,7 @@ void CMainWindow::placeOnScreen()
     QScreen* pPrimary = QGuiApplication::primaryScreen();
     if (!pPrimary)
         return;
-    QVector<QRect> areas{ pPrimary->availableGeometry() };
+    QVector<QRect> areas { pPrimary->availableGeometry() };
     for (QScreen* pScreen : QGuiApplication::screens()) {
         if (pScreen != pPrimary)
             areas << pScreen->availableGeometry();

@@ -149,7 +149,7 @@ private:
     CMyGraphicsView* m_pView;
     QString m_strComPort;
     bool m_bSelectSerialPending = false;
-    QString m_strPortFailure;   // port and holder last told
+    QString m_strPortFailure; // port and holder last told
     CMainObject& m_mainObject;
     CLogTables& m_tables;
     CSerialPortEnumerator* m_pEnumerator;

@@ -117,10 +117,9 @@ void CMainWindow::onExport()
         return;
     }
     const QString strTitle = titleOf(page);
-    const QString strFileName =
-        askExportFileName(tr("File name for exporting '%1'").arg(strTitle), csvNameFilters(),
-                          CMainWindowPages::exportFileName(strTitle), QLatin1String(ExportSuffix),
-                          m_Setup.pExportDialogs);
+    const QString strFileName = askExportFileName(tr("File name for exporting '%1'").arg(strTitle), csvNameFilters(),
+                                                  CMainWindowPages::exportFileName(strTitle), QLatin1String(ExportSuffix),
+                                                  m_Setup.pExportDialogs);
     if (strFileName.isEmpty())
         return;
 

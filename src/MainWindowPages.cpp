@@ -7,7 +7,7 @@ CMainWindowPages::CMainWindowPages(bool bServicePage)
 
 QVector<CMainWindowPages::EPage> CMainWindowPages::order(bool b70) const
 {
-    QVector<EPage> pages{ PG_Overview, PG_DetailedInfo, PG_Graphics, PG_MinuteLog, PG_QuarterHour, PG_Day, PG_Month };
+    QVector<EPage> pages { PG_Overview, PG_DetailedInfo, PG_Graphics, PG_MinuteLog, PG_QuarterHour, PG_Day, PG_Month };
     if (!b70) {
         if (m_bServicePage)
             pages << PG_Service;
@@ -28,7 +28,7 @@ int CMainWindowPages::indexOf(EPage page, bool b70) const
 
 QVector<CMainWindowPages::EPage> CMainWindowPages::retrievalPages() const
 {
-    QVector<EPage> pages{ PG_QuarterHour, PG_Day, PG_Month };
+    QVector<EPage> pages { PG_QuarterHour, PG_Day, PG_Month };
     if (m_bServicePage)
         pages << PG_Service;
     return pages;
@@ -36,7 +36,7 @@ QVector<CMainWindowPages::EPage> CMainWindowPages::retrievalPages() const
 
 QVector<CMainWindowPages::EPage> CMainWindowPages::exportPages() const
 {
-    return QVector<EPage>{ PG_MinuteLog } + retrievalPages();
+    return QVector<EPage> { PG_MinuteLog } + retrievalPages();
 }
 
 CMainWindowPages::EPage CMainWindowPages::secLogPage(int nSpan)

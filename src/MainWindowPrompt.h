@@ -12,7 +12,10 @@ class QWidget;
 class CMainWindowPrompt
 {
 public:
-    enum EIcon { MI_Information, MI_Warning };
+    enum EIcon {
+        MI_Information,
+        MI_Warning
+    };
 
     // What the import's file dialog opens with.
     struct SOpenDialog

@@ -80,7 +80,7 @@ QString CMonitorAlerts::summary() const
     case CMainObject::CS_CommunicationError: strConnection = tr("communication error"); break;
     default: strConnection = tr("not connected"); break;
     }
-    QStringList lines{ QStringLiteral("Zyvent-Connect") };
+    QStringList lines { QStringLiteral("Zyvent-Connect") };
     if (m_nSerialNr >= 0)
         lines << QStringLiteral("%1 %2: %3")
                      .arg(m_b70 ? QStringLiteral("Zyvent plus") : QStringLiteral("Zyvent100"))

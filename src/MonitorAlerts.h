@@ -21,7 +21,12 @@ class CMonitorAlerts : public QObject
 
 public:
     // What the tray icon's light shows, worst first wins.
-    enum ELight { L_NotConnected, L_Ok, L_Warning, L_Fault };
+    enum ELight {
+        L_NotConnected,
+        L_Ok,
+        L_Warning,
+        L_Fault
+    };
 
     explicit CMonitorAlerts(CMainObject* pSupervisor, int nLostAfterMs = CUnitAlerts::DefaultLostAfterMs,
                             QObject* parent = nullptr);

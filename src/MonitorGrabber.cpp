@@ -107,7 +107,7 @@ void CMonitorGrabber::buildTour()
         // The counters come with the toolbar button, as the page says.
         m_Steps << [this] {
             if (!m_pWindow->showPage(CMainWindowPages::PG_Service))
-                return true;   // a 70-family unit has no service page
+                return true; // a 70-family unit has no service page
             if (auto* pButton = m_pWindow->findChild<QAbstractButton*>(QStringLiteral("buttonRetrieveSecLog")))
                 pButton->click();
             return true;

@@ -38,7 +38,7 @@ public:
     static QString pageName(CMainWindowPages::EPage page);
 
 private:
-    using FStep = std::function<bool()>;  // true: done, go on with the next step
+    using FStep = std::function<bool()>; // true: done, go on with the next step
 
     void buildTour();
     void next();
@@ -53,7 +53,7 @@ private:
     QTimer* m_pTimer;
     QVector<FStep> m_Steps;
     int m_nValueSets = 0;
-    int m_nRetrieving = -1;     // the span asked for, until its retrieval ends
+    int m_nRetrieving = -1; // the span asked for, until its retrieval ends
     bool m_bRetrievalEnded = false;
     QElapsedTimer m_MinuteWait;
 };

@@ -16,7 +16,10 @@ struct SLampState
 class COverviewLampRules
 {
 public:
-    enum EFilterSide { FS_Extract, FS_Supply };
+    enum EFilterSide {
+        FS_Extract,
+        FS_Supply
+    };
 
     // Dark without a sensor; otherwise by ppm: up to 999, 1699, 2499, above.
     static int co2Lamp(int nCO2, bool bNoSensor);
@@ -41,7 +44,8 @@ public:
 class CFilterSettling
 {
 public:
-    explicit CFilterSettling(COverviewLampRules::EFilterSide side) : m_Side(side) {}
+    explicit CFilterSettling(COverviewLampRules::EFilterSide side)
+        : m_Side(side) { }
 
     SLampState update(int nFanFlow, int nRPM);
     // A new port: count and highest speed start again; the flow key stays.

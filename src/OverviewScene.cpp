@@ -11,63 +11,63 @@
 #include <QLabel>
 
 const COverviewSceneBase::SBox COverviewScene::s_Boxes[COverviewSceneState::BOX_Count] = {
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Outdoor"), 0, 170, 130, 125, 7},
-    {BT_Value, nullptr, 0, 115, 180, 100, 2},
-    {BT_Unit, nullptr, DDF_OutdoorTemp, 225, 180, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_OutdoorTemp, 280, 180, 125, 1},
-    {BT_Value, nullptr, 0, 115, 240, 100, 2},
-    {BT_Unit, nullptr, DDF_OutdoorHum, 225, 240, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_OutdoorHum, 280, 240, 125, 1},
-    {BT_Value, nullptr, 0, 115, 300, 100, 2},
-    {BT_Unit, nullptr, DDF_OutdoorHumAbs, 225, 300, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Exhaust"), 0, 170, 760, 125, 7},
-    {BT_Value, nullptr, 0, 115, 810, 100, 3},
-    {BT_Unit, nullptr, DDF_ExhaustTemp, 225, 810, 120, 0},
-    {BT_Abbreviation, nullptr, DDF_ExhaustTemp, 280, 810, 125, 1},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "2nd room"), 0, 715, 0, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Heat"), 0, 810, 375, 125, 9},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "recovery"), 0, 810, 405, 125, 9},
-    {BT_Value, nullptr, 0, 810, 450, 100, 4},
-    {BT_Unit, nullptr, DDF_RecoveryWatt, 920, 450, 125, 0},
-    {BT_Value, nullptr, 0, 810, 510, 100, 4},
-    {BT_Unit, nullptr, DDF_RecoveryPercent, 920, 510, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity recovery 1"), 0, 810, 580, 125, 9},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity recovery 2"), 0, 810, 610, 125, 9},
-    {BT_Value, nullptr, 0, 810, 655, 135, 8},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "2nd room"), 0, 715, 940, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Extract"), 0, 1245, 70, 125, 7},
-    {BT_Value, nullptr, 0, 1050, 120, 100, 5},
-    {BT_Unit, nullptr, DDF_ExtractTemp, 1160, 120, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_ExtractTemp, 1245, 120, 125, 1},
-    {BT_Value, nullptr, 0, 1050, 180, 100, 5},
-    {BT_Unit, nullptr, DDF_ExtractHum, 1160, 180, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_ExtractHum, 1245, 180, 125, 1},
-    {BT_Value, nullptr, 0, 1050, 240, 100, 5},
-    {BT_Unit, nullptr, DDF_ExtractHumAbs, 1160, 240, 125, 0},
-    {BT_Value, nullptr, 0, 1050, 300, 100, 5},
-    {BT_Unit, nullptr, DDF_CO2, 1160, 300, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_CO2, 1245, 300, 125, 1},
-    {BT_Value, nullptr, 0, 1050, 360, 100, 5},
-    {BT_Unit, nullptr, DDF_ExtractAirFlow, 1160, 360, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_ExtractAirFlow, 1245, 360, 125, 1},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Filter"), 0, 1540, 120, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "WiFi"), 0, 1540, 455, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity"), 0, 1540, 180, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "CO2"), 0, 1540, 300, 125, 0},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Supply"), 0, 1245, 750, 125, 7},
-    {BT_Value, nullptr, 0, 1050, 800, 100, 6},
-    {BT_Unit, nullptr, DDF_SupplyTempVirt, 1160, 800, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_SupplyTempVirt, 1245, 800, 125, 1},
-    {BT_Value, nullptr, 0, 1050, 860, 100, 6},
-    {BT_Unit, nullptr, DDF_SupplyAirFlow, 1160, 860, 125, 0},
-    {BT_Abbreviation, nullptr, DDF_SupplyAirFlow, 1245, 860, 125, 1},
-    {BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Filter"), 0, 1540, 800, 125, 0},
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Outdoor"), 0, 170, 130, 125, 7 },
+    { BT_Value, nullptr, 0, 115, 180, 100, 2 },
+    { BT_Unit, nullptr, DDF_OutdoorTemp, 225, 180, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_OutdoorTemp, 280, 180, 125, 1 },
+    { BT_Value, nullptr, 0, 115, 240, 100, 2 },
+    { BT_Unit, nullptr, DDF_OutdoorHum, 225, 240, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_OutdoorHum, 280, 240, 125, 1 },
+    { BT_Value, nullptr, 0, 115, 300, 100, 2 },
+    { BT_Unit, nullptr, DDF_OutdoorHumAbs, 225, 300, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Exhaust"), 0, 170, 760, 125, 7 },
+    { BT_Value, nullptr, 0, 115, 810, 100, 3 },
+    { BT_Unit, nullptr, DDF_ExhaustTemp, 225, 810, 120, 0 },
+    { BT_Abbreviation, nullptr, DDF_ExhaustTemp, 280, 810, 125, 1 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "2nd room"), 0, 715, 0, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Heat"), 0, 810, 375, 125, 9 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "recovery"), 0, 810, 405, 125, 9 },
+    { BT_Value, nullptr, 0, 810, 450, 100, 4 },
+    { BT_Unit, nullptr, DDF_RecoveryWatt, 920, 450, 125, 0 },
+    { BT_Value, nullptr, 0, 810, 510, 100, 4 },
+    { BT_Unit, nullptr, DDF_RecoveryPercent, 920, 510, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity recovery 1"), 0, 810, 580, 125, 9 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity recovery 2"), 0, 810, 610, 125, 9 },
+    { BT_Value, nullptr, 0, 810, 655, 135, 8 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "2nd room"), 0, 715, 940, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Extract"), 0, 1245, 70, 125, 7 },
+    { BT_Value, nullptr, 0, 1050, 120, 100, 5 },
+    { BT_Unit, nullptr, DDF_ExtractTemp, 1160, 120, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_ExtractTemp, 1245, 120, 125, 1 },
+    { BT_Value, nullptr, 0, 1050, 180, 100, 5 },
+    { BT_Unit, nullptr, DDF_ExtractHum, 1160, 180, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_ExtractHum, 1245, 180, 125, 1 },
+    { BT_Value, nullptr, 0, 1050, 240, 100, 5 },
+    { BT_Unit, nullptr, DDF_ExtractHumAbs, 1160, 240, 125, 0 },
+    { BT_Value, nullptr, 0, 1050, 300, 100, 5 },
+    { BT_Unit, nullptr, DDF_CO2, 1160, 300, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_CO2, 1245, 300, 125, 1 },
+    { BT_Value, nullptr, 0, 1050, 360, 100, 5 },
+    { BT_Unit, nullptr, DDF_ExtractAirFlow, 1160, 360, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_ExtractAirFlow, 1245, 360, 125, 1 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Filter"), 0, 1540, 120, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "WiFi"), 0, 1540, 455, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Humidity"), 0, 1540, 180, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "CO2"), 0, 1540, 300, 125, 0 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Supply"), 0, 1245, 750, 125, 7 },
+    { BT_Value, nullptr, 0, 1050, 800, 100, 6 },
+    { BT_Unit, nullptr, DDF_SupplyTempVirt, 1160, 800, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_SupplyTempVirt, 1245, 800, 125, 1 },
+    { BT_Value, nullptr, 0, 1050, 860, 100, 6 },
+    { BT_Unit, nullptr, DDF_SupplyAirFlow, 1160, 860, 125, 0 },
+    { BT_Abbreviation, nullptr, DDF_SupplyAirFlow, 1245, 860, 125, 1 },
+    { BT_Text, QT_TRANSLATE_NOOP("COverviewScene", "Filter"), 0, 1540, 800, 125, 0 },
 };
 
 namespace {
 
 // Bars in the order of COverviewSceneState::EBar, with their rows.
-const int kBarY[COverviewSceneState::BAR_Count] = {120, 800, 300, 180, 455};
+const int kBarY[COverviewSceneState::BAR_Count] = { 120, 800, 300, 180, 455 };
 
 // The message keys are replaced by the translation files, whose texts end
 // in a placeholder for the link to the maker's retrofit page; where no file
@@ -111,10 +111,11 @@ COverviewScene::COverviewScene(QObject* parent, CPagePrompt* pPrompt, const std:
     // Each button stands right of what it explains: the CO2 bar's name, and
     // the state box of the humidity recovery (the caption above it is longer
     // in German than the room the picture leaves beside it).
-    const struct {
+    const struct
+    {
         GraphicsSvgButton* pButton;
         QPointF pos;
-    } buttons[] = {{m_pBtnCO2Info, QPointF(1612, 302)}, {m_pBtnEnthalpyInfo, QPointF(955, 657)}};
+    } buttons[] = { { m_pBtnCO2Info, QPointF(1612, 302) }, { m_pBtnEnthalpyInfo, QPointF(955, 657) } };
     for (const auto& button : buttons) {
         button.pButton->setScale(0.05);
         button.pButton->setPos(button.pos);
@@ -137,9 +138,9 @@ void COverviewScene::setCurrentValues(const CFanValues& values, int nSerialNr, i
 
     for (auto it = m_State.texts().cbegin(); it != m_State.texts().cend(); ++it)
         setBoxText(it.key(), it.value());
-    for (int nBox : {COverviewSceneState::BOX_RecoveryPercent, COverviewSceneState::BOX_RecoveryPercentUnit,
-                     COverviewSceneState::BOX_HumRecoveryCaption1, COverviewSceneState::BOX_HumRecoveryCaption2,
-                     COverviewSceneState::BOX_HumRecoveryState})
+    for (int nBox : { COverviewSceneState::BOX_RecoveryPercent, COverviewSceneState::BOX_RecoveryPercentUnit,
+                      COverviewSceneState::BOX_HumRecoveryCaption1, COverviewSceneState::BOX_HumRecoveryCaption2,
+                      COverviewSceneState::BOX_HumRecoveryState })
         m_labels.at(nBox)->setVisible(m_State.isBoxVisible(nBox));
     m_pBtnEnthalpyInfo->setVisible(m_State.isEnthalpyInfoVisible());
     m_pBtnCO2Info->setVisible(m_State.isCO2InfoVisible());

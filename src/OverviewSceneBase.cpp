@@ -15,10 +15,9 @@
 namespace {
 
 // Framed boxes differ only in their fill and the colour of their frame.
-const char* const kFrameTemplate =
-    "background-color: %1;font-size       : 30px;font-weight     : bold;color           : rgb(16, 16, 16);"
-    "padding-top     : 0px;padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
-    "border-style    : solid;border-color    : %2;";
+const char* const kFrameTemplate = "background-color: %1;font-size       : 30px;font-weight     : bold;color           : rgb(16, 16, 16);"
+                                   "padding-top     : 0px;padding-bottom  : 0px;border-width    : 3px;border-radius   : 8px;"
+                                   "border-style    : solid;border-color    : %2;";
 
 constexpr int kFramedFontPx = 30;
 constexpr int kFrameBorderPx = 3;
@@ -38,7 +37,12 @@ QString framedStyle(const char* pszFill, const char* pszFrame = "white")
 bool isFramed(int nStyle)
 {
     switch (nStyle) {
-    case 2: case 3: case 4: case 5: case 6: case 8: return true;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 8: return true;
     default: return false;
     }
 }
@@ -168,7 +172,7 @@ QLabel* COverviewSceneBase::addBox(const QString& strText, int x, int y, int nWi
     // Framed boxes hold one number each: centred, it reads as the box's value.
     pLabel->setAlignment(isFramed(nStyle) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     m_labels.append(pLabel);
-    m_boxLayouts.append({nWidth, nStyle, kFramedFontPx});
+    m_boxLayouts.append({ nWidth, nStyle, kFramedFontPx });
     fitBoxFont(m_labels.size() - 1);
     QGraphicsProxyWidget* pProxy = addWidget(pLabel);
     pProxy->setGeometry(QRectF(x, y, nWidth, BoxHeight));

@@ -31,12 +31,17 @@ public:
 
     // One row of a scene's table of text boxes. A BT_Value box shows what
     // the unit sent and nothing else: NoValueText until its first value set.
-    enum EBoxText { BT_Text, BT_Value, BT_Unit, BT_Abbreviation };
+    enum EBoxText {
+        BT_Text,
+        BT_Value,
+        BT_Unit,
+        BT_Abbreviation
+    };
     struct SBox
     {
         EBoxText kind;
-        const char* text;   // BT_Text: source text; unused otherwise
-        int field;          // BT_Unit, BT_Abbreviation: dictionary field
+        const char* text; // BT_Text: source text; unused otherwise
+        int field;        // BT_Unit, BT_Abbreviation: dictionary field
         int x, y, w, style;
     };
 
@@ -112,7 +117,7 @@ private:
 
     QVector<SBoxLayout> m_boxLayouts;
     QVector<int> m_ValueBoxes;
-    QVector<QGraphicsProxyWidget*> m_ValueItems;    // value boxes and bars
+    QVector<QGraphicsProxyWidget*> m_ValueItems; // value boxes and bars
     QLabel* m_pOldValuesCaption = nullptr;
     QDateTime m_LastValuesAt;
     bool m_bValuesOld = false;

@@ -67,9 +67,9 @@ void COverviewSceneState::update(const CFanValues& values, int nSerialNr, int iR
         m_Lamps[BAR_FilterExtract] = m_FilterExtract.update(values.fanFlow(), values.fanExtractRPM());
         m_Lamps[BAR_FilterSupply] = m_FilterSupply.update(values.fanFlow(), values.fanSupplyRPM());
     }
-    m_Lamps[BAR_CO2] = SLampState{COverviewLampRules::co2Lamp(values.co2(), values.noCO2Sensor()), false};
-    m_Lamps[BAR_Humidity] = SLampState{COverviewLampRules::humidityLamp(values.extractHum()), false};
-    m_Lamps[BAR_WiFi] = SLampState{COverviewLampRules::wifiLamp(iRSSI, bWifiPolled), false};
+    m_Lamps[BAR_CO2] = SLampState { COverviewLampRules::co2Lamp(values.co2(), values.noCO2Sensor()), false };
+    m_Lamps[BAR_Humidity] = SLampState { COverviewLampRules::humidityLamp(values.extractHum()), false };
+    m_Lamps[BAR_WiFi] = SLampState { COverviewLampRules::wifiLamp(iRSSI, bWifiPolled), false };
 }
 
 void COverviewSceneState::updateHeatRecovery(const CFanValues& values)
@@ -87,7 +87,7 @@ void COverviewSceneState::updateHeatRecovery(const CFanValues& values)
     m_Visible[BOX_RecoveryPercentUnit] = true;
     const int nWatt = values.heatRecoveryWatt();
     m_Texts[BOX_RecoveryCaption1] = nWatt < 0 ? sceneText(QT_TRANSLATE_NOOP("COverviewScene", "Chill"))
-                                               : sceneText(QT_TRANSLATE_NOOP("COverviewScene", "Heat"));
+                                              : sceneText(QT_TRANSLATE_NOOP("COverviewScene", "Heat"));
     m_Texts[BOX_RecoveryCaption2] = sceneText(QT_TRANSLATE_NOOP("COverviewScene", "recovery"));
     m_Texts[BOX_RecoveryPercent] = QString::number(values.heatRecoveryPercent());
     m_Texts[BOX_RecoveryWatt] = QString::number(std::abs(nWatt));

@@ -39,7 +39,14 @@ public:
         BOX_Count = 51
     };
 
-    enum EBar { BAR_FilterExtract, BAR_FilterSupply, BAR_CO2, BAR_Humidity, BAR_WiFi, BAR_Count };
+    enum EBar {
+        BAR_FilterExtract,
+        BAR_FilterSupply,
+        BAR_CO2,
+        BAR_Humidity,
+        BAR_WiFi,
+        BAR_Count
+    };
 
     COverviewSceneState();
 

@@ -24,9 +24,8 @@ void COverviewSceneState70::update(const CFanValues70& values)
     m_Texts[BOX_AirFlow] = QString::number(std::abs(values.airFlow()));
     m_Texts[BOX_SupplyTemp] = COverviewSceneState::oneDecimal(values.supplyTemp());
 
-    m_Lamps[BAR_VOC] =
-        SLampState{COverviewLampRules::vocLamp(values.extractAirQuality(), values.supplyAirQuality()), false};
-    m_Lamps[BAR_Humidity] = SLampState{COverviewLampRules::humidityLamp(values.extractHum()), false};
+    m_Lamps[BAR_VOC] = SLampState { COverviewLampRules::vocLamp(values.extractAirQuality(), values.supplyAirQuality()), false };
+    m_Lamps[BAR_Humidity] = SLampState { COverviewLampRules::humidityLamp(values.extractHum()), false };
 }
 
 void COverviewSceneState70::resetForNewPort()

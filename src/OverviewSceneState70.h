@@ -26,7 +26,11 @@ public:
         BOX_Count = 31
     };
 
-    enum EBar { BAR_Humidity, BAR_VOC, BAR_Count };
+    enum EBar {
+        BAR_Humidity,
+        BAR_VOC,
+        BAR_Count
+    };
 
     void update(const CFanValues70& values);
     void resetForNewPort();

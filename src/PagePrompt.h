@@ -9,7 +9,11 @@
 class CPagePrompt
 {
 public:
-    enum EIcon { PI_Information, PI_Warning, PI_Critical };
+    enum EIcon {
+        PI_Information,
+        PI_Warning,
+        PI_Critical
+    };
 
     virtual ~CPagePrompt() = default;
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr quint8 kKey[8] = {61, 7, 199, 92, 18, 240, 33, 150};
+constexpr quint8 kKey[8] = { 61, 7, 199, 92, 18, 240, 33, 150 };
 
 } // namespace
 

@@ -31,9 +31,18 @@ public:
 namespace {
 
 // The family's store: the one thing of a family the device layer cannot know.
-template <EFamily F> struct SSecLogStoreOf;
-template <> struct SSecLogStoreOf<FAM_100> { using Type = CSecLogDB; };
-template <> struct SSecLogStoreOf<FAM_70> { using Type = CSecLogDB70; };
+template <EFamily F>
+struct SSecLogStoreOf;
+template <>
+struct SSecLogStoreOf<FAM_100>
+{
+    using Type = CSecLogDB;
+};
+template <>
+struct SSecLogStoreOf<FAM_70>
+{
+    using Type = CSecLogDB70;
+};
 
 template <EFamily F>
 class CFamilyOf : public CSecLogRetrieval::CFamily
@@ -44,7 +53,9 @@ class CFamilyOf : public CSecLogRetrieval::CFamily
 
 public:
     CFamilyOf(CFanBase* pFan, int nSerialNr, const CSecLogRetrieval::SSetup& setup)
-        : m_pFan(pFan), m_nSerialNr(nSerialNr), m_Setup(setup)
+        : m_pFan(pFan)
+        , m_nSerialNr(nSerialNr)
+        , m_Setup(setup)
     {
     }
 

@@ -29,7 +29,10 @@ class CFanBase;
 class CSecLogRetrieval
 {
 public:
-    enum EMode { RM_Full, RM_Incremental };
+    enum EMode {
+        RM_Full,
+        RM_Incremental
+    };
 
     enum EResult {
         RR_Done,         // everything due is stored
@@ -41,23 +44,25 @@ public:
         RR_Stopped       // stopped between pages
     };
 
-    struct SSetup {
-        QString strConnection;            // the database connection of this thread
+    struct SSetup
+    {
+        QString strConnection;               // the database connection of this thread
         CDBMessenger* pMessenger = nullptr;  // not owned; nullptr: the process default
-        QString strDatabaseDirectory;     // empty: the per-user data directory (see CDBBase)
-        std::function<qint64()> nowSecs;  // the PC clock, Unix seconds; empty: the system clock
-        std::function<bool()> stopRequested;  // asked between pages; empty: never
+        QString strDatabaseDirectory;        // empty: the per-user data directory (see CDBBase)
+        std::function<qint64()> nowSecs;     // the PC clock, Unix seconds; empty: the system clock
+        std::function<bool()> stopRequested; // asked between pages; empty: never
         // 0 once the counts are read, then after each page the share of the
         // records to read that had been read before it (0..99).
         std::function<void(int nPercent)> progress;
     };
 
     // What the last run found and did.
-    struct SReport {
+    struct SReport
+    {
         int nCapacity = 0;
         int nUsed = 0;
-        bool bIncremental = false;   // only the newest records were read
-        QString strFullReason;       // why an incremental run read everything
+        bool bIncremental = false; // only the newest records were read
+        QString strFullReason;     // why an incremental run read everything
         int nRecordsRead = 0;
         int nRowsWritten = 0;
     };

@@ -4,8 +4,8 @@ namespace {
 
 // Positions in the delivered list, highest first, so that removing one
 // leaves the positions still to be removed where they are.
-constexpr int kHiddenPositions[] = {44, 43, 42, 41, 40, 39, 37, 36, 35, 34, 33, 32, 31,
-                                    30, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+constexpr int kHiddenPositions[] = { 44, 43, 42, 41, 40, 39, 37, 36, 35, 34, 33, 32, 31,
+                                     30, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0 };
 
 } // namespace
 

@@ -26,7 +26,7 @@ CServiceTab::CServiceTab(QWidget* parent)
     pLayout->addWidget(pHint);
     pLayout->addWidget(m_pTable);
 
-    m_pTable->setHorizontalHeaderLabels({tr("Parameter"), catalogueString(TC_Value)});
+    m_pTable->setHorizontalHeaderLabels({ tr("Parameter"), catalogueString(TC_Value) });
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->resizeColumnsToContents();
 }

@@ -14,7 +14,7 @@ public:
     virtual ~CTabBase() = default;
 
     virtual QString title() = 0;
-    virtual void reload() {}
+    virtual void reload() { }
     // Fills model with every row the page can show for unit nSerialNr; false
     // when the page cannot be exported.
     virtual bool setupExportModel(QSqlQueryModel& model, int nSerialNr);

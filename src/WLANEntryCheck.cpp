@@ -27,7 +27,7 @@ CWLANEntryCheck::EFailure CWLANEntryCheck::check(const SWLANEntries& entries, EO
     if (bUpdate && entries.strKey.size() < MinKeyLength)
         return EF_KeyTooShort;
 
-    IPBytes ip{};
+    IPBytes ip {};
     for (size_t i = 0; i < ip.size(); ++i) {
         bool bNumber = false;
         const int nValue = ipField(entries.strIPBytes[i], &bNumber);

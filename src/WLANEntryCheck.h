@@ -13,7 +13,7 @@ struct SWLANEntries
 {
     QString strWLANName;
     QString strWLANPassword;
-    QString strKey;          // the unit's own password
+    QString strKey; // the unit's own password
     QString strZyventName;
     QString strEmail1;
     QString strEmail2;
@@ -31,7 +31,11 @@ class CWLANEntryCheck
 
 public:
     // The operation of a transfer, as the unit receives it (credential type).
-    enum EOperation { OP_None = 0, OP_Delete = 1, OP_Update = 2 };
+    enum EOperation {
+        OP_None = 0,
+        OP_Delete = 1,
+        OP_Update = 2
+    };
 
     enum EFailure {
         EF_None,

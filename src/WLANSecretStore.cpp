@@ -34,7 +34,7 @@ void CWLANSecretStore::write(const QString& strWLANPassword, const QString& strK
     auto* pJob = new QKeychain::WritePasswordJob(m_strService, this);
     pJob->setKey(QLatin1String(EntryKey));
     pJob->setInsecureFallback(false);
-    const QJsonObject entry{ { QLatin1String(kWLANPassword), strWLANPassword }, { QLatin1String(kKey), strKey } };
+    const QJsonObject entry { { QLatin1String(kWLANPassword), strWLANPassword }, { QLatin1String(kKey), strKey } };
     pJob->setTextData(QString::fromUtf8(QJsonDocument(entry).toJson(QJsonDocument::Compact)));
     connect(pJob, &QKeychain::Job::finished, this, &CWLANSecretStore::onWriteJob);
     pJob->start();

@@ -18,9 +18,9 @@ class CWLANSecretStore : public QObject
 
 public:
     enum EResult {
-        SR_Found,     // read: the entry was there; write: it was stored
-        SR_NotFound,  // read: the store runs but holds no entry
-        SR_NoStore    // no secret store answered (none runs, or it refused)
+        SR_Found,    // read: the entry was there; write: it was stored
+        SR_NotFound, // read: the store runs but holds no entry
+        SR_NoStore   // no secret store answered (none runs, or it refused)
     };
     Q_ENUM(EResult)
 

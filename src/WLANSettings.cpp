@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kIPKeys[4] = {"IPByte0", "IPByte1", "IPByte2", "IPByte3"};
+const char* const kIPKeys[4] = { "IPByte0", "IPByte1", "IPByte2", "IPByte3" };
 const char* const kOldWLANPassword = "WLANPassword";
 const char* const kOldKey = "ZyventPassword";
 

@@ -24,7 +24,7 @@ const char* const kAppAddress = CMakerAddresses::ProductPage;
 
 // The address sent with the last transfer: read by the supervisor's thread
 // when the queued call runs, so it must outlive any page.
-quint8 s_ipBytes[4] = {0, 0, 0, 0};
+quint8 s_ipBytes[4] = { 0, 0, 0, 0 };
 
 // In the page's navy: the default link blue hardly shows on the blue page.
 QString linkText(const char* pszAddress)
@@ -36,9 +36,9 @@ QString linkText(const char* pszAddress)
 // In the colours of the window's status indicators.
 QString statusStyle(CWLANTransferProgress::ETone eTone)
 {
-    const char* pszColour = eTone == CWLANTransferProgress::TO_Fault  ? "rgb( 224, 160, 160 )"
-                            : eTone == CWLANTransferProgress::TO_Good ? "rgb( 160, 224, 160 )"
-                                                                      : "rgb( 210, 210, 210 )";
+    const char* pszColour = eTone == CWLANTransferProgress::TO_Fault ? "rgb( 224, 160, 160 )"
+        : eTone == CWLANTransferProgress::TO_Good                    ? "rgb( 160, 224, 160 )"
+                                                                     : "rgb( 210, 210, 210 )";
     return QStringLiteral("QLabel#m_pLTransferStatus { background-color: %1; color: rgb(0, 0, 64); padding: 4px; "
                           "border-width: 1px; border-radius: 3px; border-style: solid; border-color: rgb(0, 0, 64); }")
         .arg(QLatin1String(pszColour));
@@ -80,8 +80,8 @@ CWLANTab::CWLANTab(QWidget* parent, const SWLANTabSeams& seams)
     m_pDeleteCred->setEnabled(false);
     loadSettings();
 
-    for (QLineEdit* pEdit : {m_pLEWLANName, m_pLEWLANPassword, m_pLEZyventPassword, m_pLEZyventName.get(),
-                             m_pLEEmail1.get(), m_pLEEmail2.get()})
+    for (QLineEdit* pEdit : { m_pLEWLANName, m_pLEWLANPassword, m_pLEZyventPassword, m_pLEZyventName.get(),
+                              m_pLEEmail1.get(), m_pLEEmail2.get() })
         connect(pEdit, &QLineEdit::textChanged, this, &CWLANTab::onGUIChanged);
     connect(m_pPBUpdate, &QPushButton::clicked, this, &CWLANTab::onUpdateCredentials);
     connect(m_pDeleteCred, &QPushButton::clicked, this, &CWLANTab::onDeleteCredentials);
@@ -303,7 +303,7 @@ void CWLANTab::transfer()
     const auto operation = CWLANEntryCheck::EOperation(m_nPendingOperation);
     const bool bUpdate = operation == CWLANEntryCheck::OP_Update;
 
-    IPBytes ip{};
+    IPBytes ip {};
     const CWLANEntryCheck::EFailure failure = CWLANEntryCheck::check(e, operation, &ip);
     if (failure != CWLANEntryCheck::EF_None) {
         m_pPrompt->message(CPagePrompt::PI_Critical, CWLANEntryCheck::title(failure), CWLANEntryCheck::text(failure));

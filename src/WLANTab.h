@@ -116,8 +116,8 @@ private:
     QLabel* m_pAppLink;
 
     int m_nPendingOperation = CWLANEntryCheck::OP_None;
-    bool m_bButtonsAllowed = true;  // false from a transfer until its result
-    bool m_bResultHandled = true;   // false while a transfer waits for its result
+    bool m_bButtonsAllowed = true; // false from a transfer until its result
+    bool m_bResultHandled = true;  // false while a transfer waits for its result
 
     CPagePrompt* m_pPrompt;
     std::unique_ptr<QSettings> m_pOwnSettings;

@@ -30,7 +30,11 @@ public:
         PH_UnitGone      // the unit went away while the module was busy
     };
     // How the text is shown: neutral while busy, good or bad as a result.
-    enum ETone { TO_Fault = 0, TO_Neutral = 1, TO_Good = 2 };
+    enum ETone {
+        TO_Fault = 0,
+        TO_Neutral = 1,
+        TO_Good = 2
+    };
 
     // A transfer is handed to the unit; bNetwork: an update names a network.
     void start(CWLANEntryCheck::EOperation operation, bool bNetwork);

@@ -67,11 +67,10 @@ void startupBox(bool bUnattended, QMessageBox::Icon eIcon, const QString& strTex
 bool keepDamagedDatabaseAside(bool bUnattended, const QString& strFile, const QString& strReason)
 {
     const QString strAside = CLogTables::asideFileName(strFile, QDate::currentDate());
-    const QString strText =
-        QCoreApplication::translate("main", "The log database '%1' is damaged (%2).\n\nZyvent-Connect can keep "
-                                            "it aside, renamed to '%3', and start with a new, empty database, or "
-                                            "quit. The damaged file is not changed either way.")
-            .arg(strFile, strReason, strAside);
+    const QString strText = QCoreApplication::translate("main", "The log database '%1' is damaged (%2).\n\nZyvent-Connect can keep "
+                                                                "it aside, renamed to '%3', and start with a new, empty database, or "
+                                                                "quit. The damaged file is not changed either way.")
+                                .arg(strFile, strReason, strAside);
     if (bUnattended) {
         CBoxLog::write(QStringLiteral("critical"), QLatin1String(kApplicationName), strText);
         return false;
@@ -142,7 +141,7 @@ int main(int argc, char* argv[])
     const bool bUnattended = CBoxLog::requested(kUnattended);
     CPromptLog promptLog;
 
-    QFile styleSheet{ QLatin1String(kStyleSheet) };
+    QFile styleSheet { QLatin1String(kStyleSheet) };
     if (!styleSheet.open(QIODevice::ReadOnly | QIODevice::Text)) {
         startupBox(bUnattended, QMessageBox::Critical,
                    QStringLiteral("Unable to open file '%1'\n%2").arg(styleSheet.fileName(), styleSheet.errorString()));

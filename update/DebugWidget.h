@@ -95,7 +95,7 @@ protected:
     // enough for an absolute humidity); typing in it calls inputsEdited().
     QLineEdit* addEdit(QHBoxLayout* pRow, const QString& strLabel, const QString& strName, int nWidth = 60);
     // The user changed one of the family's inputs.
-    virtual void inputsEdited() {}
+    virtual void inputsEdited() { }
 
 private:
     void buildCommonArea();

@@ -333,7 +333,7 @@ void CMainDialogNew::showStep(const QString& strStep, int nSecondsLeft)
 {
     m_pStep->setText(strStep.isEmpty() ? QString()
                                        : strStep + QStringLiteral(" \u2013 ")
-                                             + CUpdateController::timeLeftText(nSecondsLeft));
+                             + CUpdateController::timeLeftText(nSecondsLeft));
 }
 
 void CMainDialogNew::showVersions(const QString& strBoard, const QString& strApplication,

@@ -37,9 +37,10 @@ public:
 
     // How the dialog meets the world: the controller's environment (ports,
     // images, time limits) and the boxes (null: modal message boxes).
-    struct SSetup {
+    struct SSetup
+    {
         CUpdateController::SEnvironment environment;
-        CUpdateMessenger* pMessenger = nullptr;   // not owned
+        CUpdateMessenger* pMessenger = nullptr; // not owned
     };
 
     // Makes the family test panel for an identified unit; the dialog owns it.

@@ -18,7 +18,7 @@ bool CMessageBoxMessenger::show(EKind kind, const QString& strTitle, const QStri
     case MK_Question:
         return QMessageBox::question(pParent, strTitle, strText, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel)
-               == QMessageBox::Ok;
+            == QMessageBox::Ok;
     }
     return false;
 }

@@ -11,7 +11,8 @@
 class CMessageBoxMessenger : public CUpdateMessenger
 {
 public:
-    explicit CMessageBoxMessenger(QWidget* pWindow = nullptr) : m_pWindow(pWindow) {}
+    explicit CMessageBoxMessenger(QWidget* pWindow = nullptr)
+        : m_pWindow(pWindow) { }
 
     void setWindow(QWidget* pWindow) { m_pWindow = pWindow; }
     bool show(EKind kind, const QString& strTitle, const QString& strText, bool bOfWindow) override;

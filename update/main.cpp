@@ -80,9 +80,9 @@ int main(int argc, char* argv[])
     const QString strProgramDir = QApplication::applicationDirPath();
     CTranslationInstaller translations(
         { QStringLiteral("Orvelle-update_"), QLatin1String(CTranslationInstaller::CommonBaseName) },
-        QStringList{ QString(), strProgramDir,
-                     QDir::cleanPath(strProgramDir + QLatin1Char('/') + QLatin1String(kInstalledTranslations)),
-                     QLatin1String(CTranslationInstaller::ResourceDirectory) });
+        QStringList { QString(), strProgramDir,
+                      QDir::cleanPath(strProgramDir + QLatin1Char('/') + QLatin1String(kInstalledTranslations)),
+                      QLatin1String(CTranslationInstaller::ResourceDirectory) });
     translations.load(strLang);
     translations.install();
 

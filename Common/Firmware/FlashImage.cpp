@@ -11,7 +11,11 @@ namespace {
 constexpr qint64 NO_LIMIT = std::numeric_limits<qint64>::max();
 constexpr qint64 UINT32_LIMIT = 0xFFFFFFFF;
 
-enum class EField { Missing, NotANumber, Number };
+enum class EField {
+    Missing,
+    NotANumber,
+    Number
+};
 
 // QSettings gives an invalid value for an absent key; INI values arrive as text.
 EField readNumber(const QSettings& settings, const QString& key, qint64& number)

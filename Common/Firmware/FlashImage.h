@@ -18,7 +18,7 @@ public:
     // Bit mask of the unit families an image is for.
     enum ESystem {
         SYS_ZYVENT100 = 1,
-        SYS_ZYVENT70 = 2,  // "Zyvent plus"
+        SYS_ZYVENT70 = 2, // "Zyvent plus"
         SYS_BOTH = 3
     };
 
@@ -35,7 +35,7 @@ public:
         ERR_STARTADR_MISSING = -8,
         ERR_ENCRYPTION_MISSING = -9,
         ERR_ENCRYPTION_RANGE = -10,
-        ERR_BLOCKCOUNT_INVALID = -11,  // negative or no number
+        ERR_BLOCKCOUNT_INVALID = -11, // negative or no number
         ERR_MEMADR_MISSING = -12,
         ERR_PLAINLEN_MISSING = -13,
         ERR_DATA_MISSING = -14,
@@ -50,12 +50,12 @@ public:
     // (StartAdr, MemAdr, PlainLen: 0 to 4294967295). "Data" must be a byte array.
     int load(const QString& fileName, ESystem system);
 
-    int type() const { return m_type; }  // a CPartitionTable::EPartType
+    int type() const { return m_type; } // a CPartitionTable::EPartType
     ESystem system() const { return m_system; }
     quint8 mainVer() const { return m_mainVer; }
     quint8 subVer() const { return m_subVer; }
     quint32 startAdr() const { return m_startAdr; }
-    int encryption() const { return m_encryption; }  // 1: the block data are enciphered
+    int encryption() const { return m_encryption; } // 1: the block data are enciphered
     const QVector<SMemBlock>& blocks() const { return m_blocks; }
 
 private:

@@ -12,7 +12,8 @@
 class CFlashImageList
 {
 public:
-    struct SSource {
+    struct SSource
+    {
         QString fileName;
         CFlashImage::ESystem system;
     };

@@ -8,7 +8,8 @@
 // data is sent to the unit as it is (enciphered when the image says so) and may be
 // longer than plainLen, the length before enciphering; the bytes after plainLen are
 // the cipher's padding. crc16 is passed to the unit, which checks it; the PC never does.
-struct SMemBlock {
+struct SMemBlock
+{
     quint32 memAdr = 0;
     quint32 plainLen = 0;
     QByteArray data;

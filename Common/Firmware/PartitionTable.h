@@ -18,8 +18,8 @@ public:
         PT_BOOTLOADER1 = 1,
         PT_BOOTLOADER2 = 2,
         PT_APPLICATION = 3,
-        PT_WIFI = 4,         // CC3200 WiFi module firmware
-        PT_WIFI_BRIDGE = 5   // WiFi bridge firmware; uploaded into a partition of type 4
+        PT_WIFI = 4,       // CC3200 WiFi module firmware
+        PT_WIFI_BRIDGE = 5 // WiFi bridge firmware; uploaded into a partition of type 4
     };
 
     // Bits of SPartition::m_CrcFlags: the unit's own check of the partition and its mirror.
@@ -36,7 +36,8 @@ public:
 
     // One table entry. Bytes 10 and 11 mean nothing to the PC; they are kept
     // so that an entry survives reading and writing unchanged.
-    struct SPartition {
+    struct SPartition
+    {
         quint32 m_Start = 0;
         quint16 m_Size = 0;
         quint8 m_PartType = 0;

@@ -19,9 +19,9 @@ class CAnswerReceiver
 public:
     enum EResult {
         AR_OK,
-        AR_NotReceived,   // the link layer failed (silence, CRC error, ACK in its place)
-        AR_WrongPacket,   // another identifier, or a page out of sequence
-        AR_SizeMismatch   // the right identifier with another data length
+        AR_NotReceived, // the link layer failed (silence, CRC error, ACK in its place)
+        AR_WrongPacket, // another identifier, or a page out of sequence
+        AR_SizeMismatch // the right identifier with another data length
     };
 
     // Accept any data length (the identity answer, memory dumps).
@@ -30,7 +30,8 @@ public:
     // The debug lines of one operation, written as they are; a null text writes
     // no line (operations that tell the user instead). A size mismatch is
     // followed by "Expected: <size>, got: <length>".
-    struct STexts {
+    struct STexts
+    {
         const char* pszNotReceived;
         const char* pszWrongPacket;
         const char* pszSizeMismatch;

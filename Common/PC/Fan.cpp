@@ -29,46 +29,45 @@ int CFan::familyType() const
 
 bool CFan::getPrimLog(QVector<SPrimLogEntry>& entries)
 {
-    return exchange(command(MSG_GetPrimLog),
-                    { "CFan::getPrimLog: Error sending request for primary log",
-                      { "CFan::getPrimLog: Error getting the primary log",
-                        "CFan::getPrimLog: Received wrong packet",
-                        "CFan::getPrimLog: Packet size mismatch" } },
-                    [&entries](CAnswerReceiver& answer) {
-                        return LogPages::readPrimLog<SHLP_GetPrimLog>(answer, entries);
-                    },
-                    [&entries] {
-                        entries.clear();
-                        qDebug() << "\n======================";
-                    });
+    return exchange(
+        command(MSG_GetPrimLog),
+        { "CFan::getPrimLog: Error sending request for primary log",
+          { "CFan::getPrimLog: Error getting the primary log",
+            "CFan::getPrimLog: Received wrong packet",
+            "CFan::getPrimLog: Packet size mismatch" } },
+        [&entries](CAnswerReceiver& answer) {
+            return LogPages::readPrimLog<SHLP_GetPrimLog>(answer, entries);
+        },
+        [&entries] {
+            entries.clear();
+            qDebug() << "\n======================";
+        });
 }
 
 bool CFan::getSecLog(QVector<SSecLogEntry>& entries, CLogging::EMaxTimeSpan span,
                      UINT16 nCount, UINT16 nStartIndex)
 {
-    return exchange(SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes(),
-                    { "CFan::getSecLog: Error sending request for secondary log",
-                      { "CFan::getSecLog: Error getting the secondary log",
-                        "CFan::getSecLog: Received wrong packet",
-                        "CFan::getSecLog: Packet size mismatch" } },
-                    [&entries, span, nCount](CAnswerReceiver& answer) {
-                        return LogPages::readSecLog(answer, entries, span, nCount,
-                                                    "CFan::getSecLog: time span mismatche!");
-                    },
-                    [&entries] {
-                        entries.clear();
-                        qDebug() << "\n======================";
-                        qDebug().nospace() << "sizeof(SSecLogEntry): " << SSecLogEntry::Size;
-                    });
+    return exchange(
+        SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes(),
+        { "CFan::getSecLog: Error sending request for secondary log",
+          { "CFan::getSecLog: Error getting the secondary log",
+            "CFan::getSecLog: Received wrong packet",
+            "CFan::getSecLog: Packet size mismatch" } },
+        [&entries, span, nCount](CAnswerReceiver& answer) {
+            return LogPages::readSecLog(answer, entries, span, nCount,
+                                        "CFan::getSecLog: time span mismatche!");
+        },
+        [&entries] {
+            entries.clear();
+            qDebug() << "\n======================";
+            qDebug().nospace() << "sizeof(SSecLogEntry): " << SSecLogEntry::Size;
+        });
 }
 
 bool CFan::getCurrentState(SPrimLogEntry& entry)
 {
     SHLP_CurrentState state;
-    if (!request(command(MSG_CurrentState), { "CFan::getCurrentState: Error sending request for current state",
-                                              { "CFan::getCurrentState: Error getting the current state",
-                                                "CFan::getCurrentState: Received wrong packet",
-                                                "CFan::getCurrentState:: Packet size mismatch" } },
+    if (!request(command(MSG_CurrentState), { "CFan::getCurrentState: Error sending request for current state", { "CFan::getCurrentState: Error getting the current state", "CFan::getCurrentState: Received wrong packet", "CFan::getCurrentState:: Packet size mismatch" } },
                  state))
         return false;
     entry = state.m_Entry;
@@ -80,10 +79,7 @@ bool CFan::getVentInfo(CVents::SVentInfo* pInfo)
     if (!pInfo)
         return setLastError(E_BadRequest);
     SHLP_VentInfo info;
-    if (!request(command(MSG_VentInfo), { "CFan::getVentInfo: Error sending request for getting the vent info",
-                                          { "CFan::getVentInfo: Error getting the vent info",
-                                            "CFan::getVentInfo: Received wrong packet",
-                                            "CFan::getVentInfo: Packet size mismatch" } },
+    if (!request(command(MSG_VentInfo), { "CFan::getVentInfo: Error sending request for getting the vent info", { "CFan::getVentInfo: Error getting the vent info", "CFan::getVentInfo: Received wrong packet", "CFan::getVentInfo: Packet size mismatch" } },
                  info))
         return false;
     for (int i = 0; i < CVents::V_Count; ++i)

@@ -20,8 +20,8 @@ public:
     // On the given port binding (shared by the monitoring program's device objects).
     CFan(bool bFlag, std::shared_ptr<CPortBinding> binding, QObject* parent = nullptr);
 
-    QString familyName() const override;  // "Zyvent100"
-    int familyType() const override;       // 0
+    QString familyName() const override; // "Zyvent100"
+    int familyType() const override;     // 0
 
     // Message 15: entries is cleared and receives the unit's whole primary log.
     virtual bool getPrimLog(QVector<SPrimLogEntry>& entries);

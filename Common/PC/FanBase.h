@@ -113,13 +113,18 @@ public:
 
     // Pauses the boot loader is given, in ms. The defaults are what the unit
     // needs; tests and benchmarks shorten them.
-    struct STransferPauses {
-        int settleMs = 750;         // after command 9: the unit writes the partition
-        int slowStartMs = 15000;    // slow mode: after command 4 and after each start record
-        int slowChunkMs = 100;      // slow mode: after each data chunk
+    struct STransferPauses
+    {
+        int settleMs = 750;      // after command 9: the unit writes the partition
+        int slowStartMs = 15000; // slow mode: after command 4 and after each start record
+        int slowChunkMs = 100;   // slow mode: after each data chunk
     };
     // The pauses by what the unit does during them (signalTransferPause).
-    enum EPauseKind { PAUSE_Settle, PAUSE_SlowStart, PAUSE_SlowChunk };
+    enum EPauseKind {
+        PAUSE_Settle,
+        PAUSE_SlowStart,
+        PAUSE_SlowChunk
+    };
     // Called after each acknowledged data chunk. The default processes the
     // pending events of the calling thread; an empty function does nothing.
     using EventPump = std::function<void()>;
@@ -132,10 +137,10 @@ public:
     // answer the unit may or may not have swapped: which boot loader it
     // starts next is then unknown until it has restarted.
     enum ESwapOutcome {
-        SWAP_Done,      // answer 10 with return code 0
-        SWAP_Refused,   // answer 10 with another return code: nothing swapped
-        SWAP_NotSent,   // no port: nothing was sent
-        SWAP_Unknown    // no acknowledgement, no answer, or a garbled or short one
+        SWAP_Done,    // answer 10 with return code 0
+        SWAP_Refused, // answer 10 with another return code: nothing swapped
+        SWAP_NotSent, // no port: nothing was sent
+        SWAP_Unknown  // no acknowledgement, no answer, or a garbled or short one
     };
 
     // Largest chunk of block data in one data record (command 8).
@@ -295,15 +300,15 @@ public:
     // E_None when it succeeds; openPort sets E_NoPort when the port would not
     // open (portBinding()->portHolder() names a program that holds it).
     enum EError {
-        E_None,          // the last operation succeeded
-        E_NoPort,        // no port is bound, or it would not open: nothing was sent
-        E_BadRequest,    // refused before sending: an argument the request cannot carry, no built-in image,
-                         // an operation the family does not have
-        E_SendFailed,    // the unit did not acknowledge the request (or it could not be written)
-        E_NoAnswer,      // acknowledged, but no answer came (silence, CRC errors)
-        E_WrongPacket,   // an answer to another request: another number, out of sequence, another log
-        E_WrongSize,     // the expected answer with another length
-        E_UnitError      // the unit answered that it could not do it
+        E_None,        // the last operation succeeded
+        E_NoPort,      // no port is bound, or it would not open: nothing was sent
+        E_BadRequest,  // refused before sending: an argument the request cannot carry, no built-in image,
+                       // an operation the family does not have
+        E_SendFailed,  // the unit did not acknowledge the request (or it could not be written)
+        E_NoAnswer,    // acknowledged, but no answer came (silence, CRC errors)
+        E_WrongPacket, // an answer to another request: another number, out of sequence, another log
+        E_WrongSize,   // the expected answer with another length
+        E_UnitError    // the unit answered that it could not do it
     };
     EError lastError() const { return m_eLastError; }
     // A short English text of a reason, for debug lines ("no answer").
@@ -311,16 +316,20 @@ public:
 
 protected:
     // The debug lines of one request, written as they are; a null text writes no line.
-    struct SRequestTexts {
-        const char* pszSendFailed;          // the request was not acknowledged
-        CAnswerReceiver::STexts answer;     // an answer was refused (see CAnswerReceiver)
+    struct SRequestTexts
+    {
+        const char* pszSendFailed;      // the request was not acknowledged
+        CAnswerReceiver::STexts answer; // an answer was refused (see CAnswerReceiver)
     };
     // Reads the answer packets of a request; true when all were accepted.
     using AnswerReader = std::function<bool(CAnswerReceiver&)>;
     // Runs once the port is known to be bound, before the request goes out.
     using Preparation = std::function<void()>;
     // Whether a record request shows the unit's debug messages on debugOutput().
-    enum EUnitDebug { UD_Hidden, UD_Shown };
+    enum EUnitDebug {
+        UD_Hidden,
+        UD_Shown
+    };
 
     // The device operations' one request routine: checks the port, sends the
     // request (byte 0 is its message number; a lone byte goes as a command
@@ -335,8 +344,9 @@ protected:
     bool request(const QByteArray& request, const SRequestTexts& texts, TAnswer& answer,
                  const Preparation& prepare = Preparation())
     {
-        return exchange(request, texts, [&answer](CAnswerReceiver& receiver) { return receiver.receiveRecord(answer); },
-                        prepare);
+        return exchange(
+            request, texts, [&answer](CAnswerReceiver& receiver) { return receiver.receiveRecord(answer); },
+            prepare);
     }
     // The request of a one-byte command.
     static QByteArray command(EHLPMessage eMessage) { return QByteArray(1, char(eMessage)); }

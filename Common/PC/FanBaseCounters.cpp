@@ -9,28 +9,29 @@
 
 bool CFanBase::getCounters()
 {
-    return exchange(command(MSG_PersCounters),
-                    { "CFan::getCounters: Error sending request for persistant counters",
-                      { "CFan::getCounters: Error getting the persistant counters",
-                        "CFan::getCounters: Received wrong packet",
-                        "CFan::getCounters: Packet size mismatch" } },
-                    [this](CAnswerReceiver& answer) {
-                        CPageSequence sequence(SHLP_PersCounters::ValueCount);
-                        for (;;) {
-                            SHLP_PersCounters page;
-                            if (!answer.receiveRecord(page) || !answer.inSequence(sequence, page.m_Remaining))
-                                return false;
-                            const SPageStep step = sequence.take(page.m_Remaining);
-                            for (int i = 0; i < step.nTake; ++i)
-                                m_Counters.append(page.m_Values[size_t(i)]);
-                            if (!step.bMore)
-                                return true;
-                        }
-                    },
-                    [this] {
-                        qDebug().noquote() << "CFan::getCounters at " + QDateTime::currentDateTime().toString();
-                        m_Counters.clear();
-                    });
+    return exchange(
+        command(MSG_PersCounters),
+        { "CFan::getCounters: Error sending request for persistant counters",
+          { "CFan::getCounters: Error getting the persistant counters",
+            "CFan::getCounters: Received wrong packet",
+            "CFan::getCounters: Packet size mismatch" } },
+        [this](CAnswerReceiver& answer) {
+            CPageSequence sequence(SHLP_PersCounters::ValueCount);
+            for (;;) {
+                SHLP_PersCounters page;
+                if (!answer.receiveRecord(page) || !answer.inSequence(sequence, page.m_Remaining))
+                    return false;
+                const SPageStep step = sequence.take(page.m_Remaining);
+                for (int i = 0; i < step.nTake; ++i)
+                    m_Counters.append(page.m_Values[size_t(i)]);
+                if (!step.bMore)
+                    return true;
+            }
+        },
+        [this] {
+            qDebug().noquote() << "CFan::getCounters at " + QDateTime::currentDateTime().toString();
+            m_Counters.clear();
+        });
 }
 
 QString CFanBase::counterName(int nId) const

@@ -9,10 +9,7 @@
 bool CFanBase::getTimer(UINT16* pMs, UINT8* pSeconds, UINT8* pMinutes, UINT8* pHours, UINT16* pDays)
 {
     SHLP_GetTimer timer;
-    if (!request(command(MSG_GetTimer), { "CFan::getTimer: Error sending request for the timer",
-                                          { "CFan::getTimer: Error getting the timer",
-                                            "CFan::getTimer: Received wrong packet",
-                                            "CFan::getTimer: Packet size mismatch" } },
+    if (!request(command(MSG_GetTimer), { "CFan::getTimer: Error sending request for the timer", { "CFan::getTimer: Error getting the timer", "CFan::getTimer: Received wrong packet", "CFan::getTimer: Packet size mismatch" } },
                  timer))
         return false;
     if (pMs)
@@ -35,9 +32,7 @@ bool CFanBase::reportMemory(int nAddress, int nLength, QVector<unsigned char>& b
     SHLP_ReportMemory request;
     request.m_StartAddress = nAddress;
     request.m_Length = nLength;
-    return exchange(request.toBytes(), { "CFan::reportMemory: Error sending request for memory dump",
-                                         { "CFan::reportMemory: Error getting the memory dump",
-                                           "CFan::reportMemory: Received wrong packet", nullptr } },
+    return exchange(request.toBytes(), { "CFan::reportMemory: Error sending request for memory dump", { "CFan::reportMemory: Error getting the memory dump", "CFan::reportMemory: Received wrong packet", nullptr } },
                     [&bytes](CAnswerReceiver& answer) {
                         if (answer.receive() != CAnswerReceiver::AR_OK)
                             return false;
@@ -67,10 +62,7 @@ bool CFanBase::checkSecLog(CLogging::EMaxTimeSpan span, quint8& result)
     SHLP_CheckSecLog request;
     request.m_TimeSpan = span;
     SHLP_CheckSecLog reply;
-    if (!this->request(request.toBytes(), { "CFan::checkSecLog: Error sending request for secondary log",
-                                            { "CFan::checkSecLog: Error getting the result package",
-                                              "CFan::checkSecLog: Received wrong packet",
-                                              "CFan::checkSecLog:: Packet size mismatch" } },
+    if (!this->request(request.toBytes(), { "CFan::checkSecLog: Error sending request for secondary log", { "CFan::checkSecLog: Error getting the result package", "CFan::checkSecLog: Received wrong packet", "CFan::checkSecLog:: Packet size mismatch" } },
                        reply, [] { qDebug().nospace() << "sizeof(SHLP_CheckSecLog)" << SHLP_CheckSecLog::Size; }))
         return false;
     result = reply.m_Result;

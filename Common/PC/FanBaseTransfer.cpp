@@ -17,7 +17,7 @@ namespace {
 constexpr int START_RECORD_SIZE = 16;
 constexpr int DATA_RECORD_SIZE = 200;
 constexpr int DATA_HEADER_SIZE = 8;
-constexpr int SWAP_ANSWER_MIN_SIZE = 4;    // 10, return code, 16-bit flash security bits
+constexpr int SWAP_ANSWER_MIN_SIZE = 4; // 10, return code, 16-bit flash security bits
 
 uint8_t* bytes(QByteArray& a) { return reinterpret_cast<uint8_t*>(a.data()); }
 
@@ -148,7 +148,7 @@ bool CFanBase::getPartitionTable(CPartitionTable::SPartition (&table)[CPartition
         return false;
     CLLProtocol link = linkProtocol();
     return receiveTablePart(link, table) && receiveTablePart(link, table + CPartitionTable::ENTRIES_PER_PACKET)
-           && setLastError(E_None);
+        && setLastError(E_None);
 }
 
 bool CFanBase::swapBootloaders()
@@ -256,15 +256,15 @@ bool CFanBase::uploadImage(CFlashImage::ESystem system, CPartitionTable::EPartTy
     if (!findBuiltInImage(type, system, image))
         return setLastError(E_BadRequest);
     // The bridge firmware lives in the WiFi module's partition.
-    const CPartitionTable::EPartType target =
-        type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type;
+    const CPartitionTable::EPartType target = type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type;
     for (const SMemBlock& block : image.blocks()) {
         qDebug() << "Upload Partion, Adr: " << block.memAdr;
         if (!uploadPartition(block.memAdr, UINT32(block.data.size()), block.plainLen, target, image.mainVer(),
                              image.subVer(), image.startAdr(), block.crc16, image.encryption() == 1,
                              reinterpret_cast<const UINT8*>(block.data.constData()), pProgress, bSlowMode)) {
             emit signalUserInfo(tr("The update process failed. Please switch off your %1.\n"
-                                   "Then switch it on again and retry the update.").arg(familyName()));
+                                   "Then switch it on again and retry the update.")
+                                    .arg(familyName()));
             return false;
         }
     }

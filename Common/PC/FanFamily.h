@@ -12,8 +12,8 @@ struct SHLP_IdentData;
 // The unit families. The value is the device object's familyType() and the
 // index of the family table.
 enum EFamily {
-    FAM_100 = 0,    // "Zyvent100"
-    FAM_70 = 1      // "Zyvent plus"
+    FAM_100 = 0, // "Zyvent100"
+    FAM_70 = 1   // "Zyvent plus"
 };
 
 // One row per family: what the programs need to know of a family besides its
@@ -22,13 +22,13 @@ enum EFamily {
 struct SFamilyInfo
 {
     EFamily family;
-    const char* name;               // fills the placeholders of the user texts
-    CFlashImage::ESystem firmware;  // which built-in images apply
-    int minuteTable;                // CDataDict table bit of its minute values
-    int secLogTable;                // CDataDict table bit of its secondary logs
-    bool hasWifi;                   // a WiFi module: signal value, credentials, WLAN page
-    bool hasFlaps;                  // flaps to report and move
-    bool hasServicePage;            // the monitor's service page applies
+    const char* name;              // fills the placeholders of the user texts
+    CFlashImage::ESystem firmware; // which built-in images apply
+    int minuteTable;               // CDataDict table bit of its minute values
+    int secLogTable;               // CDataDict table bit of its secondary logs
+    bool hasWifi;                  // a WiFi module: signal value, credentials, WLAN page
+    bool hasFlaps;                 // flaps to report and move
+    bool hasServicePage;           // the monitor's service page applies
     // A new device object of the family on the binding (null: its own serial port).
     std::unique_ptr<CFanBase> (*make)(std::shared_ptr<CPortBinding> binding);
 };

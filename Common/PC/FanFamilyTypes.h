@@ -13,17 +13,20 @@
 
 // The record and value classes of each family, for code written once as a
 // template over the family (the secondary-log retrieval, for one).
-template <EFamily F> struct SFamilyTypes;
+template <EFamily F>
+struct SFamilyTypes;
 
-template <> struct SFamilyTypes<FAM_100>
+template <>
+struct SFamilyTypes<FAM_100>
 {
-    using State = SPrimLogEntry;            // message 19, one primary log entry
+    using State = SPrimLogEntry; // message 19, one primary log entry
     using Values = CFanValues;
     using SecLogEntry = SSecLogEntry;
     using Span = CLogging::EMaxTimeSpan;
 };
 
-template <> struct SFamilyTypes<FAM_70>
+template <>
+struct SFamilyTypes<FAM_70>
 {
     using State = SPrimLogEntry_70;
     using Values = CFanValues70;

@@ -4,17 +4,29 @@
 
 namespace {
 
-enum : int { CS_MsgId = 0, CS_Reserved = CS_MsgId + 1, CS_Entry = CS_Reserved + 1,
-             CS_End = CS_Entry + SPrimLogEntry::Size };
+enum : int {
+    CS_MsgId = 0,
+    CS_Reserved = CS_MsgId + 1,
+    CS_Entry = CS_Reserved + 1,
+    CS_End = CS_Entry + SPrimLogEntry::Size
+};
 static_assert(CS_End == SHLP_CurrentState::Size, "SHLP_CurrentState layout");
 
-enum : int { PL_MsgId = 0, PL_Reserved = PL_MsgId + 1, PL_Remaining = PL_Reserved + 1,
-             PL_Entries = PL_Remaining + 2,
-             PL_End = PL_Entries + SHLP_GetPrimLog::EntryCount * SPrimLogEntry::Size };
+enum : int {
+    PL_MsgId = 0,
+    PL_Reserved = PL_MsgId + 1,
+    PL_Remaining = PL_Reserved + 1,
+    PL_Entries = PL_Remaining + 2,
+    PL_End = PL_Entries + SHLP_GetPrimLog::EntryCount * SPrimLogEntry::Size
+};
 static_assert(PL_End == SHLP_GetPrimLog::Size, "SHLP_GetPrimLog layout");
 
-enum : int { VI_MsgId = 0, VI_Reserved = VI_MsgId + 1, VI_Vents = VI_Reserved + 1,
-             VI_End = VI_Vents + CVents::V_Count * CVents::SVentInfo::Size };
+enum : int {
+    VI_MsgId = 0,
+    VI_Reserved = VI_MsgId + 1,
+    VI_Vents = VI_Reserved + 1,
+    VI_End = VI_Vents + CVents::V_Count * CVents::SVentInfo::Size
+};
 static_assert(VI_End == SHLP_VentInfo::Size, "SHLP_VentInfo layout");
 
 // The 100 family's column of the message table (HLProtocolRecords.h).

@@ -19,6 +19,7 @@ struct SHLP_CurrentState : SWireRecord<SHLP_CurrentState, 28>
     SPrimLogEntry m_Entry;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_CurrentState, 28>;
     void decodeFrom(const uint8_t* p);
@@ -30,10 +31,11 @@ struct SHLP_GetPrimLog : SWireRecord<SHLP_GetPrimLog, 186>
     static constexpr int EntryCount = 7;
     uint8_t m_MsgId = MSG_GetPrimLog;
     uint8_t m_Reserved = 0;
-    uint16_t m_Remaining = 0;         // entries still to come, this packet's included
+    uint16_t m_Remaining = 0; // entries still to come, this packet's included
     std::array<SPrimLogEntry, EntryCount> m_Entries {};
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_GetPrimLog, 186>;
     void decodeFrom(const uint8_t* p);
@@ -47,6 +49,7 @@ struct SHLP_VentInfo : SWireRecord<SHLP_VentInfo, 146>
     std::array<CVents::SVentInfo, CVents::V_Count> m_Vents {};
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_VentInfo, 146>;
     void decodeFrom(const uint8_t* p);

@@ -4,13 +4,21 @@
 
 namespace {
 
-enum : int { CS_MsgId = 0, CS_Reserved = CS_MsgId + 1, CS_Entry = CS_Reserved + 1,
-             CS_End = CS_Entry + SPrimLogEntry_70::Size };
+enum : int {
+    CS_MsgId = 0,
+    CS_Reserved = CS_MsgId + 1,
+    CS_Entry = CS_Reserved + 1,
+    CS_End = CS_Entry + SPrimLogEntry_70::Size
+};
 static_assert(CS_End == SHLP_CurrentState_70::Size, "SHLP_CurrentState_70 layout");
 
-enum : int { PL_MsgId = 0, PL_Reserved = PL_MsgId + 1, PL_Remaining = PL_Reserved + 1,
-             PL_Entries = PL_Remaining + 2,
-             PL_End = PL_Entries + SHLP_GetPrimLog_70::EntryCount * SPrimLogEntry_70::Size };
+enum : int {
+    PL_MsgId = 0,
+    PL_Reserved = PL_MsgId + 1,
+    PL_Remaining = PL_Reserved + 1,
+    PL_Entries = PL_Remaining + 2,
+    PL_End = PL_Entries + SHLP_GetPrimLog_70::EntryCount * SPrimLogEntry_70::Size
+};
 static_assert(PL_End == SHLP_GetPrimLog_70::Size, "SHLP_GetPrimLog_70 layout");
 
 // The 70 family's column of the message table (HLProtocolRecords.h).

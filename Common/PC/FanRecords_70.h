@@ -18,6 +18,7 @@ struct SHLP_CurrentState_70 : SWireRecord<SHLP_CurrentState_70, 30>
     SPrimLogEntry_70 m_Entry;
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_CurrentState_70, 30>;
     void decodeFrom(const uint8_t* p);
@@ -29,10 +30,11 @@ struct SHLP_GetPrimLog_70 : SWireRecord<SHLP_GetPrimLog_70, 200>
     static constexpr int EntryCount = 7;
     uint8_t m_MsgId = MSG_GetPrimLog;
     uint8_t m_Reserved = 0;
-    uint16_t m_Remaining = 0;         // entries still to come, this packet's included
+    uint16_t m_Remaining = 0; // entries still to come, this packet's included
     std::array<SPrimLogEntry_70, EntryCount> m_Entries {};
 
     void encode(uint8_t* p) const;
+
 private:
     friend struct SWireRecord<SHLP_GetPrimLog_70, 200>;
     void decodeFrom(const uint8_t* p);

@@ -19,19 +19,42 @@ constexpr int kFlowCodeAlternating = 1;
 constexpr int kRoomArea[] = { 20, 25, 35, 45, 60, 75, 1, 2 };
 
 constexpr int kOperationModeField[] = {
-    DDF_OM_Standard, DDF_OM_Alternate, DDF_OM_Sleep, DDF_OM_Turbo,
-    DDF_OM_TurboCool, DDF_OM_Service, DDF_OM_Test, DDF_OM_Manufacturer,
+    DDF_OM_Standard,
+    DDF_OM_Alternate,
+    DDF_OM_Sleep,
+    DDF_OM_Turbo,
+    DDF_OM_TurboCool,
+    DDF_OM_Service,
+    DDF_OM_Test,
+    DDF_OM_Manufacturer,
 };
 
 constexpr int kProgramField[] = { DDF_MinAir, DDF_RelDry, DDF_AbsDry, DDF_Cool, DDF_VenCO2 };
 
 constexpr int kErrorField[] = {
-    DDF_ERR_OK, DDF_ERR_FilterOld, DDF_ERR_FilterDirty, DDF_ERR_General,
-    DDF_ERR_SensorTempSupply, DDF_ERR_SensorTempOutdoor, DDF_ERR_SensorHumOutdoor,
-    DDF_ERR_SensorTempExhaust, DDF_ERR_SensorTempExtract, DDF_ERR_SensorHumExtract,
-    DDF_ERR_SensorCO2, DDF_ERR_SensorPressure, DDF_ERR_VentExtract, DDF_ERR_VentBath,
-    DDF_ERR_VentSupply, DDF_ERR_VentBypass, DDF_ERR_FanExtract, DDF_ERR_FanSupply,
-    DDF_ERR_DIPSwitch, DDF_ERR_DetailOnPress, DDF_ERR_CO2TooHigh, DDF_ERR_Fire, DDF_ERR_Wlan,
+    DDF_ERR_OK,
+    DDF_ERR_FilterOld,
+    DDF_ERR_FilterDirty,
+    DDF_ERR_General,
+    DDF_ERR_SensorTempSupply,
+    DDF_ERR_SensorTempOutdoor,
+    DDF_ERR_SensorHumOutdoor,
+    DDF_ERR_SensorTempExhaust,
+    DDF_ERR_SensorTempExtract,
+    DDF_ERR_SensorHumExtract,
+    DDF_ERR_SensorCO2,
+    DDF_ERR_SensorPressure,
+    DDF_ERR_VentExtract,
+    DDF_ERR_VentBath,
+    DDF_ERR_VentSupply,
+    DDF_ERR_VentBypass,
+    DDF_ERR_FanExtract,
+    DDF_ERR_FanSupply,
+    DDF_ERR_DIPSwitch,
+    DDF_ERR_DetailOnPress,
+    DDF_ERR_CO2TooHigh,
+    DDF_ERR_Fire,
+    DDF_ERR_Wlan,
 };
 
 // Program codes 5 to 7 are reductions the unit applies on its own.

@@ -52,16 +52,16 @@ public:
     // Overwrites the stored sum, e.g. with one that travelled separately.
     void setChecksum(int nChecksum) { m_nChecksum = nChecksum; }
 
-    double extractTemp() const { return m_dExtractTemp; }       // degC
-    double outdoorTemp() const { return m_dOutdoorTemp; }       // degC
-    double exhaustTemp() const { return m_dExhaustTemp; }       // degC
-    int extractHum() const { return m_nExtractHum; }            // %
-    int outdoorHum() const { return m_nOutdoorHum; }            // %
-    int co2() const { return m_nCO2; }                          // ppm
-    int comfortLevel() const { return m_nComfortLevel; }        // 1..8
-    int fanFlow() const { return m_nFanFlow; }                  // m3/h
-    int extractAirFlow() const { return m_nExtractAirFlow; }    // m3/h
-    int roomArea() const { return m_nRoomArea; }                // m2
+    double extractTemp() const { return m_dExtractTemp; }          // degC
+    double outdoorTemp() const { return m_dOutdoorTemp; }          // degC
+    double exhaustTemp() const { return m_dExhaustTemp; }          // degC
+    int extractHum() const { return m_nExtractHum; }               // %
+    int outdoorHum() const { return m_nOutdoorHum; }               // %
+    int co2() const { return m_nCO2; }                             // ppm
+    int comfortLevel() const { return m_nComfortLevel; }           // 1..8
+    int fanFlow() const { return m_nFanFlow; }                     // m3/h
+    int extractAirFlow() const { return m_nExtractAirFlow; }       // m3/h
+    int roomArea() const { return m_nRoomArea; }                   // m2
     int max2ndRoomExtract() const { return m_nMax2ndRoomExtract; } // m3/h
     int fanSupplyRPM() const { return m_nFanSupplyRPM; }
     int fanExtractRPM() const { return m_nFanExtractRPM; }
@@ -76,7 +76,7 @@ public:
     int ventPosExtract() const { return m_nVentPosExtract; }
     int ventPosBypass() const { return m_nVentPosBypass; }
     bool sumCoolBypassOpen() const { return m_bSumCoolBypassOpen; }
-    int pressure() const { return m_nPressure; }                // hPa
+    int pressure() const { return m_nPressure; } // hPa
     int ventPosBath() const { return m_nVentPosBath; }
     int ventPosSupply() const { return m_nVentPosSupply; }
     int filterSupplyFull() const { return m_nFilterSupplyFull; }

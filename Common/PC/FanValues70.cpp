@@ -16,18 +16,45 @@ constexpr int kAirQualityOffset = 100;
 constexpr int kRoomArea[] = { 20, 25, 35, 45, 60, 75, 0, 0 };
 
 constexpr int kOperationModeField[] = {
-    DDF_OM_Auto, DDF_OM_Turbo, DDF_OM_Service, DDF_OM_Test, DDF_OM_Manufacturer,
+    DDF_OM_Auto,
+    DDF_OM_Turbo,
+    DDF_OM_Service,
+    DDF_OM_Test,
+    DDF_OM_Manufacturer,
 };
 
 constexpr int kProgramField[] = {
-    DDF_MinAir, DDF_RelDry, DDF_AbsDry, DDF_Cool, DDF_VenCO2, DDF_HumInp, DDF_CO2Inp, DDF_HumUndCO2Inp,
+    DDF_MinAir,
+    DDF_RelDry,
+    DDF_AbsDry,
+    DDF_Cool,
+    DDF_VenCO2,
+    DDF_HumInp,
+    DDF_CO2Inp,
+    DDF_HumUndCO2Inp,
 };
 
 // The family reports fewer, coarser errors; the gaps are codes it does not use.
 constexpr int kErrorField[] = {
-    DDF_ERR_OK, DDF_ERR_General, -1, DDF_ERR_SensorTemp, -1, DDF_ERR_SensorHum, -1,
-    DDF_ERR_SensorVOC, -1, -1, -1, -1, -1, -1, DDF_ERR_Fan, DDF_ERR_DIPSwitch,
-    DDF_ERR_DetailOnPress, DDF_ERR_CO2TooHigh, DDF_ERR_Fire,
+    DDF_ERR_OK,
+    DDF_ERR_General,
+    -1,
+    DDF_ERR_SensorTemp,
+    -1,
+    DDF_ERR_SensorHum,
+    -1,
+    DDF_ERR_SensorVOC,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    -1,
+    DDF_ERR_Fan,
+    DDF_ERR_DIPSwitch,
+    DDF_ERR_DetailOnPress,
+    DDF_ERR_CO2TooHigh,
+    DDF_ERR_Fire,
 };
 
 } // namespace

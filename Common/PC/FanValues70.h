@@ -32,17 +32,17 @@ public:
 
     QString operationModeText() const;
 
-    double extractTemp() const { return m_dExtractTemp; }               // degC
-    double supplyTemp() const { return m_dSupplyTemp; }                 // degC
-    int extractHum() const { return m_nExtractHum; }                    // %
-    int outdoorHum() const { return m_nOutdoorHum; }                    // %
-    int extractAirQuality() const { return m_nExtractAirQuality; }      // VOC
-    int supplyAirQuality() const { return m_nSupplyAirQuality; }        // VOC
+    double extractTemp() const { return m_dExtractTemp; }                // degC
+    double supplyTemp() const { return m_dSupplyTemp; }                  // degC
+    int extractHum() const { return m_nExtractHum; }                     // %
+    int outdoorHum() const { return m_nOutdoorHum; }                     // %
+    int extractAirQuality() const { return m_nExtractAirQuality; }       // VOC
+    int supplyAirQuality() const { return m_nSupplyAirQuality; }         // VOC
     int extractAirQualityRaw() const { return m_nExtractAirQualityRaw; } // VOC, uncorrected
-    int supplyAirQualityRaw() const { return m_nSupplyAirQualityRaw; }  // VOC, uncorrected
-    int comfortLevel() const { return m_nComfortLevel; }                // 1..8
-    int airFlow() const { return m_nAirFlow; }                          // m3/h, sign = direction
-    int roomArea() const { return m_nRoomArea; }                        // m2, 0 when unset
+    int supplyAirQualityRaw() const { return m_nSupplyAirQualityRaw; }   // VOC, uncorrected
+    int comfortLevel() const { return m_nComfortLevel; }                 // 1..8
+    int airFlow() const { return m_nAirFlow; }                           // m3/h, sign = direction
+    int roomArea() const { return m_nRoomArea; }                         // m2, 0 when unset
     int fanRPM() const { return m_nFanRPM; }
     int operationModeCode() const { return m_nOperationModeCode; }
     int programCode() const { return m_nProgramCode; }

@@ -2,15 +2,11 @@
 
 #include "PC/Fan.h"
 
-
 #include <QDebug>
 
 bool CFan::receiveWifiData(SHLP_WifiData& data)
 {
-    return request(command(MSG_WifiData), { "CFan::getWifiData: Error sending request for getting the wifi data",
-                                            { "CFan::getWifiData: Error getting the wifi data",
-                                              "CFan::getWifiData: Received wrong packet",
-                                              "CFan::getWifiData: Packet size mismatch" } },
+    return request(command(MSG_WifiData), { "CFan::getWifiData: Error sending request for getting the wifi data", { "CFan::getWifiData: Error getting the wifi data", "CFan::getWifiData: Received wrong packet", "CFan::getWifiData: Packet size mismatch" } },
                    data);
 }
 

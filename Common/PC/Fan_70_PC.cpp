@@ -33,37 +33,39 @@ int CFan_70_PC::familyType() const
 
 bool CFan_70_PC::getPrimLog(QVector<SPrimLogEntry_70>& entries)
 {
-    return exchange(command(MSG_GetPrimLog),
-                    { "CFan_70_PC::getPrimLog: Error sending request for primary log",
-                      { "CFan_70_PC::getPrimLog: Error getting the primary log",
-                        "CFan_70_PC::getPrimLog: Received wrong packet",
-                        "CFan_70_PC::getPrimLog: Packet size mismatch" } },
-                    [&entries](CAnswerReceiver& answer) {
-                        return LogPages::readPrimLog<SHLP_GetPrimLog_70>(answer, entries);
-                    },
-                    [&entries] {
-                        entries.clear();
-                        qDebug() << "\n======================";
-                    });
+    return exchange(
+        command(MSG_GetPrimLog),
+        { "CFan_70_PC::getPrimLog: Error sending request for primary log",
+          { "CFan_70_PC::getPrimLog: Error getting the primary log",
+            "CFan_70_PC::getPrimLog: Received wrong packet",
+            "CFan_70_PC::getPrimLog: Packet size mismatch" } },
+        [&entries](CAnswerReceiver& answer) {
+            return LogPages::readPrimLog<SHLP_GetPrimLog_70>(answer, entries);
+        },
+        [&entries] {
+            entries.clear();
+            qDebug() << "\n======================";
+        });
 }
 
 bool CFan_70_PC::getSecLog(QVector<SSecLogEntry_70>& entries, CLogging_70::EMaxTimeSpan span,
                            UINT16 nCount, UINT16 nStartIndex)
 {
-    return exchange(SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes(),
-                    { "CFan_70_PC::getSecLog: Error sending request for secondary log",
-                      { "CFan_70_PC::getSecLog: Error getting the secondary log",
-                        "CFan_70_PC::getSecLog: Received wrong packet",
-                        "CFan_70_PC::getSecLog: Packet size mismatch" } },
-                    [&entries, span, nCount](CAnswerReceiver& answer) {
-                        return LogPages::readSecLog(answer, entries, span, nCount,
-                                                    "CFan_70_PC::getSecLog: time span mismatche!");
-                    },
-                    [&entries] {
-                        entries.clear();
-                        qDebug() << "\n======================";
-                        qDebug().nospace() << "sizeof(SSecLogEntry_70): " << SSecLogEntry_70::Size;
-                    });
+    return exchange(
+        SHLP_ReportSecLog::request(span, nStartIndex, nCount).toBytes(),
+        { "CFan_70_PC::getSecLog: Error sending request for secondary log",
+          { "CFan_70_PC::getSecLog: Error getting the secondary log",
+            "CFan_70_PC::getSecLog: Received wrong packet",
+            "CFan_70_PC::getSecLog: Packet size mismatch" } },
+        [&entries, span, nCount](CAnswerReceiver& answer) {
+            return LogPages::readSecLog(answer, entries, span, nCount,
+                                        "CFan_70_PC::getSecLog: time span mismatche!");
+        },
+        [&entries] {
+            entries.clear();
+            qDebug() << "\n======================";
+            qDebug().nospace() << "sizeof(SSecLogEntry_70): " << SSecLogEntry_70::Size;
+        });
 }
 
 bool CFan_70_PC::getCurrentState(SPrimLogEntry_70& entry)

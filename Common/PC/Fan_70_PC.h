@@ -20,9 +20,9 @@ public:
     // On the given port binding (shared by the monitoring program's device objects).
     explicit CFan_70_PC(std::shared_ptr<CPortBinding> binding, QObject* parent = nullptr);
 
-    const char* reasonName(int nCode) const override;  // the 70 family's table
-    QString familyName() const override;               // "Zyvent plus"
-    int familyType() const override;                    // 1
+    const char* reasonName(int nCode) const override; // the 70 family's table
+    QString familyName() const override;              // "Zyvent plus"
+    int familyType() const override;                  // 1
 
     // Message 15: entries is cleared and receives the unit's whole primary log.
     virtual bool getPrimLog(QVector<SPrimLogEntry_70>& entries);

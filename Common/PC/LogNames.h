@@ -9,11 +9,11 @@
 class CLogNames
 {
 public:
-    static const char* operationModeName(int nCode);  // 0-6, else "??"
-    static const char* defrostName(int nCode);        // 0-3, else ""
-    static const char* reasonName(int nCode);         // ventilation reason 0-7, else "- ?? -"
-    static const char* errorStateName(int nCode);     // 0-22, else "??"
-    static const char* ventPositionName(int nCode);   // flap position 0-31, else ""
+    static const char* operationModeName(int nCode); // 0-6, else "??"
+    static const char* defrostName(int nCode);       // 0-3, else ""
+    static const char* reasonName(int nCode);        // ventilation reason 0-7, else "- ?? -"
+    static const char* errorStateName(int nCode);    // 0-22, else "??"
+    static const char* ventPositionName(int nCode);  // flap position 0-31, else ""
     // Room area in m2 of a room-area code 0-5; 0 for any other code.
     static int roomArea(int nCode);
 };

@@ -7,9 +7,9 @@
 class CLogNames_70
 {
 public:
-    static const char* operationModeName(int nCode);  // 0-4, else "??"
-    static const char* fanStateName(int nCode);       // 0-5, else "??"
-    static const char* reasonName(int nCode);         // ventilation reason 0-7, else "- ?? -"
+    static const char* operationModeName(int nCode); // 0-4, else "??"
+    static const char* fanStateName(int nCode);      // 0-5, else "??"
+    static const char* reasonName(int nCode);        // ventilation reason 0-7, else "- ?? -"
     // Room area in m2 of a room-area code (b22 shifted right by 3) 0-5; 0 for any other.
     static int roomArea(int nCode);
 };

@@ -15,9 +15,9 @@ class CLogging_70
 {
 public:
     enum EMaxTimeSpan : uint8_t {
-        MTS_15Min = 0,  // 900 s per entry, durations in minutes
-        MTS_1Day = 1,   // 86 400 s, durations in hours
-        MTS_30Days = 2  // 2 592 000 s, durations in days
+        MTS_15Min = 0, // 900 s per entry, durations in minutes
+        MTS_1Day = 1,  // 86 400 s, durations in hours
+        MTS_30Days = 2 // 2 592 000 s, durations in days
     };
     static constexpr int SpanCount = 3;
 

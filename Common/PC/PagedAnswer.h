@@ -31,7 +31,8 @@ constexpr SPageStep pageStep(uint32_t nRemaining, int nPerPage)
 class CPageSequence
 {
 public:
-    explicit constexpr CPageSequence(int nPerPage) : m_nPerPage(nPerPage) {}
+    explicit constexpr CPageSequence(int nPerPage)
+        : m_nPerPage(nPerPage) { }
 
     // True when a packet with this count may follow the packets taken so far.
     constexpr bool follows(uint32_t nRemaining) const { return m_bFirst || nRemaining == m_nExpected; }

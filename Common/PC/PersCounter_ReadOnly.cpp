@@ -9,7 +9,8 @@ namespace {
 
 // A counter's name is either an English text of the device object's
 // translation context or an entry of the text catalogue; neither: no name.
-struct SCounterName {
+struct SCounterName
+{
     const char* pszText;
     ECatalogueText catalogue;
 };
@@ -65,7 +66,11 @@ const SCounterName kNames[] = {
     /* 42 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Fan extract characteristics based on pressure (FEC)")),
     /* 43 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Fan communication FCA")),
     /* 44 */ Text(QT_TRANSLATE_NOOP("CFanBase", "Fan communication FCF")),
-    /* 45 */ None(), None(), None(), None(), None(),
+    /* 45 */ None(),
+    None(),
+    None(),
+    None(),
+    None(),
     // Flap statistics: extract, second room, supply, bypass for each quantity.
     /* 50 */ Catalogue(TC_SystemValueFlapExtractAirNotPresent),
     /* 51 */ Catalogue(TC_SystemValueFlapExtractAirCurrent),

@@ -26,7 +26,7 @@ public:
         CNT_SecLog1DayErased = 36,
         CNT_SecLog30DaysErased = 37,
         CNT_SysAirPressureSensor = 38,
-        CNT_DeIcingMinSwitchOffTemp = 39,  // 1 to 9: de-icing switched on
+        CNT_DeIcingMinSwitchOffTemp = 39, // 1 to 9: de-icing switched on
         CNT_DeIcingMinExhaustTemp = 40,
         CNT_FanCommunicationFCF = 44,
         CNT_SysFlapBypassSpeedOpen = 73

@@ -11,48 +11,48 @@
 struct SPrimLogEntry : SBitRecord<SPrimLogEntry, 26>
 {
     enum EField {
-        F_SupplyTemp,          // w0 bits 0-10, 1/8 degC, signed
-        F_ErrorState,          // w0 bits 11-15, error state code 0-22
-        F_OutdoorTemp,         // w2 bits 0-10, 1/8 degC, signed
-        F_PressureHigh,        // w2 bits 11-15
-        F_ExhaustTemp,         // w4 bits 0-10, 1/8 degC, signed
-        F_VentPosExtract,      // w4 bits 11-15, flap position code
-        F_ExtractTemp,         // w6 bits 0-10, 1/8 degC, signed
-        F_VentPosBypass,       // w6 bits 11-15, flap position code
-        F_SupplyTempVirt,      // w8 bits 0-10, 1/8 degC, signed
-        F_PressureLow,         // w8 bits 11-14
-        F_Deicing,             // w8 bit 15
-        F_OutdoorHum,          // b10 bits 0-6, %
-        F_FilterSupplyFull,    // b10 bit 7
-        F_ExtractHum,          // b11 bits 0-6, %
-        F_FilterExtractFull,   // b11 bit 7
-        F_CO2,                 // b12, ppm / 16
-        F_VentPosBath,         // b13 bits 0-4, flap position code
-        F_ComfortLevel,        // b13 bits 5-7, comfort level minus 1
-        F_VentPosSupply,       // b14 bits 0-4, flap position code
-        F_OperationMode,       // b14 bits 5-7, operation mode code
-        F_Reason,              // b15 bits 0-2, ventilation reason code
-        F_AverageFlow,         // b15 bits 3-7, average-flow code
-        F_FanSpeedA,           // w16 bits 0-11, rpm (FanExtractRPM)
-        F_FanFlow,             // w16 bits 12-15, x 10 m3/h
-        F_FanSpeedB,           // w18 bits 0-11, rpm (FanSupplyRPM)
-        F_HumReductionMode,    // w18 bit 12
-        F_FanLimited,          // w18 bit 13
-        F_SecondRoomOver20,    // w18 bit 14
-        F_SumCoolBypassOpen,   // w18 bit 15
-        F_DIPSwitch,           // b20, the whole byte
-        F_SecondRoomFlowStep,  // b20 bits 0-1, x 30 m3/h
-        F_RoomArea,            // b20 bits 4-6, room-area code
-        F_Defrost,             // b21 bits 0-1, defrost code
-        F_ErrorFileNr,         // b21 bits 2-7
-        F_ErrorLineNr,         // w22 bits 0-9 (software version when ErrorFileNr is 0)
-        F_NoCO2Sensor,         // w22 bit 12
-        F_DIPSwitch2,          // w22 bits 13-15
-        F_ErrorCode,           // b24, signed
-        F_VentCtrlSetExtract,  // b25 bits 0-1
-        F_VentCtrlSetBath,     // b25 bits 2-3
-        F_VentCtrlSetSupply,   // b25 bits 4-5
-        F_VentCtrlSetBypass,   // b25 bits 6-7
+        F_SupplyTemp,         // w0 bits 0-10, 1/8 degC, signed
+        F_ErrorState,         // w0 bits 11-15, error state code 0-22
+        F_OutdoorTemp,        // w2 bits 0-10, 1/8 degC, signed
+        F_PressureHigh,       // w2 bits 11-15
+        F_ExhaustTemp,        // w4 bits 0-10, 1/8 degC, signed
+        F_VentPosExtract,     // w4 bits 11-15, flap position code
+        F_ExtractTemp,        // w6 bits 0-10, 1/8 degC, signed
+        F_VentPosBypass,      // w6 bits 11-15, flap position code
+        F_SupplyTempVirt,     // w8 bits 0-10, 1/8 degC, signed
+        F_PressureLow,        // w8 bits 11-14
+        F_Deicing,            // w8 bit 15
+        F_OutdoorHum,         // b10 bits 0-6, %
+        F_FilterSupplyFull,   // b10 bit 7
+        F_ExtractHum,         // b11 bits 0-6, %
+        F_FilterExtractFull,  // b11 bit 7
+        F_CO2,                // b12, ppm / 16
+        F_VentPosBath,        // b13 bits 0-4, flap position code
+        F_ComfortLevel,       // b13 bits 5-7, comfort level minus 1
+        F_VentPosSupply,      // b14 bits 0-4, flap position code
+        F_OperationMode,      // b14 bits 5-7, operation mode code
+        F_Reason,             // b15 bits 0-2, ventilation reason code
+        F_AverageFlow,        // b15 bits 3-7, average-flow code
+        F_FanSpeedA,          // w16 bits 0-11, rpm (FanExtractRPM)
+        F_FanFlow,            // w16 bits 12-15, x 10 m3/h
+        F_FanSpeedB,          // w18 bits 0-11, rpm (FanSupplyRPM)
+        F_HumReductionMode,   // w18 bit 12
+        F_FanLimited,         // w18 bit 13
+        F_SecondRoomOver20,   // w18 bit 14
+        F_SumCoolBypassOpen,  // w18 bit 15
+        F_DIPSwitch,          // b20, the whole byte
+        F_SecondRoomFlowStep, // b20 bits 0-1, x 30 m3/h
+        F_RoomArea,           // b20 bits 4-6, room-area code
+        F_Defrost,            // b21 bits 0-1, defrost code
+        F_ErrorFileNr,        // b21 bits 2-7
+        F_ErrorLineNr,        // w22 bits 0-9 (software version when ErrorFileNr is 0)
+        F_NoCO2Sensor,        // w22 bit 12
+        F_DIPSwitch2,         // w22 bits 13-15
+        F_ErrorCode,          // b24, signed
+        F_VentCtrlSetExtract, // b25 bits 0-1
+        F_VentCtrlSetBath,    // b25 bits 2-3
+        F_VentCtrlSetSupply,  // b25 bits 4-5
+        F_VentCtrlSetBypass,  // b25 bits 6-7
         F_End
     };
 

@@ -6,10 +6,8 @@
 
 namespace {
 
-const char* const kHeading1 =
-    "Log,  TExt,    TOut,HExt,HSup,CO2Ex,CO2Su,  HTExt,  HTSup,HUEx,HUSu,Com, Sum, Fan,  Flow,SBFlow,  RPM,   State,   Fan    Ventil, Room,   IntEr, IntEr, IntEr, Error  \n";
-const char* const kHeading2 =
-    "   ,    °C,      °C,   %,   %,  ppm,  ppm,     °C,     °C,   %,   %,Lev, Coo, Speed,m³/h,                         State, Reason, Area,   File , Line , Code ,         \n";
+const char* const kHeading1 = "Log,  TExt,    TOut,HExt,HSup,CO2Ex,CO2Su,  HTExt,  HTSup,HUEx,HUSu,Com, Sum, Fan,  Flow,SBFlow,  RPM,   State,   Fan    Ventil, Room,   IntEr, IntEr, IntEr, Error  \n";
+const char* const kHeading2 = "   ,    °C,      °C,   %,   %,  ppm,  ppm,     °C,     °C,   %,   %,Lev, Coo, Speed,m³/h,                         State, Reason, Area,   File , Line , Code ,         \n";
 
 // Operation mode 2 is "Service": the comfort-level column then shows the service step.
 constexpr int ModeService = 2;

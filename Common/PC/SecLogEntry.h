@@ -13,46 +13,46 @@ struct SSecLogEntry : SBitRecord<SSecLogEntry, 32>
     static constexpr int EntryStateNotStored = 3;
 
     enum EField {
-        F_SupplyTemp,          // b0, degC, signed
-        F_OutdoorTemp,         // b1, degC, signed
-        F_OutdoorHum,          // b2, %, signed
-        F_ExhaustTemp,         // b3, degC, signed
-        F_ExtractTemp,         // b4, degC, signed
-        F_ExtractHum,          // b5, %, signed
-        F_CO2,                 // b6, ppm / 16
-        F_ErrorCode,           // b7, software warning code, signed
-        F_TimeSupCond,         // w8 bits 0-4
-        F_TimeHumInp,          // w8 bits 5-9
-        F_TimeComLev0,         // w8 bits 10-14 (comfort level 1)
-        F_FilterSupplyFull,    // w8 bit 15
-        F_TimeAbsDrying,       // w10 bits 0-4
-        F_TimeRelDrying,       // w10 bits 5-9
-        F_TimeComLev1,         // w10 bits 10-14
-        F_FilterExtractFull,   // w10 bit 15
-        F_TimeCooling,         // w12 bits 0-4
-        F_TimeCO2Ventilation,  // w12 bits 5-9
-        F_TimeComLev2,         // w12 bits 10-14
-        F_HumRedModeSet,       // w12 bit 15
-        F_TimeSleepMode,       // w14 bits 0-4
-        F_TimeTurboMode,       // w14 bits 5-9
-        F_TimeComLev3,         // w14 bits 10-14
-        F_HumRedModeClr,       // w14 bit 15
-        F_TimeAutoAlt,         // w16 bits 0-4
-        F_TimeDefExh,          // w16 bits 5-9
-        F_TimeMinAir,          // w16 bits 10-14
-        F_Restarted,           // w16 bit 15
-        F_EnergyExtracted,     // w18, signed
-        F_EnergyRecovered,     // w20, signed
-        F_EnergyCooled,        // w22, signed
-        F_AirExchanged,        // w24 bits 0-9
-        F_EntryState,          // w24 bits 10-12 (3 = not to be stored)
-        F_ErrorState,          // w26 bits 0-4, error state code
-        F_WaterRemoved,        // w26 bits 5-15, signed 11 bits
-        F_AccCount,            // w28 bits 0-6
-        F_PressureCode,        // w28 bits 7-14, pressure = 700 + 2 x code hPa
-        F_NoCO2Sensor,         // w28 bit 15
-        F_WarningLine,         // w30 bits 0-9
-        F_WarningFile,         // w30 bits 10-15
+        F_SupplyTemp,         // b0, degC, signed
+        F_OutdoorTemp,        // b1, degC, signed
+        F_OutdoorHum,         // b2, %, signed
+        F_ExhaustTemp,        // b3, degC, signed
+        F_ExtractTemp,        // b4, degC, signed
+        F_ExtractHum,         // b5, %, signed
+        F_CO2,                // b6, ppm / 16
+        F_ErrorCode,          // b7, software warning code, signed
+        F_TimeSupCond,        // w8 bits 0-4
+        F_TimeHumInp,         // w8 bits 5-9
+        F_TimeComLev0,        // w8 bits 10-14 (comfort level 1)
+        F_FilterSupplyFull,   // w8 bit 15
+        F_TimeAbsDrying,      // w10 bits 0-4
+        F_TimeRelDrying,      // w10 bits 5-9
+        F_TimeComLev1,        // w10 bits 10-14
+        F_FilterExtractFull,  // w10 bit 15
+        F_TimeCooling,        // w12 bits 0-4
+        F_TimeCO2Ventilation, // w12 bits 5-9
+        F_TimeComLev2,        // w12 bits 10-14
+        F_HumRedModeSet,      // w12 bit 15
+        F_TimeSleepMode,      // w14 bits 0-4
+        F_TimeTurboMode,      // w14 bits 5-9
+        F_TimeComLev3,        // w14 bits 10-14
+        F_HumRedModeClr,      // w14 bit 15
+        F_TimeAutoAlt,        // w16 bits 0-4
+        F_TimeDefExh,         // w16 bits 5-9
+        F_TimeMinAir,         // w16 bits 10-14
+        F_Restarted,          // w16 bit 15
+        F_EnergyExtracted,    // w18, signed
+        F_EnergyRecovered,    // w20, signed
+        F_EnergyCooled,       // w22, signed
+        F_AirExchanged,       // w24 bits 0-9
+        F_EntryState,         // w24 bits 10-12 (3 = not to be stored)
+        F_ErrorState,         // w26 bits 0-4, error state code
+        F_WaterRemoved,       // w26 bits 5-15, signed 11 bits
+        F_AccCount,           // w28 bits 0-6
+        F_PressureCode,       // w28 bits 7-14, pressure = 700 + 2 x code hPa
+        F_NoCO2Sensor,        // w28 bit 15
+        F_WarningLine,        // w30 bits 0-9
+        F_WarningFile,        // w30 bits 10-15
         F_End
     };
 

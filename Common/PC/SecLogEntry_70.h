@@ -13,35 +13,35 @@ struct SSecLogEntry_70 : SBitRecord<SSecLogEntry_70, 32>
     static constexpr int EntryStateNotStored = 3;
 
     enum EField {
-        F_SupplyTemp70,        // b0, degC, signed
-        F_ExtractTemp,         // b1, degC, signed
-        F_OutdoorHum,          // b2, %, signed
-        F_ExtractHum,          // b3, %, signed
-        F_SupplyCO270,         // b4
-        F_ExtractCO270,        // b5
-        F_TimeHumInp,          // w12 bits 0-4
-        F_TimeCO2Inp,          // w12 bits 5-9
-        F_TimeHumCO2Inp,       // w12 bits 10-14
-        F_TimeComLev0,         // w14 bits 0-4 (comfort level 1)
-        F_TimeAbsDrying,       // w14 bits 5-9
-        F_TimeRelDrying,       // w14 bits 10-14
-        F_TimeComLev1,         // w16 bits 0-4
-        F_TimeCooling,         // w16 bits 5-9
-        F_TimeCO2Ventilation,  // w16 bits 10-14
-        F_TimeComLev2,         // w18 bits 0-4
-        F_TimeServiceMode,     // w18 bits 5-9
-        F_TimeTurboMode,       // w18 bits 10-14
-        F_TimeComLev3,         // w20 bits 0-4
-        F_TimeMinAir,          // w20 bits 5-9
-        F_Restarted,           // w20 bit 15
-        F_EnergyCooled,        // w22, signed
-        F_AirExchanged,        // w24 bits 0-10
-        F_EntryState,          // w24 bits 11-13 (3 = not to be stored)
-        F_WaterRemoved,        // w26 bits 0-10, signed 11 bits
-        F_AccCount,            // b28 bits 0-6
-        F_ErrorCode,           // b29, software warning code
-        F_WarningLine,         // w30 bits 0-9
-        F_WarningFile,         // w30 bits 10-15
+        F_SupplyTemp70,       // b0, degC, signed
+        F_ExtractTemp,        // b1, degC, signed
+        F_OutdoorHum,         // b2, %, signed
+        F_ExtractHum,         // b3, %, signed
+        F_SupplyCO270,        // b4
+        F_ExtractCO270,       // b5
+        F_TimeHumInp,         // w12 bits 0-4
+        F_TimeCO2Inp,         // w12 bits 5-9
+        F_TimeHumCO2Inp,      // w12 bits 10-14
+        F_TimeComLev0,        // w14 bits 0-4 (comfort level 1)
+        F_TimeAbsDrying,      // w14 bits 5-9
+        F_TimeRelDrying,      // w14 bits 10-14
+        F_TimeComLev1,        // w16 bits 0-4
+        F_TimeCooling,        // w16 bits 5-9
+        F_TimeCO2Ventilation, // w16 bits 10-14
+        F_TimeComLev2,        // w18 bits 0-4
+        F_TimeServiceMode,    // w18 bits 5-9
+        F_TimeTurboMode,      // w18 bits 10-14
+        F_TimeComLev3,        // w20 bits 0-4
+        F_TimeMinAir,         // w20 bits 5-9
+        F_Restarted,          // w20 bit 15
+        F_EnergyCooled,       // w22, signed
+        F_AirExchanged,       // w24 bits 0-10
+        F_EntryState,         // w24 bits 11-13 (3 = not to be stored)
+        F_WaterRemoved,       // w26 bits 0-10, signed 11 bits
+        F_AccCount,           // b28 bits 0-6
+        F_ErrorCode,          // b29, software warning code
+        F_WarningLine,        // w30 bits 0-9
+        F_WarningFile,        // w30 bits 10-15
         F_End
     };
 

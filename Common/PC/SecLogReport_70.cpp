@@ -2,12 +2,9 @@
 
 namespace {
 
-const char* const kHeading1 =
-    " Log,  TExt,TSup,HExt,HOut, CO2E, CO2S, Comfort Level, Operation Mode, -- Reduced Ventilation , Ventilation Reason --------, Flow Values -------, Acc, --SW Warnings-- , Error\n";
-const char* const kHeading2 =
-    "                                        1, 2, 3, 4, 5, Auto, Ser, Trb, HumInp,HumCO2Inp,CO2Inp, Min,AbsHum,RelHum,Cool, CO2, Air  , Water, EnCol, Cnt, File, Line, Code,      \n";
-const char* const kUnits =
-    "    ,   °C , °C , %  ,  % ,  log,  log,    ,       %1      ,    %1        ,    %1     ,  %2,    %3, %4     \n";
+const char* const kHeading1 = " Log,  TExt,TSup,HExt,HOut, CO2E, CO2S, Comfort Level, Operation Mode, -- Reduced Ventilation , Ventilation Reason --------, Flow Values -------, Acc, --SW Warnings-- , Error\n";
+const char* const kHeading2 = "                                        1, 2, 3, 4, 5, Auto, Ser, Trb, HumInp,HumCO2Inp,CO2Inp, Min,AbsHum,RelHum,Cool, CO2, Air  , Water, EnCol, Cnt, File, Line, Code,      \n";
+const char* const kUnits = "    ,   °C , °C , %  ,  % ,  log,  log,    ,       %1      ,    %1        ,    %1     ,  %2,    %3, %4     \n";
 
 // The unit counts exchanged air in fifteenths of the printed unit.
 constexpr int AirCountsPerUnit = 15;

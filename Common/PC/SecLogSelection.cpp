@@ -1,7 +1,9 @@
 #include "PC/SecLogSelection.h"
 
 CSecLogSelection::CSecLogSelection(UINT16 nCapacity, UINT16 nCount, UINT16 nOldest)
-    : m_nCapacity(nCapacity), m_nCount(nCount), m_nOldest(nOldest)
+    : m_nCapacity(nCapacity)
+    , m_nCount(nCount)
+    , m_nOldest(nOldest)
 {
 }
 

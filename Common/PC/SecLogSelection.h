@@ -15,11 +15,11 @@ class CSecLogSelection
 {
 public:
     enum ESelection {
-        SEL_All,          // "Report All": every stored entry from the oldest
-        SEL_10Youngest,   // 10 entries from the oldest index
-        SEL_100Youngest,  // 100 entries from the oldest index
-        SEL_10Oldest,     // 10 entries ending at the end index
-        SEL_100Oldest     // 100 entries ending at the end index
+        SEL_All,         // "Report All": every stored entry from the oldest
+        SEL_10Youngest,  // 10 entries from the oldest index
+        SEL_100Youngest, // 100 entries from the oldest index
+        SEL_10Oldest,    // 10 entries ending at the end index
+        SEL_100Oldest    // 100 entries ending at the end index
     };
 
     // One getSecLog request: `count` entries from ring index `startIndex`.

@@ -19,17 +19,26 @@ struct SCurrentValues;
 struct SUnitAlert
 {
     // The kinds, also the order in which they are listed.
-    enum EKind { AK_FilterChange = 0, AK_UnitFault = 1, AK_UnitLost = 2, AK_Count = 3 };
+    enum EKind {
+        AK_FilterChange = 0,
+        AK_UnitFault = 1,
+        AK_UnitLost = 2,
+        AK_Count = 3
+    };
     // Ordered: a higher severity is worse.
-    enum ESeverity { AS_None = 0, AS_Warning = 1, AS_Fault = 2 };
+    enum ESeverity {
+        AS_None = 0,
+        AS_Warning = 1,
+        AS_Fault = 2
+    };
 
     EKind kind = AK_FilterChange;
     ESeverity severity = AS_None;
-    QString strText;        // the whole sentence in the user's language
-    QString strDetail;      // the unit's own reason (e.g. the fault's text)
+    QString strText;   // the whole sentence in the user's language
+    QString strDetail; // the unit's own reason (e.g. the fault's text)
     QDateTime began;
-    QDateTime ended;        // invalid while the alert lasts
-    int nSerialNr = -1;     // the unit it is about
+    QDateTime ended;    // invalid while the alert lasts
+    int nSerialNr = -1; // the unit it is about
 
     bool isActive() const { return !ended.isValid(); }
     // Stable ids for scripts and Home Assistant: "filter_change_due",
@@ -85,7 +94,7 @@ private:
     int m_nLostAfterMs;
     int m_nSerialNr = -1;
     int m_nFaultCode = 0;
-    QDateTime m_SilentSince;         // invalid while the unit answers
+    QDateTime m_SilentSince; // invalid while the unit answers
     SUnitAlert m_Alerts[SUnitAlert::AK_Count];
     bool m_bActive[SUnitAlert::AK_Count] = {};
 };

@@ -14,11 +14,11 @@
 // only), copied from the supervisor's thread; the log database writes it.
 struct SUnitPoll : SCurrentValues
 {
-    QDateTime time;                 // when the values arrived
+    QDateTime time; // when the values arrived
     int nSerialNr = -1;
-    QString strHWVer;               // board version
-    QString strBootloaderVersion;   // "major.minor" of the boot loader (identity bytes 9, 10)
-    QString strApplicationVersion;  // "major.minor" of the application (identity bytes 11, 12)
+    QString strHWVer;              // board version
+    QString strBootloaderVersion;  // "major.minor" of the boot loader (identity bytes 9, 10)
+    QString strApplicationVersion; // "major.minor" of the application (identity bytes 11, 12)
     int nOperatingHours = 0;
     int nFilterHours = 0;
     bool bDeicing = false;
@@ -26,7 +26,7 @@ struct SUnitPoll : SCurrentValues
     int nFanExtractCharac = 0;
     quint32 nFanCmdsSucceeded = 0;
     quint32 nFanCmdsFailed = 0;
-    int iRSSI = 0;                  // families with WiFi only; RssiNotRead when it could not be read
+    int iRSSI = 0; // families with WiFi only; RssiNotRead when it could not be read
 
     // The WiFi signal value that stands for "could not be read": the minute
     // row stores it, but it is no signal strength.

@@ -11,18 +11,24 @@ class CVents
 {
 public:
     // Flap numbers, also the flap byte of SHLP_MoveVent.
-    enum EVent { V_Extract = 0, V_Bath = 1, V_Supply = 2, V_Bypass = 3, V_Count = 4 };
+    enum EVent {
+        V_Extract = 0,
+        V_Bath = 1,
+        V_Supply = 2,
+        V_Bypass = 3,
+        V_Count = 4
+    };
 
     struct SVentInfo : SBitRecord<SVentInfo, 36>
     {
         enum EField {
-            F_SpeedSumOpen,      // bytes 12-15, speed sum while opening
-            F_SpeedSumClose,     // bytes 16-19, speed sum while closing
-            F_ShakeLooseCycles,  // b25 bits 0-3
-            F_Stops,             // b25 bits 4-7
-            F_RunTimeOpen,       // b27, quarter units
-            F_RunTimeClose,      // b28, quarter units
-            F_MaxIMean,          // bytes 32-33, maximum mean current
+            F_SpeedSumOpen,     // bytes 12-15, speed sum while opening
+            F_SpeedSumClose,    // bytes 16-19, speed sum while closing
+            F_ShakeLooseCycles, // b25 bits 0-3
+            F_Stops,            // b25 bits 4-7
+            F_RunTimeOpen,      // b27, quarter units
+            F_RunTimeClose,     // b28, quarter units
+            F_MaxIMean,         // bytes 32-33, maximum mean current
             F_End
         };
 

@@ -232,8 +232,7 @@ bool CDBBase::createOrUpgradeColumns(QSqlDatabase& db, int nTableId, const QStri
         if (existing.contains(col.name))
             continue;
         QSqlQuery alter(db);
-        if (!execStatement(alter, QStringLiteral("ALTER TABLE %1 add \"%2\" ").arg(tableName(nTableId), col.name)
-                                      + col.sqlType + QStringLiteral(";"), pMessenger))
+        if (!execStatement(alter, QStringLiteral("ALTER TABLE %1 add \"%2\" ").arg(tableName(nTableId), col.name) + col.sqlType + QStringLiteral(";"), pMessenger))
             return false;
         existing << col.name;
     }
@@ -346,13 +345,12 @@ bool CDBBase::deleteRecords(int nSerialNr)
 void CDBBase::serialNumbers(QList<int>& list)
 {
     const QString strSnr = column(DDF_SerialNumber);
-    const QString strStatement =
-        QStringLiteral("WITH RECURSIVE units(snr) AS ("
-                       " SELECT (SELECT min(%1) FROM %2)"
-                       " UNION ALL"
-                       " SELECT (SELECT min(%1) FROM %2 WHERE %1 > units.snr) FROM units WHERE units.snr IS NOT NULL)"
-                       " SELECT snr FROM units WHERE snr IS NOT NULL;")
-            .arg(strSnr, tableName());
+    const QString strStatement = QStringLiteral("WITH RECURSIVE units(snr) AS ("
+                                                " SELECT (SELECT min(%1) FROM %2)"
+                                                " UNION ALL"
+                                                " SELECT (SELECT min(%1) FROM %2 WHERE %1 > units.snr) FROM units WHERE units.snr IS NOT NULL)"
+                                                " SELECT snr FROM units WHERE snr IS NOT NULL;")
+                                     .arg(strSnr, tableName());
     QSqlQuery query(m_db);
     if (!query.exec(strStatement))
         return;

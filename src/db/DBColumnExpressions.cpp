@@ -91,9 +91,8 @@ QString CDBColumnExpressions::timestamp() const
 QString CDBColumnExpressions::recoveryPercent() const
 {
     if (m_nTableId == CDataDict::TM_ValueLogs) {
-        const QString strEfficiency =
-            QStringLiteral("(CASE WHEN %4==0 THEN 0 WHEN abs(%1 - %2) < 2 THEN 0 ELSE round((1-(%2-%3)/(%2-%1)) * 100, 0) END)")
-                .arg(column(DDF_OutdoorTemp), column(DDF_ExtractTemp), m_strSupplyTemp, column(DDF_ExtractAirFlow));
+        const QString strEfficiency = QStringLiteral("(CASE WHEN %4==0 THEN 0 WHEN abs(%1 - %2) < 2 THEN 0 ELSE round((1-(%2-%3)/(%2-%1)) * 100, 0) END)")
+                                          .arg(column(DDF_OutdoorTemp), column(DDF_ExtractTemp), m_strSupplyTemp, column(DDF_ExtractAirFlow));
         return QStringLiteral("CASE WHEN %1>0 THEN '' ELSE %2 END").arg(column(DDF_SumCoolBypassOpen), strEfficiency);
     }
     return QStringLiteral("CASE WHEN %1>0 AND %2>0 THEN round( CAST(%1 AS REAL) / CAST( %2 AS REAL) * 100) ELSE '' END")
@@ -109,10 +108,9 @@ QString CDBColumnExpressions::duration(const QString& strSeconds)
 // Level 5 has no column of its own: it is the span of the entry less levels 1 to 4.
 QString CDBColumnExpressions::comfortLevel5()
 {
-    const QString strRest =
-        QStringLiteral("CASE WHEN %1 = 0 THEN 900 WHEN %1 = 1 THEN 86400 ELSE 2592000 END - %2 - %3 - %4 - %5")
-            .arg(column(DDF_LogEntryTimeSpan), column(DDF_TimeComLev0), column(DDF_TimeComLev1),
-                 column(DDF_TimeComLev2), column(DDF_TimeComLev3));
+    const QString strRest = QStringLiteral("CASE WHEN %1 = 0 THEN 900 WHEN %1 = 1 THEN 86400 ELSE 2592000 END - %2 - %3 - %4 - %5")
+                                .arg(column(DDF_LogEntryTimeSpan), column(DDF_TimeComLev0), column(DDF_TimeComLev1),
+                                     column(DDF_TimeComLev2), column(DDF_TimeComLev3));
     return QStringLiteral("CASE WHEN %1 = 0 THEN '-' ELSE CAST( (%1) / 3600 AS TEXT ) || ':' || strftime('%M','00:00', (%1) || ' seconds' ) END")
         .arg(strRest);
 }

@@ -36,9 +36,20 @@ QString column(int nField)
 QString renamedHeader(const QString& strHeader)
 {
     static const QHash<QString, QString> renames = {
-        { "SVB", "EVB" }, { "VST", "LST" }, { "SK", "KU" },     { "TET", "TEX" },    { "HET", "HEX" },
-        { "SC", "CA" },   { "DC2", "DC2R" }, { "VGZ", "LGZ" },  { "VGA", "LGA" },    { "DSeM", "DSE" },
-        { "AQE", "QEA" }, { "AQS", "QSA" }, { "DCO2I", "DC2I" }, { "DHuCO2I", "DHCI" },
+        { "SVB", "EVB" },
+        { "VST", "LST" },
+        { "SK", "KU" },
+        { "TET", "TEX" },
+        { "HET", "HEX" },
+        { "SC", "CA" },
+        { "DC2", "DC2R" },
+        { "VGZ", "LGZ" },
+        { "VGA", "LGA" },
+        { "DSeM", "DSE" },
+        { "AQE", "QEA" },
+        { "AQS", "QSA" },
+        { "DCO2I", "DC2I" },
+        { "DHuCO2I", "DHCI" },
     };
     return renames.value(strHeader, strHeader);
 }
@@ -85,8 +96,8 @@ bool bindCellText(CDBSqliteStatement& statement, int nParameter, const Text& tex
     const SCellValue value = cellValue(text, bNumericColumn);
     switch (value.kind) {
     case SCellValue::Integer: statement.bindInt64(nParameter, value.nInteger); return true;
-    case SCellValue::Null:    statement.bindNull(nParameter); return true;
-    case SCellValue::Text:    break;
+    case SCellValue::Null: statement.bindNull(nParameter); return true;
+    case SCellValue::Text: break;
     }
     bool bComma = false;
     if (bNumericColumn && !isNumberText(text, bComma))
@@ -103,7 +114,8 @@ class CProgressClosingMessenger : public CDBMessenger
 {
 public:
     CProgressClosingMessenger(CDBMessenger* pMessenger, CImportProgress* pProgress)
-        : m_pMessenger(pMessenger), m_pProgress(pProgress)
+        : m_pMessenger(pMessenger)
+        , m_pProgress(pProgress)
     {
     }
     void warning(const QString& strText) override
@@ -143,12 +155,12 @@ struct CDBImportData::SPlan
     };
 
     QMap<int, int> fieldToColumn;
-    QVector<SBinding> bindings;     // in ascending field index
+    QVector<SBinding> bindings; // in ascending field index
     int nSpanParameter = 0;
-    int nMinuteParameter = 0;       // the minute a row's time stamp names
-    int nRankParameter = 0;         // rows of that minute before it in the file
+    int nMinuteParameter = 0; // the minute a row's time stamp names
+    int nRankParameter = 0;   // rows of that minute before it in the file
     int nHeaderColumns = 0;
-    QStringList headers;            // by file column, for messages
+    QStringList headers; // by file column, for messages
     QStringList columns;
     QStringList placeholders;
     QString strTable;
@@ -250,7 +262,7 @@ bool CDBImportData::importPlanned(CFelDelimTextModel& model, const QModelIndex& 
         db.rollback();
         return false;
     }
-    m_bDatabaseFailed = true;   // unless the commit succeeds
+    m_bDatabaseFailed = true; // unless the commit succeeds
     if (!db.commit())
         return fail(db, tr("Error on inserting an SQL record: '%1'").arg(db.lastError().text()));
     m_nNewRows = plan.nNew;
@@ -270,8 +282,7 @@ QString CDBImportData::insertStatement(const SPlan& plan) const
     const QString strTime = column(DDF_LogTimestamp);
     QString strSameUnit = QStringLiteral("%1 = %2").arg(column(DDF_SerialNumber), m_placeholders.at(DDF_SerialNumber));
     if (plan.nSpan >= 0)
-        strSameUnit += QStringLiteral(" AND \"%1\" = %2").arg(column(DDF_LogEntryTimeSpan),
-                                                               m_placeholders.at(DDF_LogEntryTimeSpan));
+        strSameUnit += QStringLiteral(" AND \"%1\" = %2").arg(column(DDF_LogEntryTimeSpan), m_placeholders.at(DDF_LogEntryTimeSpan));
     return QStringLiteral("INSERT OR IGNORE INTO %1 (%2) SELECT %3 WHERE (SELECT count(*) FROM %1 WHERE %4"
                           " AND %5 >= :ImportMinute AND %5 < :ImportMinute + 60) <= :ImportRank")
         .arg(plan.strTable, plan.columns.join(QLatin1Char(',')), plan.placeholders.join(QLatin1Char(',')),
@@ -362,8 +373,7 @@ bool CDBImportData::mapColumns(CFelDelimTextModel& model, const QModelIndex& par
 bool CDBImportData::fieldNames(const QString& strFirstHeader, QTranslator& english, QTranslator& german,
                                QHash<QString, int>& fieldOfName)
 {
-    const QByteArray timeAbbreviation =
-        CDataDict::instance()->text(DDF_LogTimestamp, CDataDict::TextAbbreviationRaw).toUtf8();
+    const QByteArray timeAbbreviation = CDataDict::instance()->text(DDF_LogTimestamp, CDataDict::TextAbbreviationRaw).toUtf8();
     QTranslator* pTranslator = &german;
     ECatalogueLanguage language = ECatalogueLanguage::German;
     if (strFirstHeader.compare(translatedAbbreviation(german, timeAbbreviation.constData()), Qt::CaseInsensitive)
@@ -380,8 +390,7 @@ bool CDBImportData::fieldNames(const QString& strFirstHeader, QTranslator& engli
             if (column(nField).isEmpty() == bWithColumn)
                 continue;
             const QString strRaw = dict.text(nField, CDataDict::TextAbbreviationRaw);
-            const QString strName =
-                bTranslated ? translatedAbbreviation(*pTranslator, strRaw.toUtf8().constData()) : strRaw;
+            const QString strName = bTranslated ? translatedAbbreviation(*pTranslator, strRaw.toUtf8().constData()) : strRaw;
             if (!strName.isEmpty() && !fieldOfName.contains(strName))
                 fieldOfName.insert(strName, nField);
         }
@@ -558,10 +567,9 @@ bool CDBImportData::bindRow(const CFelDelimTextModel& model, const CFelDelimText
                      .arg(plan.headers.value(binding.nColumn)));
             return false;
         } else {
-            const bool bBound =
-                row.isLatin1()
-                    ? bindCellText(statement, binding.nParameter, row.latin1Field(binding.nColumn), binding.bNumeric)
-                    : bindCellText(statement, binding.nParameter, row.field(binding.nColumn), binding.bNumeric);
+            const bool bBound = row.isLatin1()
+                ? bindCellText(statement, binding.nParameter, row.latin1Field(binding.nColumn), binding.bNumeric)
+                : bindCellText(statement, binding.nParameter, row.field(binding.nColumn), binding.bNumeric);
             if (!bBound) {
                 warnNoNumber(model, row, nRow, binding.nColumn, plan);
                 return false;

@@ -106,9 +106,9 @@ private:
     CDBMessenger* m_pMessenger;
     CSerialNrQuestion* m_pQuestion;
     QString m_strConnection;
-    QStringList m_placeholders; // ":" + column, by field index
-    QVector<bool> m_numeric;    // the field's column holds numbers
-    CImportProgress* m_pProgress = nullptr;   // of the import running
+    QStringList m_placeholders;             // ":" + column, by field index
+    QVector<bool> m_numeric;                // the field's column holds numbers
+    CImportProgress* m_pProgress = nullptr; // of the import running
     int m_nNewRows = 0;
     int m_nExistingRows = 0;
     bool m_bDatabaseFailed = false;

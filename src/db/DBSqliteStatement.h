@@ -53,7 +53,7 @@ private:
     sqlite3* m_pDb = nullptr;
     sqlite3_stmt* m_pStatement = nullptr;
     QString m_strError;
-    std::vector<char> m_utf8;   // a Latin-1 text beyond ASCII, as UTF-8
+    std::vector<char> m_utf8; // a Latin-1 text beyond ASCII, as UTF-8
 };
 
 #endif // DBSQLITESTATEMENT_H

@@ -63,7 +63,11 @@ bool wholeNumber(const Text& text, qint64& nNumber)
 // bound as text, and the column's type converts what is numeric.
 struct SCellValue
 {
-    enum EKind { Text, Integer, Null };
+    enum EKind {
+        Text,
+        Integer,
+        Null
+    };
     EKind kind = Text;
     qint64 nInteger = 0;
 };

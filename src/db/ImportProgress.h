@@ -17,7 +17,7 @@ public:
     virtual bool wasCanceled() const = 0;
     // The import has ended or is about to tell something: the display goes
     // away for good, before any message.
-    virtual void finish() {}
+    virtual void finish() { }
 };
 
 #endif // IMPORTPROGRESS_H

@@ -26,7 +26,7 @@ public:
         OR_SecLog100 = 2,
         OR_MinuteLog70 = 3,
         OR_SecLog70 = 4,
-        OR_Damaged = 5     // the file is damaged or no database; nothing was told or changed
+        OR_Damaged = 5 // the file is damaged or no database; nothing was told or changed
     };
 
     // The messenger is not owned (nullptr: the process default); strDirectory

@@ -19,8 +19,8 @@ bool CMinuteLogDB::logValues(const CFanValues& values, int nOperatingHours, int 
                         DDF_FanSupplyCharac, DDF_FanExtractCharac, DDF_FanCmdsSucceeded, DDF_FanCmdsFailed,
                         DDF_RSSI })
         columns << pDict->text(nField, CDataDict::TextColumn);
-    const QVariantList fixedValues{ time.toSecsSinceEpoch(), nOperatingHours, nFilterHours, nSerialNr,
-                                    nFanSupplyCharac, nFanExtractCharac, nFanCmdsSucceeded, nFanCmdsFailed, iRSSI };
+    const QVariantList fixedValues { time.toSecsSinceEpoch(), nOperatingHours, nFilterHours, nSerialNr,
+                                     nFanSupplyCharac, nFanExtractCharac, nFanCmdsSucceeded, nFanCmdsFailed, iRSSI };
     // The second-room step of 90 m³/h is stored as 100.
     auto valueOf = [&values](int nField) {
         const QVariant value = values.value(nField);

@@ -16,6 +16,7 @@ bool CMinuteLogDB70::logValues(const CFanValues70& values, int nOperatingHours, 
     QStringList columns;
     for (int nField : { DDF_LogTimestamp, DDF_OperatingHours, DDF_SerialNumber })
         columns << pDict->text(nField, CDataDict::TextColumn);
-    const QVariantList fixedValues{ time.toSecsSinceEpoch(), nOperatingHours, nSerialNr };
-    return writeRow(columns, fixedValues, [&values](int nField) { return values.value(nField); }, false);
+    const QVariantList fixedValues { time.toSecsSinceEpoch(), nOperatingHours, nSerialNr };
+    return writeRow(
+        columns, fixedValues, [&values](int nField) { return values.value(nField); }, false);
 }

@@ -108,7 +108,8 @@ void CMinuteLogDBBase::daysWithData(QList<QDate>& days, int nSerialNr)
         return;
     qint64 nFrom = std::numeric_limits<qint64>::min();
     QDate lastDay;
-    forever {
+    forever
+    {
         probe.bindValue(0, nSerialNr);
         probe.bindValue(1, nFrom);
         if (!probe.exec() || !probe.next())

@@ -17,9 +17,9 @@ class CMinuteLogWriter
 {
 public:
     enum EResult {
-        MW_NotDue,   // the minute already has its row: nothing written
+        MW_NotDue, // the minute already has its row: nothing written
         MW_Written,
-        MW_Failed    // the row was due but could not be written (the messenger was told)
+        MW_Failed // the row was due but could not be written (the messenger was told)
     };
 
     explicit CMinuteLogWriter(const QDateTime& started = QDateTime::currentDateTime());

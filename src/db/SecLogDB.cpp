@@ -8,7 +8,7 @@
 
 namespace {
 // The fields of the insert, in its column order.
-const QVector<int> StoreFields{
+const QVector<int> StoreFields {
     DDF_LogTimestamp, DDF_LogEntryTimeSpan, DDF_Restarted, DDF_TimeComLev0, DDF_TimeComLev1, DDF_TimeComLev2,
     DDF_TimeComLev3, DDF_ErrorCode, DDF_ErrorState, DDF_TimeSupCond, DDF_TimeHumInp, DDF_FilterSupplyFull,
     DDF_TimeAbsDrying, DDF_TimeRelDrying, DDF_FilterExtractFull, DDF_TimeCooling, DDF_TimeCO2Ventilation,
@@ -68,11 +68,11 @@ bool CSecLogDB::isStored(CLogging::EMaxTimeSpan span, const QVector<SSecLogEntry
 // Durations in seconds, energies in Wh, air in m³, water in g, CO2 in ppm,
 // pressure in hPa; flags as 0 or 1.
 CSecLogDBBase::FieldValues CSecLogDB::rowValues(const SSecLogEntry& e, int nSpan, int nSerialNr,
-                                                 const QDateTime& time)
+                                                const QDateTime& time)
 {
     auto duration = [nSpan](int nCount) { return CSecLogUnits::durationSeconds(nCount, nSpan); };
     auto energy = [nSpan](int nCount) { return CSecLogUnits::energy100(nCount, nSpan); };
-    return FieldValues{
+    return FieldValues {
         { DDF_LogTimestamp, time.toSecsSinceEpoch() },
         { DDF_LogEntryTimeSpan, nSpan },
         { DDF_Restarted, int(e.restarted()) },

@@ -5,7 +5,7 @@
 
 namespace {
 // The fields of the insert, in its column order.
-const QVector<int> StoreFields{
+const QVector<int> StoreFields {
     DDF_LogTimestamp, DDF_LogEntryTimeSpan, DDF_Restarted, DDF_TimeComLev0, DDF_TimeComLev1, DDF_TimeComLev2,
     DDF_TimeComLev3, DDF_ErrorCode, DDF_TimeHumInp, DDF_TimeCO2Inp, DDF_TimeHumCO2Inp, DDF_TimeAbsDrying,
     DDF_TimeRelDrying, DDF_TimeCooling, DDF_TimeCO2Ventilation, DDF_TimeServiceMode, DDF_TimeTurboMode,
@@ -54,10 +54,10 @@ bool CSecLogDB70::isStored(CLogging_70::EMaxTimeSpan span, const QVector<SSecLog
 // Durations in seconds, energy in Wh, air in m³, water in g; air qualities as
 // value + 100 like the current values.
 CSecLogDBBase::FieldValues CSecLogDB70::rowValues(const SSecLogEntry_70& e, int nSpan, int nSerialNr,
-                                                   const QDateTime& time)
+                                                  const QDateTime& time)
 {
     auto duration = [nSpan](int nCount) { return CSecLogUnits::durationSeconds(nCount, nSpan); };
-    return FieldValues{
+    return FieldValues {
         { DDF_LogTimestamp, time.toSecsSinceEpoch() },
         { DDF_LogEntryTimeSpan, nSpan },
         { DDF_Restarted, int(e.restarted()) },

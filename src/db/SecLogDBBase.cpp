@@ -104,11 +104,10 @@ int CSecLogDBBase::gridRowsNotRetrieved(int nSpan, int nSerialNr, qint64 nFromSe
     if (foreign.isEmpty())
         return 0;
     const QString strTime = column(DDF_LogTimestamp);
-    const QString strStatement =
-        QStringLiteral("SELECT count(*) FROM %2 WHERE %3 = ? AND \"%4\" = ? AND %1 BETWEEN ? AND ? AND (%1 % ?) = ?"
-                       " AND (%5);")
-            .arg(strTime, tableName(), column(DDF_SerialNumber), column(DDF_LogEntryTimeSpan),
-                 foreign.join(QStringLiteral(" OR ")));
+    const QString strStatement = QStringLiteral("SELECT count(*) FROM %2 WHERE %3 = ? AND \"%4\" = ? AND %1 BETWEEN ? AND ? AND (%1 % ?) = ?"
+                                                " AND (%5);")
+                                     .arg(strTime, tableName(), column(DDF_SerialNumber), column(DDF_LogEntryTimeSpan),
+                                          foreign.join(QStringLiteral(" OR ")));
     QSqlQuery query(m_db);
     query.prepare(strStatement);
     for (const QVariant& value : { QVariant(nSerialNr), QVariant(nSpan), QVariant(nFromSec), QVariant(nToSec),

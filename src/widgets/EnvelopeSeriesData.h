@@ -56,7 +56,7 @@ private:
     void rangeMinMax(int nBegin, int nEnd, int* pnMin, int* pnMax) const;
 
     QVector<QPointF> m_points;
-    QVector<int> m_runStarts;             // first index of each stretch of rising x
+    QVector<int> m_runStarts; // first index of each stretch of rising x
     // Level k: the index of the lowest and of the highest
     // point of each block of Branching^(k+1) points.
     QVector<QVector<int>> m_blockMins;

@@ -36,7 +36,7 @@ void CGraphicsFieldCurves::addSegment(const QVector<QPointF>& points, int nSpan)
     // Long enough to show a dash and a gap of every line style.
     pCurve->setLegendIconSize(QSize(40, 12));
     pCurve->attach(m_pPlot);
-    m_segments.append(SSegment{ points.first().x(), points.last().x(), nSpan, pCurve });
+    m_segments.append(SSegment { points.first().x(), points.last().x(), nSpan, pCurve });
 }
 
 QList<CGraphicsFieldCurves::SSegment> CGraphicsFieldCurves::segments(int nSpan) const
@@ -76,7 +76,7 @@ bool CGraphicsFieldCurves::valueRange(double* pdMin, double* pdMax) const
     bool bAny = false;
     for (const SSegment& segment : m_segments) {
         const QRectF bounds = segment.pCurve->boundingRect();
-        if (bounds.width() < 0 || bounds.height() < 0)   // no points
+        if (bounds.width() < 0 || bounds.height() < 0) // no points
             continue;
         *pdMin = bAny ? qMin(*pdMin, bounds.top()) : bounds.top();
         *pdMax = bAny ? qMax(*pdMax, bounds.bottom()) : bounds.bottom();

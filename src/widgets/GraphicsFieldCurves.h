@@ -21,7 +21,8 @@ class CGraphicsFieldCurves : public QObject
 
 public:
     // Span codes of segments: -1 minute values, 0 quarter hour, 1 day, 2 month.
-    struct SSegment {
+    struct SSegment
+    {
         double dFirstX;
         double dLastX;
         int nSpan;

@@ -131,8 +131,8 @@ void CGraphicsPlot::fitTime()
 // axes show other units.
 int CGraphicsPlot::takeAxis(const QString& strUnit)
 {
-    const CGraphicsPlotRules::SAxisState left{ axisEnabled(QwtPlot::yLeft), axisTitle(QwtPlot::yLeft).text() };
-    const CGraphicsPlotRules::SAxisState right{ axisEnabled(QwtPlot::yRight), axisTitle(QwtPlot::yRight).text() };
+    const CGraphicsPlotRules::SAxisState left { axisEnabled(QwtPlot::yLeft), axisTitle(QwtPlot::yLeft).text() };
+    const CGraphicsPlotRules::SAxisState right { axisEnabled(QwtPlot::yRight), axisTitle(QwtPlot::yRight).text() };
     bool bNew = false;
     const CGraphicsPlotRules::EAxisChoice choice = CGraphicsPlotRules::axisForUnit(left, right, strUnit, &bNew);
     if (choice == CGraphicsPlotRules::AxisNone)
@@ -227,8 +227,7 @@ void CGraphicsPlot::updateAxis(int nAxis)
     setAxisAutoScale(nAxis, true);
     updateAxes();
     const QwtScaleDiv& scaleDiv = axisScaleDiv(nAxis);
-    const QPair<double, double> range =
-        m_rules.fixedRange(strUnit, scaleDiv.lowerBound(), scaleDiv.upperBound());
+    const QPair<double, double> range = m_rules.fixedRange(strUnit, scaleDiv.lowerBound(), scaleDiv.upperBound());
     setAxisScale(nAxis, range.first, range.second);
 }
 

@@ -65,7 +65,7 @@ private:
     QMap<QString, CGraphicsFieldCurves*> m_fieldCurves;
     CGraphicsPlotRules m_rules;
     QwtPlotGrid* m_pGrids[2] = { nullptr, nullptr }; // left, right
-    bool m_bShowingToday = false;   // the time axis shows the day, no data
+    bool m_bShowingToday = false;                    // the time axis shows the day, no data
 };
 
 #endif // GRAPHICSPLOT_H

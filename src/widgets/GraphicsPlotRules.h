@@ -20,10 +20,15 @@ public:
     static constexpr double MinSpanSeconds = 600.0;
     static constexpr double MaxSpanSeconds = 220752000.0;
 
-    enum EAxisChoice { AxisNone = -1, AxisLeft = 0, AxisRight = 1 };
+    enum EAxisChoice {
+        AxisNone = -1,
+        AxisLeft = 0,
+        AxisRight = 1
+    };
 
     // One y axis as the plot has it: switched on and titled with a unit.
-    struct SAxisState {
+    struct SAxisState
+    {
         bool bEnabled;
         QString strUnit;
     };

@@ -9,7 +9,8 @@ CTrafficLightWidget::CTrafficLightWidget(QWidget* parent)
     : QFrame(parent)
 {
     static const QColor Colors[LED_COUNT] = {
-        QColor(0, 255, 0), QColor(220, 220, 0), QColor(255, 150, 20), QColor(255, 0, 0)};
+        QColor(0, 255, 0), QColor(220, 220, 0), QColor(255, 150, 20), QColor(255, 0, 0)
+    };
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(8, 8, 8, 8);
     pLayout->setSpacing(3);

@@ -14,7 +14,13 @@ class CTrafficLightWidget : public QFrame
     Q_OBJECT
 
 public:
-    enum ELed { LED_NONE = -1, LED_GREEN = 0, LED_YELLOW = 1, LED_ORANGE = 2, LED_RED = 3 };
+    enum ELed {
+        LED_NONE = -1,
+        LED_GREEN = 0,
+        LED_YELLOW = 1,
+        LED_ORANGE = 2,
+        LED_RED = 3
+    };
     Q_ENUM(ELed)
     static constexpr int LED_COUNT = 4;
     static constexpr int LIT_MS = 150;
@@ -35,7 +41,11 @@ private slots:
     void onTimer();
 
 private:
-    enum EBlinkPhase { PHASE_STEADY = 0, PHASE_DARK = 1, PHASE_LIT = 2 };
+    enum EBlinkPhase {
+        PHASE_STEADY = 0,
+        PHASE_DARK = 1,
+        PHASE_LIT = 2
+    };
 
     CFelLedWidget* m_pLeds[LED_COUNT];
     QTimer* m_pTimer;

@@ -13,7 +13,11 @@ class CTriStateIndicator : public QLabel
 
 public:
     // Any value above ST_GOOD also shows green.
-    enum EState { ST_FAULT = 0, ST_NEUTRAL = 1, ST_GOOD = 2 };
+    enum EState {
+        ST_FAULT = 0,
+        ST_NEUTRAL = 1,
+        ST_GOOD = 2
+    };
     Q_ENUM(EState)
 
     explicit CTriStateIndicator(QWidget* parent = nullptr);
@@ -40,8 +44,8 @@ private:
     void applyStyle();
 
     EState m_eState = ST_NEUTRAL;
-    int m_nFullFontPx = 0;      // the inherited font's size; 0 until first fitted
-    int m_nFittedFontPx = 0;    // a smaller size the text needs; 0: the full one
+    int m_nFullFontPx = 0;   // the inherited font's size; 0 until first fitted
+    int m_nFittedFontPx = 0; // a smaller size the text needs; 0: the full one
     bool m_bFitting = false;
 };
 

@@ -53,33 +53,29 @@ void tst_DataDictSchema::columns_data()
 {
     QTest::addColumn<int>("tableId");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("ValueLogs") << int(CDataDict::TM_ValueLogs) << expand(
-        "LogTimestamp (int), SNR (int), OM (text), PRG (text), RED (text), HR (int), SC (int), "
-        "CL (int), RA (int), A2 (int), FSS (int), FSE (int), AFL (int), TET (real), HET (int), "
-        "TOU (real), HOU (int), CO2 (int), TSU (real), TSC (real), TEH (real), PRS (int), "
-        "OPH (int), FIH (int), DEI (int), RSSI (int), SWV (text), ES (text), EFN (int), ELN (int), "
-        "ECO (int), VPE (int), VBY (int), VBA (int), VPS (int), TPE (int), TBY (int), TBA (int), "
-        "TPS (int), FSF (int), FEF (int), DIP (int), DIP2 (int), FSC (int), FEC (int), CSU (int), "
-        "CFA (int), NOCO2 (int)");
-    QTest::newRow("SecLogs") << int(CDataDict::TM_SecLogs) << expand(
-        "LogTimestamp (int), LTS (int), SNR (int), RES (int), TET (real), HET (int), TOU (real), "
-        "HOU (int), CO2 (int), TSU (real), TEH (real), PRS (int), DL1 to DL5 (int), DSM (int), "
-        "DTM (int), D1R (int), DDF (int), DMV (int), DWI (int), DHI (int), DRA (int), DRR (int), "
-        "DCO (int), DC2 (int), HRU (int), HRN (int), EXE (int), REE (int), COE (int), AEX (real), "
-        "WAR (int), ES (text), EFN (int), ELN (int), ECO (int), FSF (int), FEF (int), NOCO2 (int)");
-    QTest::newRow("ValueLogs70") << int(CDataDict::TM_ValueLogs70) << expand(
-        "LogTimestamp (int), SNR (int), OM (text), PRG (text), RED (text), CL (int), RA (int), "
-        "FSP (int), AFL (int), TET (real), TSU (real), HET (int), HOU (int), AQE (int), AQS (int), "
-        "OPH (int), ES (text), QEU (int), QSU (int), EFN (int), ELN (int), ECO (int), DIP (int)");
-    QTest::newRow("SecLogs70") << int(CDataDict::TM_SecLogs70) << expand(
-        "LogTimestamp (int), LTS (int), SNR (int), RES (int), TET (real), TSU (real), HET (int), "
-        "HOU (int), AQE (int), AQS (int), DL1 to DL5 (int), DTM (int), DSeM (int), DMV (int), "
-        "DHI (int), DCO2I (int), DHuCO2I (int), DRA (int), DRR (int), DCO (int), DC2 (int), "
-        "COE (int), AEX (real), WAR (int), ES (text), EFN (int), ELN (int), ECO (int)");
-    QTest::newRow("no table 0")           << 0 << QStringList();
-    QTest::newRow("bit 4 is unused")      << 4 << QStringList();
+    QTest::newRow("ValueLogs") << int(CDataDict::TM_ValueLogs) << expand("LogTimestamp (int), SNR (int), OM (text), PRG (text), RED (text), HR (int), SC (int), "
+                                                                         "CL (int), RA (int), A2 (int), FSS (int), FSE (int), AFL (int), TET (real), HET (int), "
+                                                                         "TOU (real), HOU (int), CO2 (int), TSU (real), TSC (real), TEH (real), PRS (int), "
+                                                                         "OPH (int), FIH (int), DEI (int), RSSI (int), SWV (text), ES (text), EFN (int), ELN (int), "
+                                                                         "ECO (int), VPE (int), VBY (int), VBA (int), VPS (int), TPE (int), TBY (int), TBA (int), "
+                                                                         "TPS (int), FSF (int), FEF (int), DIP (int), DIP2 (int), FSC (int), FEC (int), CSU (int), "
+                                                                         "CFA (int), NOCO2 (int)");
+    QTest::newRow("SecLogs") << int(CDataDict::TM_SecLogs) << expand("LogTimestamp (int), LTS (int), SNR (int), RES (int), TET (real), HET (int), TOU (real), "
+                                                                     "HOU (int), CO2 (int), TSU (real), TEH (real), PRS (int), DL1 to DL5 (int), DSM (int), "
+                                                                     "DTM (int), D1R (int), DDF (int), DMV (int), DWI (int), DHI (int), DRA (int), DRR (int), "
+                                                                     "DCO (int), DC2 (int), HRU (int), HRN (int), EXE (int), REE (int), COE (int), AEX (real), "
+                                                                     "WAR (int), ES (text), EFN (int), ELN (int), ECO (int), FSF (int), FEF (int), NOCO2 (int)");
+    QTest::newRow("ValueLogs70") << int(CDataDict::TM_ValueLogs70) << expand("LogTimestamp (int), SNR (int), OM (text), PRG (text), RED (text), CL (int), RA (int), "
+                                                                             "FSP (int), AFL (int), TET (real), TSU (real), HET (int), HOU (int), AQE (int), AQS (int), "
+                                                                             "OPH (int), ES (text), QEU (int), QSU (int), EFN (int), ELN (int), ECO (int), DIP (int)");
+    QTest::newRow("SecLogs70") << int(CDataDict::TM_SecLogs70) << expand("LogTimestamp (int), LTS (int), SNR (int), RES (int), TET (real), TSU (real), HET (int), "
+                                                                         "HOU (int), AQE (int), AQS (int), DL1 to DL5 (int), DTM (int), DSeM (int), DMV (int), "
+                                                                         "DHI (int), DCO2I (int), DHuCO2I (int), DRA (int), DRR (int), DCO (int), DC2 (int), "
+                                                                         "COE (int), AEX (real), WAR (int), ES (text), EFN (int), ELN (int), ECO (int)");
+    QTest::newRow("no table 0") << 0 << QStringList();
+    QTest::newRow("bit 4 is unused") << 4 << QStringList();
     QTest::newRow("two bits are no table") << 3 << QStringList();
-    QTest::newRow("no table 32")          << 32 << QStringList();
+    QTest::newRow("no table 32") << 32 << QStringList();
 }
 
 void tst_DataDictSchema::columns()
@@ -93,11 +89,11 @@ void tst_DataDictSchema::keyFields_data()
 {
     QTest::addColumn<int>("tableId");
     QTest::addColumn<QVector<int>>("keys");
-    QTest::newRow("ValueLogs")   << int(CDataDict::TM_ValueLogs) << QVector<int>{ 0, 59 };
-    QTest::newRow("SecLogs")     << int(CDataDict::TM_SecLogs) << QVector<int>{ 0, 62, 59 };
-    QTest::newRow("ValueLogs70") << int(CDataDict::TM_ValueLogs70) << QVector<int>{ 0, 59 };
-    QTest::newRow("SecLogs70")   << int(CDataDict::TM_SecLogs70) << QVector<int>{ 0, 62, 59 };
-    QTest::newRow("no table")    << 4 << QVector<int>();
+    QTest::newRow("ValueLogs") << int(CDataDict::TM_ValueLogs) << QVector<int> { 0, 59 };
+    QTest::newRow("SecLogs") << int(CDataDict::TM_SecLogs) << QVector<int> { 0, 62, 59 };
+    QTest::newRow("ValueLogs70") << int(CDataDict::TM_ValueLogs70) << QVector<int> { 0, 59 };
+    QTest::newRow("SecLogs70") << int(CDataDict::TM_SecLogs70) << QVector<int> { 0, 62, 59 };
+    QTest::newRow("no table") << 4 << QVector<int>();
 }
 
 void tst_DataDictSchema::keyFields()

@@ -63,7 +63,12 @@ struct SEncoding
     const char* name;
     const char* codec;
     QByteArray mark;
-    enum { Latin1, Utf8, Utf16LE, Utf16BE } kind;
+    enum {
+        Latin1,
+        Utf8,
+        Utf16LE,
+        Utf16BE
+    } kind;
 };
 
 QByteArray encoded(const QString& text, const SEncoding& encoding)
@@ -81,7 +86,7 @@ QByteArray encoded(const QString& text, const SEncoding& encoding)
         for (const QChar c : text) {
             const char low = char(c.unicode() & 0xFF);
             const char high = char(c.unicode() >> 8);
-            bytes += encoding.kind == SEncoding::Utf16LE ? QByteArray{ 1, low } + high : QByteArray{ 1, high } + low;
+            bytes += encoding.kind == SEncoding::Utf16LE ? QByteArray { 1, low } + high : QByteArray { 1, high } + low;
         }
         break;
     }
@@ -157,50 +162,52 @@ void tst_FelDelimTextModel::readAndWriteBack_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<int>("columns");
-    QTest::addColumn<bool>("writesBack");   // writing the rows gives text again
+    QTest::addColumn<bool>("writesBack"); // writing the rows gives text again
 
     QTest::newRow("quoted separator and doubled quote")
-        << QByteArray("a;\"b;c\";\"d\"\"e\"\n") << Rows{{"a", "b;c", "d\"e"}} << 3 << true;
+        << QByteArray("a;\"b;c\";\"d\"\"e\"\n") << Rows { { "a", "b;c", "d\"e" } } << 3 << true;
     QTest::newRow("a;b; LF keeps the empty last field")
-        << QByteArray("a;b;\n") << Rows{{"a", "b", ""}} << 3 << true;
+        << QByteArray("a;b;\n") << Rows { { "a", "b", "" } } << 3 << true;
     QTest::newRow("a;b; CRLF keeps the empty last field")
-        << QByteArray("a;b;\r\n") << Rows{{"a", "b", ""}} << 3 << false;
+        << QByteArray("a;b;\r\n") << Rows { { "a", "b", "" } } << 3 << false;
     QTest::newRow("empty line LF: row without fields")
-        << QByteArray("a\n\nb\n") << Rows{{"a"}, {}, {"b"}} << 1 << true;
+        << QByteArray("a\n\nb\n") << Rows { { "a" }, {}, { "b" } } << 1 << true;
     QTest::newRow("empty line CRLF: one empty field")
-        << QByteArray("a\r\n\r\nb\r\n") << Rows{{"a"}, {""}, {"b"}} << 1 << false;
+        << QByteArray("a\r\n\r\nb\r\n") << Rows { { "a" }, { "" }, { "b" } } << 1 << false;
     QTest::newRow("last line without line end")
-        << QByteArray("a;b\nc;d") << Rows{{"a", "b"}, {"c", "d"}} << 2 << false;
+        << QByteArray("a;b\nc;d") << Rows { { "a", "b" }, { "c", "d" } } << 2 << false;
     QTest::newRow("trailing empty field at end of file kept")
-        << QByteArray("a;b\nc;") << Rows{{"a", "b"}, {"c", ""}} << 2 << false;
+        << QByteArray("a;b\nc;") << Rows { { "a", "b" }, { "c", "" } } << 2 << false;
     QTest::newRow("\"x\"y reads as xy")
-        << QByteArray("\"x\"y") << Rows{{"xy"}} << 1 << false;
+        << QByteArray("\"x\"y") << Rows { { "xy" } } << 1 << false;
     QTest::newRow("CR-only line ends keep every first character")
-        << QByteArray("ab;c\rde;f\rgh\r") << Rows{{"ab", "c"}, {"de", "f"}, {"gh"}} << 2 << false;
+        << QByteArray("ab;c\rde;f\rgh\r") << Rows { { "ab", "c" }, { "de", "f" }, { "gh" } } << 2 << false;
     QTest::newRow("CR-only file, last line without line end")
-        << QByteArray("a\rb") << Rows{{"a"}, {"b"}} << 1 << false;
+        << QByteArray("a\rb") << Rows { { "a" }, { "b" } } << 1 << false;
     QTest::newRow("quote inside unquoted field is data")
-        << QByteArray("a\"b;c\n") << Rows{{"a\"b", "c"}} << 2 << false;
+        << QByteArray("a\"b;c\n") << Rows { { "a\"b", "c" } } << 2 << false;
     QTest::newRow("LF inside quotes")
-        << QByteArray("\"TEX\n[\xB0""C]\";x\n") << Rows{{QString::fromUtf8("TEX\n[°C]"), "x"}} << 2 << true;
+        << QByteArray("\"TEX\n[\xB0"
+                      "C]\";x\n")
+        << Rows { { QString::fromUtf8("TEX\n[°C]"), "x" } } << 2 << true;
     QTest::newRow("CRLF inside quotes becomes LF")
-        << QByteArray("\"a\r\nb\";c\n") << Rows{{"a\nb", "c"}} << 2 << false;
+        << QByteArray("\"a\r\nb\";c\n") << Rows { { "a\nb", "c" } } << 2 << false;
     QTest::newRow("CR inside quotes becomes LF")
-        << QByteArray("\"a\rb\"\n") << Rows{{"a\nb"}} << 1 << false;
+        << QByteArray("\"a\rb\"\n") << Rows { { "a\nb" } } << 1 << false;
     QTest::newRow("quoted empty field")
-        << QByteArray("\"\";x\n") << Rows{{"", "x"}} << 2 << false;
+        << QByteArray("\"\";x\n") << Rows { { "", "x" } } << 2 << false;
     QTest::newRow("empty fields between separators")
-        << QByteArray(";;x\n") << Rows{{"", "", "x"}} << 3 << true;
+        << QByteArray(";;x\n") << Rows { { "", "", "x" } } << 3 << true;
     QTest::newRow("Latin-1 degree sign")
-        << QByteArray("21,5\xB0\n") << Rows{{QString::fromUtf8("21,5°")}} << 1 << true;
-    QTest::newRow("empty file") << QByteArray() << Rows{} << 0 << true;
-    QTest::newRow("only a line feed") << QByteArray("\n") << Rows{{}} << 0 << true;
+        << QByteArray("21,5\xB0\n") << Rows { { QString::fromUtf8("21,5°") } } << 1 << true;
+    QTest::newRow("empty file") << QByteArray() << Rows {} << 0 << true;
+    QTest::newRow("only a line feed") << QByteArray("\n") << Rows { {} } << 0 << true;
     QTest::newRow("rows of different length")
-        << QByteArray("a\nb;c;d\n") << Rows{{"a"}, {"b", "c", "d"}} << 3 << false;
+        << QByteArray("a\nb;c;d\n") << Rows { { "a" }, { "b", "c", "d" } } << 3 << false;
     QTest::newRow("UTF-8 byte-order mark switches the code page")
-        << QByteArray("\xEF\xBB\xBF\xC2\xB0;x\n") << Rows{{QString::fromUtf8("°"), "x"}} << 2 << false;
+        << QByteArray("\xEF\xBB\xBF\xC2\xB0;x\n") << Rows { { QString::fromUtf8("°"), "x" } } << 2 << false;
     QTest::newRow("UTF-16 byte-order mark switches the code page")
-        << QByteArray("\xFF\xFEx\0;\0y\0\n\0", 10) << Rows{{"x", "y"}} << 2 << false;
+        << QByteArray("\xFF\xFEx\0;\0y\0\n\0", 10) << Rows { { "x", "y" } } << 2 << false;
 }
 
 void tst_FelDelimTextModel::readAndWriteBack()
@@ -263,28 +270,35 @@ void tst_FelDelimTextModel::readInBlocks_data()
         { "UTF-16BE with mark", "ISO 8859-1", QByteArray("\xFE\xFF"), SEncoding::Utf16BE },
         { "UTF-16LE", "UTF-16LE", QByteArray(), SEncoding::Utf16LE },
     };
-    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");   // U+1D11E: four UTF-8 bytes, a surrogate pair
-    const struct {
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // U+1D11E: four UTF-8 bytes, a surrogate pair
+    const struct
+    {
         const char* name;
         QString text;
         Rows rows;
     } cases[] = {
-        { "CRLF line ends", "ab;c\r\nde;f\r\n", Rows{ { "ab", "c" }, { "de", "f" } } },
-        { "CR, CRLF and an empty CRLF line", "a\rb\r\n\r\nc", Rows{ { "a" }, { "b" }, { "" }, { "c" } } },
-        { "doubled quotes", "\"d\"\"e\";\"\"\"\"\n", Rows{ { "d\"e", "\"" } } },
-        { "quoted separator", "a;\"b;c\";d\n", Rows{ { "a", "b;c", "d" } } },
-        { "quoted line breaks", "\"T\n[x]\";\"a\r\nb\"\n", Rows{ { "T\n[x]", "a\nb" } } },
-        { "two-byte characters", QString::fromUtf8("\xC2\xB0""C;\xC3\xA4;\xC3\xBF\n"),
-          Rows{ { QString::fromUtf8("\xC2\xB0""C"), QString::fromUtf8("\xC3\xA4"), QString::fromUtf8("\xC3\xBF") } } },
+        { "CRLF line ends", "ab;c\r\nde;f\r\n", Rows { { "ab", "c" }, { "de", "f" } } },
+        { "CR, CRLF and an empty CRLF line", "a\rb\r\n\r\nc", Rows { { "a" }, { "b" }, { "" }, { "c" } } },
+        { "doubled quotes", "\"d\"\"e\";\"\"\"\"\n", Rows { { "d\"e", "\"" } } },
+        { "quoted separator", "a;\"b;c\";d\n", Rows { { "a", "b;c", "d" } } },
+        { "quoted line breaks", "\"T\n[x]\";\"a\r\nb\"\n", Rows { { "T\n[x]", "a\nb" } } },
+        { "two-byte characters", QString::fromUtf8("\xC2\xB0"
+                                                   "C;\xC3\xA4;\xC3\xBF\n"),
+          Rows { { QString::fromUtf8("\xC2\xB0"
+                                     "C"),
+                   QString::fromUtf8("\xC3\xA4"), QString::fromUtf8("\xC3\xBF") } } },
         { "three-byte characters", QString::fromUtf8("5 \xE2\x82\xAC;\xE2\x82\xAC\xE2\x82\xAC\n"),
-          Rows{ { QString::fromUtf8("5 \xE2\x82\xAC"), QString::fromUtf8("\xE2\x82\xAC\xE2\x82\xAC") } } },
-        { "four-byte characters", clef + ";a" + clef + "b\n", Rows{ { clef, "a" + clef + "b" } } },
+          Rows { { QString::fromUtf8("5 \xE2\x82\xAC"), QString::fromUtf8("\xE2\x82\xAC\xE2\x82\xAC") } } },
+        { "four-byte characters", clef + ";a" + clef + "b\n", Rows { { clef, "a" + clef + "b" } } },
         { "an export in short",
-          QString::fromUtf8("\"TIM\n\";\"TEX\n[\xC2\xB0""C]\"\n05.03.2016 14:07;21,5\n05.03.2016 14:08;-\n"),
-          Rows{ { "TIM\n", QString::fromUtf8("TEX\n[\xC2\xB0""C]") }, { "05.03.2016 14:07", "21,5" },
-                { "05.03.2016 14:08", "-" } } },
-        { "last line without line end", "x;\"y\"", Rows{ { "x", "y" } } },
-        { "nothing but the mark", "", Rows{} },
+          QString::fromUtf8("\"TIM\n\";\"TEX\n[\xC2\xB0"
+                            "C]\"\n05.03.2016 14:07;21,5\n05.03.2016 14:08;-\n"),
+          Rows { { "TIM\n", QString::fromUtf8("TEX\n[\xC2\xB0"
+                                              "C]") },
+                 { "05.03.2016 14:07", "21,5" },
+                 { "05.03.2016 14:08", "-" } } },
+        { "last line without line end", "x;\"y\"", Rows { { "x", "y" } } },
+        { "nothing but the mark", "", Rows {} },
     };
     for (const auto& c : cases) {
         for (const SEncoding& encoding : encodings) {
@@ -298,9 +312,10 @@ void tst_FelDelimTextModel::readInBlocks_data()
     // cut off by the end of the file.
     const QString replacement(QChar::ReplacementCharacter);
     QTest::newRow("invalid UTF-8 byte") << QByteArray("a\xFF;b\n") << QByteArray("UTF-8")
-                                        << Rows{ { "a" + replacement, "b" } };
-    QTest::newRow("UTF-8 character cut off by the end") << QByteArray("\xEF\xBB\xBF""a;\xE2\x82")
-                                                        << QByteArray("ISO 8859-1") << Rows{ { "a", replacement } };
+                                        << Rows { { "a" + replacement, "b" } };
+    QTest::newRow("UTF-8 character cut off by the end") << QByteArray("\xEF\xBB\xBF"
+                                                                      "a;\xE2\x82")
+                                                        << QByteArray("ISO 8859-1") << Rows { { "a", replacement } };
 }
 
 // Reading in blocks of every size gives the rows of reading the whole file at
@@ -319,10 +334,7 @@ void tst_FelDelimTextModel::readInBlocks()
         model.setReadBlockSize(nBlock);
         QVERIFY2(readBytes(model, bytes, codec), qPrintable(model.errorString()));
         const Rows got = modelRows(model);
-        QVERIFY2(got == rows, qPrintable(QStringLiteral("blocks of %1 bytes: %2 rows, first %3")
-                                             .arg(nBlock)
-                                             .arg(got.size())
-                                             .arg(got.value(0).join(QLatin1Char('|')))));
+        QVERIFY2(got == rows, qPrintable(QStringLiteral("blocks of %1 bytes: %2 rows, first %3").arg(nBlock).arg(got.size()).arg(got.value(0).join(QLatin1Char('|')))));
     }
 }
 
@@ -332,16 +344,16 @@ void tst_FelDelimTextModel::write_data()
     QTest::addColumn<Rows>("rows");
     QTest::addColumn<QByteArray>("text");
 
-    QTest::newRow("short row written with separators") << 3 << Rows{{"a"}} << QByteArray("a;;\n");
-    QTest::newRow("empty row of three columns") << 3 << Rows{{}} << QByteArray(";;\n");
-    QTest::newRow("two of three fields") << 3 << Rows{{"a", "b"}} << QByteArray("a;b;\n");
+    QTest::newRow("short row written with separators") << 3 << Rows { { "a" } } << QByteArray("a;;\n");
+    QTest::newRow("empty row of three columns") << 3 << Rows { {} } << QByteArray(";;\n");
+    QTest::newRow("two of three fields") << 3 << Rows { { "a", "b" } } << QByteArray("a;b;\n");
     QTest::newRow("separator, quote and LF are quoted")
-        << 3 << Rows{{"a;b", "say \"hi\"", "x\ny"}} << QByteArray("\"a;b\";\"say \"\"hi\"\"\";\"x\ny\"\n");
+        << 3 << Rows { { "a;b", "say \"hi\"", "x\ny" } } << QByteArray("\"a;b\";\"say \"\"hi\"\"\";\"x\ny\"\n");
     QTest::newRow("CR is quoted so the row stays whole")
-        << 2 << Rows{{"a\rb", "c"}} << QByteArray("\"a\rb\";c\n");
+        << 2 << Rows { { "a\rb", "c" } } << QByteArray("\"a\rb\";c\n");
     QTest::newRow("character outside Latin-1 becomes ?")
-        << 1 << Rows{{QString::fromUtf8("5 €")}} << QByteArray("5 ?\n");
-    QTest::newRow("no rows") << 2 << Rows{} << QByteArray();
+        << 1 << Rows { { QString::fromUtf8("5 €") } } << QByteArray("5 ?\n");
+    QTest::newRow("no rows") << 2 << Rows {} << QByteArray();
 }
 
 void tst_FelDelimTextModel::write()
@@ -395,7 +407,7 @@ void tst_FelDelimTextModel::hostile_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("error");   // part of the error text
+    QTest::addColumn<QString>("error"); // part of the error text
 
     const CFelDelimTextReader::SLimits limits;
     QByteArray junk;
@@ -517,13 +529,13 @@ void tst_FelDelimTextModel::editing()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed[0][0].toModelIndex(), m_pModel->index(1, 2));
     QCOMPARE(changed[0][1].toModelIndex(), m_pModel->index(1, 2));
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"1", "2", "3"}, {"4", "", "9"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "1", "2", "3" }, { "4", "", "9" } }));
     QVERIFY(!m_pModel->setData(m_pModel->index(1, 2), "x", Qt::ToolTipRole));
     QVERIFY(m_pModel->flags(m_pModel->index(0, 0)) & Qt::ItemIsEditable);
 
     QVERIFY(m_pModel->insertColumns(1, 2));
     QCOMPARE(m_pModel->columnCount(), 5);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"1", "", "", "2", "3"}, {"4", "", "", "", "9"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "1", "", "", "2", "3" }, { "4", "", "", "", "9" } }));
     QCOMPARE(m_pModel->headerData(3, Qt::Horizontal), QVariant("B"));
     QCOMPARE(m_pModel->headerIndex("C"), 4);
 
@@ -534,7 +546,7 @@ void tst_FelDelimTextModel::editing()
 
     QVERIFY(m_pModel->removeColumns(0, 2));
     QCOMPARE(m_pModel->headerIndex("B"), 1);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"", "2", "3"}, {}, {"", "", "9"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "", "2", "3" }, {}, { "", "", "9" } }));
 
     QVERIFY(m_pModel->setHeaderData(1, Qt::Horizontal, "b"));
     QCOMPARE(m_pModel->headerData(1, Qt::Horizontal), QVariant("b"));
@@ -549,14 +561,14 @@ void tst_FelDelimTextModel::removeCutsAtEnd()
     QCOMPARE(removing.count(), 1);
     QCOMPARE(removing[0][1].toInt(), 2);
     QCOMPARE(removing[0][2].toInt(), 3);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"1"}, {"2"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "1" }, { "2" } }));
 
     QVERIFY(readText(*m_pModel, "a;b;c\nd;e\n"));
     QSignalSpy removingColumns(m_pModel.get(), &QAbstractItemModel::columnsAboutToBeRemoved);
     QVERIFY(m_pModel->removeColumns(1, 5));
     QCOMPARE(removingColumns[0][2].toInt(), 2);
     QCOMPARE(m_pModel->columnCount(), 1);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"a"}, {"d"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "a" }, { "d" } }));
 }
 
 void tst_FelDelimTextModel::invalidEditArguments_data()
@@ -602,7 +614,7 @@ void tst_FelDelimTextModel::invalidEditArguments()
         result = m_pModel->setCell(first, count, "x");
     QCOMPARE(result, ok);
     if (!ok)
-        QCOMPARE(modelRows(*m_pModel), (Rows{{"a", "b", "c"}, {"d"}}));
+        QCOMPARE(modelRows(*m_pModel), (Rows { { "a", "b", "c" }, { "d" } }));
 }
 
 // Rows store Latin-1 text and short offsets until a field needs more.
@@ -610,19 +622,19 @@ void tst_FelDelimTextModel::wideAndLongFields()
 {
     const QString euro = QString::fromUtf8("€");
     const QString longText(70000, 'y');
-    fill(*m_pModel, 3, Rows{{"a", "b", "c"}});
+    fill(*m_pModel, 3, Rows { { "a", "b", "c" } });
 
     m_pModel->setCell(0, 1, euro);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{"a", euro, "c"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { "a", euro, "c" } }));
     m_pModel->setCell(0, 0, longText);
-    QCOMPARE(modelRows(*m_pModel), (Rows{{longText, euro, "c"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { longText, euro, "c" } }));
     QVERIFY(m_pModel->insertColumns(1, 1));
     QVERIFY(m_pModel->removeColumns(2, 1));
-    QCOMPARE(modelRows(*m_pModel), (Rows{{longText, "", "c"}}));
+    QCOMPARE(modelRows(*m_pModel), (Rows { { longText, "", "c" } }));
     QCOMPARE(m_pModel->findRow(longText, 0, Qt::CaseSensitive), 0);
     QCOMPARE(m_pModel->findRow("C", 2, Qt::CaseInsensitive), 0);
 
-    m_pModel->appendRow(QStringList{"d", "e", "f", euro});
+    m_pModel->appendRow(QStringList { "d", "e", "f", euro });
     QCOMPARE(m_pModel->columnCount(), 4);
     QCOMPARE(m_pModel->findRow(euro, 3, Qt::CaseSensitive), 1);
 }

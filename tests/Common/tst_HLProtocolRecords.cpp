@@ -61,7 +61,7 @@ static SHLP_SetSimulationValues simulation()
 {
     SHLP_SetSimulationValues r;
     r.m_ComfortLevel = 2;
-    r.m_DIPSwitch = 45;    // flow 1 + 4 x 1 + 8 x 1 + 16 x 2
+    r.m_DIPSwitch = 45; // flow 1 + 4 x 1 + 8 x 1 + 16 x 2
     r.m_Flag = 1;
     r.m_Byte4 = 60;
     r.m_Byte5 = 10;
@@ -73,7 +73,7 @@ static SHLP_SetSimulationValues_70 simulation70()
 {
     SHLP_SetSimulationValues_70 r;
     r.m_ComfortLevel = 4;
-    r.m_DIPSwitch = 26;    // 8 x 3 + 2 x 1
+    r.m_DIPSwitch = 26; // 8 x 3 + 2 x 1
     r.m_Setting3 = 55;
     r.m_Setting4 = 19;
     r.m_Values = { 144, 178, 40, 50, 400, 1200, 0, 0, 0, 0, 0, 0xBEEF };
@@ -152,7 +152,7 @@ static SHLP_MoveVent moveVent()
 static SHLP_SetNetworkCredentials credentials()
 {
     SHLP_SetNetworkCredentials r;
-    r.m_NetworkName = "ABCDEFGHIJKLMNOPQRSTUVWXY";   // 25 characters: no terminating zero
+    r.m_NetworkName = "ABCDEFGHIJKLMNOPQRSTUVWXY"; // 25 characters: no terminating zero
     r.m_Password = QString::fromUtf8("p\xC3\xA4sswort");
     r.m_Key = "k3y";
     r.m_CredType = 2;
@@ -221,13 +221,7 @@ void tst_HLProtocolRecords::bothWays_data()
     QTest::newRow("SHLP_MoveVent, 3") << recordCase<SHLP_MoveVent, moveVent>() << image(3, { { 0, "1C 03 02" } });
     QTest::newRow("SHLP_SetNetworkCredentials, 200")
         << recordCase<SHLP_SetNetworkCredentials, credentials>()
-        << image(200, { { 0, "1D 00" },
-                        { 2, "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51 52 53 54 55 56 57 58 59" },
-                        { 27, "70 E4 73 73 77 6F 72 74" },
-                        { 52, "6B 33 79" },
-                        { 72, "02 C0 A8 01 14" },
-                        { 77, "4C 69 76 69 6E 67 20 72 6F 6F 6D" },
-                        { 102, "61 40 62 2E 64 65" } });
+        << image(200, { { 0, "1D 00" }, { 2, "41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51 52 53 54 55 56 57 58 59" }, { 27, "70 E4 73 73 77 6F 72 74" }, { 52, "6B 33 79" }, { 72, "02 C0 A8 01 14" }, { 77, "4C 69 76 69 6E 67 20 72 6F 6F 6D" }, { 102, "61 40 62 2E 64 65" } });
 }
 
 void tst_HLProtocolRecords::bothWays()
@@ -252,12 +246,12 @@ void tst_HLProtocolRecords::identBitFields_data()
     QTest::addColumn<int>("wifiMajor");
     QTest::addColumn<int>("wifiMinor");
 
-    QTest::newRow("bit 0: 70 family")       << QByteArray::fromHex("0100") << true  << 0  << 0;
-    QTest::newRow("bits 1-5: major 31")     << QByteArray::fromHex("3E00") << false << 31 << 0;
-    QTest::newRow("bits 6-12: minor 127")   << QByteArray::fromHex("C01F") << false << 0  << 127;
-    QTest::newRow("bits 13-15 ignored")     << QByteArray::fromHex("00E0") << false << 0  << 0;
-    QTest::newRow("all ones")               << QByteArray::fromHex("FFFF") << true  << 31 << 127;
-    QTest::newRow("100 family, WiFi 2.05")  << QByteArray::fromHex("4401") << false << 2  << 5;
+    QTest::newRow("bit 0: 70 family") << QByteArray::fromHex("0100") << true << 0 << 0;
+    QTest::newRow("bits 1-5: major 31") << QByteArray::fromHex("3E00") << false << 31 << 0;
+    QTest::newRow("bits 6-12: minor 127") << QByteArray::fromHex("C01F") << false << 0 << 127;
+    QTest::newRow("bits 13-15 ignored") << QByteArray::fromHex("00E0") << false << 0 << 0;
+    QTest::newRow("all ones") << QByteArray::fromHex("FFFF") << true << 31 << 127;
+    QTest::newRow("100 family, WiFi 2.05") << QByteArray::fromHex("4401") << false << 2 << 5;
 }
 
 void tst_HLProtocolRecords::identBitFields()
@@ -285,15 +279,15 @@ void tst_HLProtocolRecords::credentialTexts_data()
     QTest::addColumn<bool>("fits");
 
     // Field limits: name 25, password 25, key 20, unit name 25, e-mails 49.
-    QTest::newRow("name 25")      << 0 << 25 << true;
-    QTest::newRow("name 26")      << 0 << 26 << false;
-    QTest::newRow("password 26")  << 1 << 26 << false;
-    QTest::newRow("key 20")       << 2 << 20 << true;
-    QTest::newRow("key 21")       << 2 << 21 << false;
+    QTest::newRow("name 25") << 0 << 25 << true;
+    QTest::newRow("name 26") << 0 << 26 << false;
+    QTest::newRow("password 26") << 1 << 26 << false;
+    QTest::newRow("key 20") << 2 << 20 << true;
+    QTest::newRow("key 21") << 2 << 21 << false;
     QTest::newRow("unit name 26") << 3 << 26 << false;
-    QTest::newRow("e-mail 1 49")  << 4 << 49 << true;
-    QTest::newRow("e-mail 1 50")  << 4 << 50 << false;
-    QTest::newRow("e-mail 2 50")  << 5 << 50 << false;
+    QTest::newRow("e-mail 1 49") << 4 << 49 << true;
+    QTest::newRow("e-mail 1 50") << 4 << 50 << false;
+    QTest::newRow("e-mail 2 50") << 5 << 50 << false;
 }
 
 void tst_HLProtocolRecords::credentialTexts()
@@ -318,24 +312,24 @@ void tst_HLProtocolRecords::messageTable_data()
     QTest::addColumn<int>("answerSize");
     QTest::addColumn<int>("answerSize70");
 
-    QTest::newRow("1 ident")               << 1  << 1   << 2  << 39  << 39;
-    QTest::newRow("3 serial number")       << 3  << 39  << 0  << 0   << 0;
-    QTest::newRow("12 memory")             << 12 << 9   << 12 << -1  << -1;
-    QTest::newRow("13 counters")           << 13 << 1   << 13 << 37  << 37;
-    QTest::newRow("14 timer")              << 14 << 1   << 14 << 8   << 8;
-    QTest::newRow("15 primary log")        << 15 << 1   << 15 << 186 << 200;
-    QTest::newRow("16 simulation")         << 16 << 22  << 0  << 0   << 0;
-    QTest::newRow("19 current state")      << 19 << 1   << 19 << 28  << 30;
-    QTest::newRow("20 secondary log")      << 20 << 166 << 20 << 166 << 166;
-    QTest::newRow("21 erase")              << 21 << 2   << 0  << 0   << 0;
-    QTest::newRow("22 average values")     << 22 << 1   << 0  << 0   << 0;
-    QTest::newRow("23 check")              << 23 << 3   << 23 << 3   << 3;
-    QTest::newRow("24 count")              << 24 << 20  << 24 << 20  << 20;
-    QTest::newRow("25 vent info")          << 25 << 1   << 25 << 146 << 0;
-    QTest::newRow("26 wifi")               << 26 << 1   << 26 << 170 << 0;
-    QTest::newRow("27 single counter")     << 27 << 7   << 27 << 7   << 7;
-    QTest::newRow("28 move vent")          << 28 << 3   << 0  << 0   << 0;
-    QTest::newRow("29 credentials")        << 29 << 200 << 0  << 0   << 0;
+    QTest::newRow("1 ident") << 1 << 1 << 2 << 39 << 39;
+    QTest::newRow("3 serial number") << 3 << 39 << 0 << 0 << 0;
+    QTest::newRow("12 memory") << 12 << 9 << 12 << -1 << -1;
+    QTest::newRow("13 counters") << 13 << 1 << 13 << 37 << 37;
+    QTest::newRow("14 timer") << 14 << 1 << 14 << 8 << 8;
+    QTest::newRow("15 primary log") << 15 << 1 << 15 << 186 << 200;
+    QTest::newRow("16 simulation") << 16 << 22 << 0 << 0 << 0;
+    QTest::newRow("19 current state") << 19 << 1 << 19 << 28 << 30;
+    QTest::newRow("20 secondary log") << 20 << 166 << 20 << 166 << 166;
+    QTest::newRow("21 erase") << 21 << 2 << 0 << 0 << 0;
+    QTest::newRow("22 average values") << 22 << 1 << 0 << 0 << 0;
+    QTest::newRow("23 check") << 23 << 3 << 23 << 3 << 3;
+    QTest::newRow("24 count") << 24 << 20 << 24 << 20 << 20;
+    QTest::newRow("25 vent info") << 25 << 1 << 25 << 146 << 0;
+    QTest::newRow("26 wifi") << 26 << 1 << 26 << 170 << 0;
+    QTest::newRow("27 single counter") << 27 << 7 << 27 << 7 << 7;
+    QTest::newRow("28 move vent") << 28 << 3 << 0 << 0 << 0;
+    QTest::newRow("29 credentials") << 29 << 200 << 0 << 0 << 0;
 }
 
 void tst_HLProtocolRecords::messageTable()

@@ -89,7 +89,7 @@ void tst_LLProtocol::sendNoAckReturnsAtOnce()
 void tst_LLProtocol::send_data()
 {
     QTest::addColumn<bool>("retry");
-    QTest::addColumn<QList<QByteArray>>("replies");  // one per request the unit sees
+    QTest::addColumn<QList<QByteArray>>("replies"); // one per request the unit sees
     QTest::addColumn<int>("replyDelayMs");
     QTest::addColumn<int>("silencePolls");
     QTest::addColumn<int>("failingWrites");
@@ -105,25 +105,25 @@ void tst_LLProtocol::send_data()
     const QByteArray badAck = frameWithCrc(1, 0x20, QByteArray(), 0x0000);
     using L = QList<QByteArray>;
 
-    QTest::newRow("ACK") << false << L{ ack() } << 0 << 1000 << 0 << ok << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("ACK of another type is accepted") << false << L{ ack(7) } << 0 << 1000 << 0 << ok << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("silence, one attempt") << false << L{} << 0 << 1000 << 0 << failed << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("silence with retry: three attempts") << true << L{} << 0 << 1000 << 0 << failed << 3 << QList<int>{} << "" << 0;
+    QTest::newRow("ACK") << false << L { ack() } << 0 << 1000 << 0 << ok << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("ACK of another type is accepted") << false << L { ack(7) } << 0 << 1000 << 0 << ok << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("silence, one attempt") << false << L {} << 0 << 1000 << 0 << failed << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("silence with retry: three attempts") << true << L {} << 0 << 1000 << 0 << failed << 3 << QList<int> {} << "" << 0;
     QTest::newRow("answer without ACK, three attempts")
-        << true << L{ answerBytes, answerBytes, answerBytes } << 0 << 1000 << 0 << failed << 3 << QList<int>{} << "" << 3;
-    QTest::newRow("corrupt ACK, then ACK on the retry") << true << L{ badAck, ack() } << 0 << 1000 << 0 << ok << 2 << QList<int>{} << "" << 0;
+        << true << L { answerBytes, answerBytes, answerBytes } << 0 << 1000 << 0 << failed << 3 << QList<int> {} << "" << 3;
+    QTest::newRow("corrupt ACK, then ACK on the retry") << true << L { badAck, ack() } << 0 << 1000 << 0 << ok << 2 << QList<int> {} << "" << 0;
     QTest::newRow("debug text before the ACK")
-        << false << L{ debugText("hello ") + debugText("unit") + ack() } << 0 << 1000 << 0 << ok << 1 << QList<int>{} << "hello unit" << 0;
+        << false << L { debugText("hello ") + debugText("unit") + ack() } << 0 << 1000 << 0 << ok << 1 << QList<int> {} << "hello unit" << 0;
     QTest::newRow("debug number before the ACK")
-        << false << L{ debugNumber(-1234) + ack() } << 0 << 1000 << 0 << ok << 1 << QList<int>{} << "-1234" << 0;
-    QTest::newRow("ACK after 1000 ms of silence") << false << L{ ack() } << 1000 << 1000 << 0 << ok << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("ACK after 1001 ms of silence") << false << L{ ack() } << 1001 << 1000 << 0 << failed << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("shortened silence limit") << false << L{ ack() } << 51 << 50 << 0 << failed << 1 << QList<int>{} << "" << 0;
-    QTest::newRow("failed write, one attempt") << false << L{ ack() } << 0 << 1000 << 1 << failed << 0 << QList<int>{ 1000 } << "" << 0;
+        << false << L { debugNumber(-1234) + ack() } << 0 << 1000 << 0 << ok << 1 << QList<int> {} << "-1234" << 0;
+    QTest::newRow("ACK after 1000 ms of silence") << false << L { ack() } << 1000 << 1000 << 0 << ok << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("ACK after 1001 ms of silence") << false << L { ack() } << 1001 << 1000 << 0 << failed << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("shortened silence limit") << false << L { ack() } << 51 << 50 << 0 << failed << 1 << QList<int> {} << "" << 0;
+    QTest::newRow("failed write, one attempt") << false << L { ack() } << 0 << 1000 << 1 << failed << 0 << QList<int> { 1000 } << "" << 0;
     QTest::newRow("failed write, written again with retry")
-        << true << L{ ack() } << 0 << 1000 << 2 << ok << 1 << QList<int>{ 1000, 1000 } << "" << 0;
+        << true << L { ack() } << 0 << 1000 << 2 << ok << 1 << QList<int> { 1000, 1000 } << "" << 0;
     QTest::newRow("three failed writes end the attempt")
-        << true << L{ ack() } << 0 << 1000 << 3 << ok << 1 << QList<int>{ 1000, 1000, 1000 } << "" << 0;
+        << true << L { ack() } << 0 << 1000 << 3 << ok << 1 << QList<int> { 1000, 1000, 1000 } << "" << 0;
 }
 
 void tst_LLProtocol::send()
@@ -169,7 +169,7 @@ void tst_LLProtocol::sendDebugLines()
     const QStringList expected = {
         "Sending packet...:0",
         "Sending completed, now waiting for ACK...",
-        "Debug message received: \"\"",  // no display: the text is not decoded
+        "Debug message received: \"\"", // no display: the text is not decoded
         "Received packet...",
         "Received complete and correct packet",
         "Received ACK packet",
@@ -211,7 +211,7 @@ void tst_LLProtocol::receive_data()
     QTest::addColumn<int>("readChunk");
     QTest::addColumn<int>("failingWrites");
     QTest::addColumn<int>("rc");
-    QTest::addColumn<QByteArray>("data");     // of the received packet
+    QTest::addColumn<QByteArray>("data"); // of the received packet
     QTest::addColumn<QByteArray>("pcSends");
     QTest::addColumn<int>("clears");
 
@@ -266,30 +266,27 @@ void tst_LLProtocol::receiveDebugLines()
 
     m_pWire->feed(answer(hex("13")) + ack());
     QCOMPARE(CLLProtocol(m_pWire).Receive(packet), CLLProtocol::RC_OK);
-    QCOMPARE(log.lines(), (QStringList{ "Try to receicve packet...", "Unused bytes left over!...10",
-                                        "Sending ACK...", "Sending completed with success code: true" }));
+    QCOMPARE(log.lines(), (QStringList { "Try to receicve packet...", "Unused bytes left over!...10", "Sending ACK...", "Sending completed with success code: true" }));
 
     log.clear();
     QCOMPARE(CLLProtocol(m_pWire).Receive(packet), CLLProtocol::RC_FAILED);
-    QCOMPARE(log.lines(), (QStringList{ "Try to receicve packet...", "Received out-of place ACK package." }));
+    QCOMPARE(log.lines(), (QStringList { "Try to receicve packet...", "Received out-of place ACK package." }));
 
     log.clear();
     m_pWire->feed(frameWithCrc(1, 0, hex("13"), 0));
     QCOMPARE(CLLProtocol(m_pWire).Receive(packet), CLLProtocol::RC_FAILED);
-    QCOMPARE(log.lines(), (QStringList{ "Try to receicve packet...", "Received packet corrupt.", "Receive failed." }));
+    QCOMPARE(log.lines(), (QStringList { "Try to receicve packet...", "Received packet corrupt.", "Receive failed." }));
 
     log.clear();
     m_pWire->feed(answer(hex("13")).left(9));
     QCOMPARE(CLLProtocol(m_pWire).Receive(packet), CLLProtocol::RC_FAILED);
-    QCOMPARE(log.lines(), (QStringList{ "Try to receicve packet...", "Packet not completlely received.",
-                                        "CLLProtocolPacket::RS_DATA_COMPLETED", "Receive failed." }));
+    QCOMPARE(log.lines(), (QStringList { "Try to receicve packet...", "Packet not completlely received.", "CLLProtocolPacket::RS_DATA_COMPLETED", "Receive failed." }));
 
     log.clear();
     m_pWire->failNextSends(1);
     m_pWire->feed(answer(hex("13")));
     QCOMPARE(CLLProtocol(m_pWire).Receive(packet), CLLProtocol::RC_FAILED);
-    QCOMPARE(log.lines(), (QStringList{ "Try to receicve packet...", "Sending ACK...", "Sending failed.",
-                                        "Sending completed with success code: false" }));
+    QCOMPARE(log.lines(), (QStringList { "Try to receicve packet...", "Sending ACK...", "Sending failed.", "Sending completed with success code: false" }));
 }
 
 // The unit sends the next part of an answer only after the PC's ACK.
@@ -320,7 +317,7 @@ void tst_LLProtocol::timeoutZero()
     QCOMPARE(m_pWire->clearCount(), 1);
     QCOMPARE(m_pWire->sleptMs(), qint64(0));
     QCOMPARE(m_pWire->unreadBytes(), answer(hex("13")).size());
-    QCOMPARE(log.lines(), (QStringList{ "Packet not completlely received.", "CLLProtocolPacket::RS_READING_NOT_STARTED" }));
+    QCOMPARE(log.lines(), (QStringList { "Packet not completlely received.", "CLLProtocolPacket::RS_READING_NOT_STARTED" }));
 }
 
 QTEST_MAIN(tst_LLProtocol)

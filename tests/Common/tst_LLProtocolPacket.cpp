@@ -202,11 +202,11 @@ void tst_LLProtocolPacket::receive()
 void tst_LLProtocolPacket::receiveStates_data()
 {
     QTest::addColumn<QByteArray>("wire");
-    QTest::addColumn<QList<int>>("states");  // after each byte
+    QTest::addColumn<QList<int>>("states"); // after each byte
 
     QTest::newRow("digits") << kDigitsFrame
-                            << QList<int>{ 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6 };
-    QTest::newRow("zero length") << kEmptyFrame << QList<int>{ 1, 1, 1, 1, 1, 1, 1, 2, 5, 6 };
+                            << QList<int> { 1, 1, 1, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 4, 5, 6 };
+    QTest::newRow("zero length") << kEmptyFrame << QList<int> { 1, 1, 1, 1, 1, 1, 1, 2, 5, 6 };
 }
 
 void tst_LLProtocolPacket::receiveStates()

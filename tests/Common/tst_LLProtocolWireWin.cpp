@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kWaitMs = 5000;  // generous: only reached when something is broken
+const int kWaitMs = 5000; // generous: only reached when something is broken
 
 QByteArray Bytes(const UINT8* p, UINT16 len)
 {
@@ -112,10 +112,10 @@ void tst_LLProtocolWireWin::putBack()
 void tst_LLProtocolWireWin::sendReachesTheUnit_data()
 {
     QTest::addColumn<QString>("then");
-    QTest::newRow("flush")         << "flush";
+    QTest::newRow("flush") << "flush";
     QTest::newRow("wait for data") << "wait";
-    QTest::newRow("receive")       << "receive";
-    QTest::newRow("sleep")         << "sleep";
+    QTest::newRow("receive") << "receive";
+    QTest::newRow("sleep") << "sleep";
     QTest::newRow("transport gone") << "delete";
 }
 

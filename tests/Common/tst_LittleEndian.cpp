@@ -27,10 +27,10 @@ void tst_LittleEndian::text_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field");
-    QTest::newRow("short text is zero-padded") << QString("ab")    << QByteArray("ab\0\0", 4);
-    QTest::newRow("full field, no terminator") << QString("abcd")  << QByteArray("abcd", 4);
-    QTest::newRow("too long is cut")           << QString("abcde") << QByteArray("abcd", 4);
-    QTest::newRow("Latin-1, not UTF-8")        << QString::fromUtf8("\xC3\xA4") << QByteArray("\xE4\0\0\0", 4);
+    QTest::newRow("short text is zero-padded") << QString("ab") << QByteArray("ab\0\0", 4);
+    QTest::newRow("full field, no terminator") << QString("abcd") << QByteArray("abcd", 4);
+    QTest::newRow("too long is cut") << QString("abcde") << QByteArray("abcd", 4);
+    QTest::newRow("Latin-1, not UTF-8") << QString::fromUtf8("\xC3\xA4") << QByteArray("\xE4\0\0\0", 4);
 }
 
 void tst_LittleEndian::text()

@@ -74,7 +74,7 @@ private slots:
     void systemChangeSourceFitsTheMachine();
 
 private:
-    PortList m_ports;  // what the fed enumerator sees
+    PortList m_ports; // what the fed enumerator sees
 };
 
 void tst_SerialPortEnumerator::order_data()
@@ -82,13 +82,13 @@ void tst_SerialPortEnumerator::order_data()
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("sorted");
 
-    QTest::newRow("trailing numbers, not text") << QStringList{ "ttyACM10", "ttyACM9", "ttyACM1" }
-                                                << QStringList{ "ttyACM1", "ttyACM9", "ttyACM10" };
-    QTest::newRow("COM numbering") << QStringList{ "COM10", "COM2" } << QStringList{ "COM2", "COM10" };
-    QTest::newRow("different prefixes by name") << QStringList{ "ttyUSB0", "ttyACM10", "ttyS2" }
-                                                << QStringList{ "ttyACM10", "ttyS2", "ttyUSB0" };
-    QTest::newRow("names without number by name") << QStringList{ "rfcomm", "modem", "ttyACM3" }
-                                                   << QStringList{ "modem", "rfcomm", "ttyACM3" };
+    QTest::newRow("trailing numbers, not text") << QStringList { "ttyACM10", "ttyACM9", "ttyACM1" }
+                                                << QStringList { "ttyACM1", "ttyACM9", "ttyACM10" };
+    QTest::newRow("COM numbering") << QStringList { "COM10", "COM2" } << QStringList { "COM2", "COM10" };
+    QTest::newRow("different prefixes by name") << QStringList { "ttyUSB0", "ttyACM10", "ttyS2" }
+                                                << QStringList { "ttyACM10", "ttyS2", "ttyUSB0" };
+    QTest::newRow("names without number by name") << QStringList { "rfcomm", "modem", "ttyACM3" }
+                                                  << QStringList { "modem", "rfcomm", "ttyACM3" };
 }
 
 void tst_SerialPortEnumerator::order()
@@ -108,15 +108,15 @@ void tst_SerialPortEnumerator::chosenPort_data()
     QTest::addColumn<QStringList>("ignored");
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("two units: the later one wins") << PortList{ Port("ttyACM0"), Port("ttyACM1") } << QStringList() << "ttyACM1";
-    QTest::newRow("ttyACM10 comes after ttyACM9") << PortList{ Port("ttyACM10"), Port("ttyACM9") } << QStringList() << "ttyACM10";
-    QTest::newRow("COM10 comes after COM9") << PortList{ Port("COM10"), Port("COM9") } << QStringList() << "COM10";
+    QTest::newRow("two units: the later one wins") << PortList { Port("ttyACM0"), Port("ttyACM1") } << QStringList() << "ttyACM1";
+    QTest::newRow("ttyACM10 comes after ttyACM9") << PortList { Port("ttyACM10"), Port("ttyACM9") } << QStringList() << "ttyACM10";
+    QTest::newRow("COM10 comes after COM9") << PortList { Port("COM10"), Port("COM9") } << QStringList() << "COM10";
     QTest::newRow("other devices are ignored")
-        << PortList{ Port("ttyACM0"), Port("ttyACM1", 0x0409, 0x01DA), Port("ttyUSB0", 0x0403, 0x01D9), Port("ttyS0", 0, 0) }
+        << PortList { Port("ttyACM0"), Port("ttyACM1", 0x0409, 0x01DA), Port("ttyUSB0", 0x0403, 0x01D9), Port("ttyS0", 0, 0) }
         << QStringList() << "ttyACM0";
-    QTest::newRow("no unit") << PortList{ Port("ttyS0", 0, 0) } << QStringList() << "";
-    QTest::newRow("no ports") << PortList{} << QStringList() << "";
-    QTest::newRow("skipped name, ignoring case") << PortList{ Port("COM3"), Port("COM4") } << QStringList{ "com4" } << "COM3";
+    QTest::newRow("no unit") << PortList { Port("ttyS0", 0, 0) } << QStringList() << "";
+    QTest::newRow("no ports") << PortList {} << QStringList() << "";
+    QTest::newRow("skipped name, ignoring case") << PortList { Port("COM3"), Port("COM4") } << QStringList { "com4" } << "COM3";
 }
 
 void tst_SerialPortEnumerator::chosenPort()
@@ -136,7 +136,7 @@ void tst_SerialPortEnumerator::existingPortsReportedAtSetUp()
     QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
     QSignalSpy removed(&enumerator, &CSerialPortEnumerator::deviceRemoved);
     QVERIFY(enumerator.setUpNotifications());
-    QCOMPARE(SpiedNames(discovered), (QStringList{ "ttyACM1", "ttyS0" }));
+    QCOMPARE(SpiedNames(discovered), (QStringList { "ttyACM1", "ttyS0" }));
     QCOMPARE(removed.count(), 0);
 }
 
@@ -151,17 +151,17 @@ void tst_SerialPortEnumerator::changesSignalled()
     enumerator.checkPorts();
     QCOMPARE(discovered.count() + removed.count(), 0);
 
-    m_ports = { Port("ttyS0", 0, 0), Port("ttyACM1") };  // unit moved to another port
+    m_ports = { Port("ttyS0", 0, 0), Port("ttyACM1") }; // unit moved to another port
     enumerator.checkPorts();
-    QCOMPARE(SpiedNames(removed), QStringList{ "ttyACM0" });
-    QCOMPARE(SpiedNames(discovered), QStringList{ "ttyACM1" });
+    QCOMPARE(SpiedNames(removed), QStringList { "ttyACM0" });
+    QCOMPARE(SpiedNames(discovered), QStringList { "ttyACM1" });
     const SSerialPortInfo arrived = discovered.at(0).at(0).value<SSerialPortInfo>();
     QCOMPARE(arrived.vendorID, CSerialPortEnumerator::UNIT_VENDOR_ID);
     QCOMPARE(arrived.productID, CSerialPortEnumerator::UNIT_PRODUCT_ID);
 
     m_ports.clear();
     enumerator.checkPorts();
-    QCOMPARE(SpiedNames(removed), (QStringList{ "ttyACM0", "ttyACM1", "ttyS0" }));
+    QCOMPARE(SpiedNames(removed), (QStringList { "ttyACM0", "ttyACM1", "ttyS0" }));
 }
 
 void tst_SerialPortEnumerator::pollRunsByItself()
@@ -172,7 +172,7 @@ void tst_SerialPortEnumerator::pollRunsByItself()
     QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
     m_ports = { Port("ttyACM0") };
     QVERIFY(discovered.wait(10000));
-    QCOMPARE(SpiedNames(discovered), QStringList{ "ttyACM0" });
+    QCOMPARE(SpiedNames(discovered), QStringList { "ttyACM0" });
 }
 
 // A simulated unit behind a symbolic link: present with the unit's IDs while
@@ -186,7 +186,7 @@ void tst_SerialPortEnumerator::unitPathFollowsTheLink()
     m_ports = { Port("ttyACM3") };
     CSerialPortEnumerator enumerator([this] { return m_ports; }, 1000);
     enumerator.setUnitPortPaths({ link, QString() });
-    QCOMPARE(enumerator.unitPortPaths(), QStringList{ link });
+    QCOMPARE(enumerator.unitPortPaths(), QStringList { link });
     enumerator.setUpNotifications();
     QSignalSpy discovered(&enumerator, &CSerialPortEnumerator::deviceDiscovered);
     QSignalSpy removed(&enumerator, &CSerialPortEnumerator::deviceRemoved);
@@ -196,21 +196,21 @@ void tst_SerialPortEnumerator::unitPathFollowsTheLink()
     file.close();
     QVERIFY(QFile::link(target, link));
     enumerator.checkPorts();
-    QCOMPARE(SpiedNames(discovered), QStringList{ link });
+    QCOMPARE(SpiedNames(discovered), QStringList { link });
     const SSerialPortInfo arrived = discovered.at(0).at(0).value<SSerialPortInfo>();
     QCOMPARE(arrived.vendorID, CSerialPortEnumerator::UNIT_VENDOR_ID);
     QCOMPARE(arrived.productID, CSerialPortEnumerator::UNIT_PRODUCT_ID);
     // Sorted among the system's ports like any other name.
-    QCOMPARE(Names(enumerator.getPorts()), (QStringList{ link, "ttyACM3" }));
+    QCOMPARE(Names(enumerator.getPorts()), (QStringList { link, "ttyACM3" }));
 
-    QVERIFY(QFile::remove(target));              // unplugged: the link dangles
+    QVERIFY(QFile::remove(target)); // unplugged: the link dangles
     enumerator.checkPorts();
-    QCOMPARE(SpiedNames(removed), QStringList{ link });
+    QCOMPARE(SpiedNames(removed), QStringList { link });
 
-    QVERIFY(file.open(QIODevice::WriteOnly));    // replugged behind the same link
+    QVERIFY(file.open(QIODevice::WriteOnly)); // replugged behind the same link
     file.close();
     enumerator.checkPorts();
-    QCOMPARE(SpiedNames(discovered), (QStringList{ link, link }));
+    QCOMPARE(SpiedNames(discovered), (QStringList { link, link }));
 }
 
 void tst_SerialPortEnumerator::portPathOption()
@@ -240,23 +240,23 @@ void tst_SerialPortEnumerator::listedOnlyOnChange()
     QVERIFY(pChanges && pChanges->bStarted);
     QCOMPARE(pChanges->parent(), &enumerator);
     QCOMPARE(nListed, 1);
-    QCOMPARE(SpiedNames(discovered), QStringList{ "ttyS0" });
+    QCOMPARE(SpiedNames(discovered), QStringList { "ttyS0" });
 
     // Time passes, the program asks for the list: nothing is listed.
     QTest::qWait(60);
-    QCOMPARE(Names(enumerator.getPorts()), QStringList{ "ttyS0" });
+    QCOMPARE(Names(enumerator.getPorts()), QStringList { "ttyS0" });
     QCOMPARE(nListed, 1);
 
     m_ports = { Port("ttyS0", 0, 0), Port("ttyACM0") };
     pChanges->report();
     QCOMPARE(nListed, 2);
-    QCOMPARE(SpiedNames(discovered), (QStringList{ "ttyS0", "ttyACM0" }));
+    QCOMPARE(SpiedNames(discovered), (QStringList { "ttyS0", "ttyACM0" }));
     QCOMPARE(CSerialPortEnumerator::unitPortName(enumerator.getPorts()), QStringLiteral("ttyACM0"));
 
     m_ports = { Port("ttyS0", 0, 0) };
     pChanges->report();
     QCOMPARE(nListed, 3);
-    QCOMPARE(SpiedNames(removed), QStringList{ "ttyACM0" });
+    QCOMPARE(SpiedNames(removed), QStringList { "ttyACM0" });
     QCOMPARE(CSerialPortEnumerator::unitPortName(enumerator.getPorts()), QString());
 }
 
@@ -284,10 +284,10 @@ void tst_SerialPortEnumerator::unitPathWithoutListing()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(discovered.wait(10000));
-    QCOMPARE(SpiedNames(discovered), QStringList{ path });
+    QCOMPARE(SpiedNames(discovered), QStringList { path });
     QVERIFY(QFile::remove(path));
     QVERIFY(removed.wait(10000));
-    QCOMPARE(SpiedNames(removed), QStringList{ path });
+    QCOMPARE(SpiedNames(removed), QStringList { path });
     QCOMPARE(nListed, 1);
 }
 
@@ -337,7 +337,7 @@ void tst_SerialPortEnumerator::udevMonitor()
     pUdev->start();
     const int fd = pUdev->socketDescriptor();
     QVERIFY(fd >= 0);
-    sockaddr_storage address{};
+    sockaddr_storage address {};
     socklen_t length = sizeof(address);
     QCOMPARE(getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
     QCOMPARE(int(address.ss_family), int(AF_NETLINK));

@@ -21,9 +21,12 @@ void tst_SerialPortHolder::lockFileName_data()
 {
     QTest::addColumn<QString>("port");
     QTest::addColumn<QString>("name");
-    QTest::newRow("USB port") << "/dev/ttyACM0" << "LCK..ttyACM0";
-    QTest::newRow("below /dev") << "/dev/serial/by-id/usb-Zyvent" << "LCK..serial_by-id_usb-Zyvent";
-    QTest::newRow("a link elsewhere") << "/tmp/sim/unit" << "LCK.._tmp_sim_unit";
+    QTest::newRow("USB port") << "/dev/ttyACM0"
+                              << "LCK..ttyACM0";
+    QTest::newRow("below /dev") << "/dev/serial/by-id/usb-Zyvent"
+                                << "LCK..serial_by-id_usb-Zyvent";
+    QTest::newRow("a link elsewhere") << "/tmp/sim/unit"
+                                      << "LCK.._tmp_sim_unit";
 }
 
 void tst_SerialPortHolder::lockFileName()

@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kChildMode = "ZYVENT_LOCK_CHILD";      // "hold" or "race"
-const char* const kRaceStart = "ZYVENT_LOCK_START_MS";   // epoch ms at which a racer tries
+const char* const kChildMode = "ZYVENT_LOCK_CHILD";    // "hold" or "race"
+const char* const kRaceStart = "ZYVENT_LOCK_START_MS"; // epoch ms at which a racer tries
 const QString kKey = QStringLiteral("Orvelle-prevent-multiple-instances");
 
 // The child: tries the lock, says "held" or "refused", and holds the lock until
@@ -134,7 +134,7 @@ void tst_SingleInstanceLock::secondProcessRefused()
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitCode(), 1);
 
-    holder->closeWriteChannel();                // the holder ends normally
+    holder->closeWriteChannel(); // the holder ends normally
     QVERIFY(holder->waitForFinished(10000));
     QCOMPARE(holder->exitCode(), 0);
     QVERIFY(lock.acquire());
@@ -144,7 +144,7 @@ void tst_SingleInstanceLock::killedHolderDoesNotBlock()
 {
     CChildProcess* holder = startChild("hold");
     QCOMPARE(childSays(holder), QStringLiteral("held"));
-    QVERIFY(holder->kill());                    // SIGKILL: no destructor runs
+    QVERIFY(holder->kill()); // SIGKILL: no destructor runs
     QVERIFY(holder->waitForFinished(10000));
 
     // The lock file outlived its process, and still the next start runs.

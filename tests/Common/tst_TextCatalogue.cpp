@@ -37,13 +37,13 @@ void tst_TextCatalogue::languageFollowsDefaultLocale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("yes");
     QTest::addColumn<QByteArray>("no");
-    QTest::newRow("de_DE")                  << QLocale("de_DE") << QByteArray("Ja")  << QByteArray("Nein");
-    QTest::newRow("de_CH is German too")    << QLocale("de_CH") << QByteArray("Ja")  << QByteArray("Nein");
-    QTest::newRow("de_AT is German too")    << QLocale("de_AT") << QByteArray("Ja")  << QByteArray("Nein");
-    QTest::newRow("en_US")                  << QLocale("en_US") << QByteArray("Yes") << QByteArray("No");
-    QTest::newRow("fr_FR")                  << QLocale("fr_FR") << QByteArray("Yes") << QByteArray("No");
+    QTest::newRow("de_DE") << QLocale("de_DE") << QByteArray("Ja") << QByteArray("Nein");
+    QTest::newRow("de_CH is German too") << QLocale("de_CH") << QByteArray("Ja") << QByteArray("Nein");
+    QTest::newRow("de_AT is German too") << QLocale("de_AT") << QByteArray("Ja") << QByteArray("Nein");
+    QTest::newRow("en_US") << QLocale("en_US") << QByteArray("Yes") << QByteArray("No");
+    QTest::newRow("fr_FR") << QLocale("fr_FR") << QByteArray("Yes") << QByteArray("No");
     QTest::newRow("Swiss German is not German") << QLocale(QLocale::SwissGerman) << QByteArray("Yes") << QByteArray("No");
-    QTest::newRow("C")                      << QLocale::c()     << QByteArray("Yes") << QByteArray("No");
+    QTest::newRow("C") << QLocale::c() << QByteArray("Yes") << QByteArray("No");
 }
 
 void tst_TextCatalogue::languageFollowsDefaultLocale()
@@ -106,24 +106,24 @@ void tst_TextCatalogue::sample_data()
                          << QByteArray("Systemwert Klappe Abluft - Zweitraum Geschw. schließen");
     QTest::newRow("129") << 129 << QByteArray("Available Software") << QByteArray("Verfügbare Software:");
     QTest::newRow("136 double blank") << 136
-        << QByteArray("Your Zyvent device was successfully updated! \nPlease disconnect the USB cable and "
-                      "switch the device off.  \nWait until all LEDs are off, only then switch on again.")
-        << QByteArray("Ihr Zyvent Gerät wurde erfolgreich aktualisiert. \nBitte entfernen Sie nun das USB "
-                      "Kabel und schalten Ihr Zyvent Gerät aus. \nWARTEN Sie, bis alle LEDs ausgegangen "
-                      "sind.. Erst dann wieder einschalten!");
+                                      << QByteArray("Your Zyvent device was successfully updated! \nPlease disconnect the USB cable and "
+                                                    "switch the device off.  \nWait until all LEDs are off, only then switch on again.")
+                                      << QByteArray("Ihr Zyvent Gerät wurde erfolgreich aktualisiert. \nBitte entfernen Sie nun das USB "
+                                                    "Kabel und schalten Ihr Zyvent Gerät aus. \nWARTEN Sie, bis alle LEDs ausgegangen "
+                                                    "sind.. Erst dann wieder einschalten!");
     QTest::newRow("152") << 152 << QByteArray("Serial number already set") << QByteArray("Seriennummer schon gesetz");
     QTest::newRow("154 trailing blank") << 154 << QByteArray("Updating firmware of your device ...")
                                         << QByteArray("Ihr Zyvent Gerät wird aktualisiert ... ");
     QTest::newRow("164 leading line feed") << 164
-        << QByteArray("\nTo update it, press the button until all LEDs are on\nand are off again.\n")
-        << QByteArray("\nUm Ihr Zyvent Gerät zu aktualisieren, schalten Sie es bitte aus und WARTEN Sie, "
-                      "\nbis alle LEDs erlöschen. Erst dann wieder einschalten.");
+                                           << QByteArray("\nTo update it, press the button until all LEDs are on\nand are off again.\n")
+                                           << QByteArray("\nUm Ihr Zyvent Gerät zu aktualisieren, schalten Sie es bitte aus und WARTEN Sie, "
+                                                         "\nbis alle LEDs erlöschen. Erst dann wieder einschalten.");
     QTest::newRow("175") << 175
-        << QByteArray("The update process failed. \nThe CRC is corrupted!\nPlease press and hold the button "
-                      "until all LEDs are onand off again. Then try again.")
-        << QByteArray("Der Updateprozess ist fehlgeschlagen. \nDie Checksumme ist korrupt!\nBitte drücken Sie "
-                      "den Knopf und halten ihn, bis alle LEDs an-\nund ausgehen. Dann probieren Sie es noch "
-                      "einmal.");
+                         << QByteArray("The update process failed. \nThe CRC is corrupted!\nPlease press and hold the button "
+                                       "until all LEDs are onand off again. Then try again.")
+                         << QByteArray("Der Updateprozess ist fehlgeschlagen. \nDie Checksumme ist korrupt!\nBitte drücken Sie "
+                                       "den Knopf und halten ihn, bis alle LEDs an-\nund ausgehen. Dann probieren Sie es noch "
+                                       "einmal.");
     QTest::newRow("192 as written") << 192 << QByteArray("Temperature sesnsor") << QByteArray("Temperatur-Sensor");
     QTest::newRow("199 last") << 199 << QByteArray("Address Kestrano Connect (optional)")
                               << QByteArray("Adresse Kestrano Connect (optional)");

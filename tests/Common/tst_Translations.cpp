@@ -97,10 +97,10 @@ void tst_Translations::defaultSearch_data()
     QTest::addColumn<bool>("found");
     QTest::newRow("de_DE shortens to de") << "de_DE" << true;
     QTest::newRow("de_CH shortens to de") << "de_CH" << true;
-    QTest::newRow("de")                   << "de" << true;
+    QTest::newRow("de") << "de" << true;
     QTest::newRow("en_US shortens to en") << "en_US" << true;
-    QTest::newRow("fr_FR is missing")     << "fr_FR" << false;
-    QTest::newRow("empty name")           << "" << false;
+    QTest::newRow("fr_FR is missing") << "fr_FR" << false;
+    QTest::newRow("empty name") << "" << false;
 }
 
 void tst_Translations::defaultSearch()

@@ -21,7 +21,7 @@ void tst_MqttOptions::broker_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QString>("host");
-    QTest::addColumn<int>("port");      // 1883 stands for "as it was"
+    QTest::addColumn<int>("port"); // 1883 stands for "as it was"
     QTest::newRow("name") << "broker.local" << true << "broker.local" << 1883;
     QTest::newRow("name and port") << "broker.local:8884" << true << "broker.local" << 8884;
     QTest::newRow("IPv4 and port") << "192.168.1.5:1" << true << "192.168.1.5" << 1;
@@ -101,7 +101,7 @@ void tst_MqttOptions::retry()
         QCOMPARE(nFirst, first);
         QCOMPARE(nMax, max);
     } else {
-        QCOMPARE(nFirst, -1);   // unchanged
+        QCOMPARE(nFirst, -1); // unchanged
         QCOMPARE(nMax, -1);
     }
 }

@@ -125,7 +125,7 @@ void tst_UnitPollPublishing::wifiSignalNotRead()
     QFETCH(int, rssi);
     QFETCH(bool, read);
     const SUnitPoll poll = poll100(rssi);
-    QCOMPARE(poll.value(DDF_RSSI).toInt(), rssi);   // what the minute row stores
+    QCOMPARE(poll.value(DDF_RSSI).toInt(), rssi); // what the minute row stores
 
     const QJsonObject json = CValueListing::json(poll);
     QVERIFY(json.contains("RSSI"));

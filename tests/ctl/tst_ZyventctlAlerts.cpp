@@ -36,7 +36,7 @@ void setErrorState(CCtlRig& rig, int nCode)
 bool endsCleanly(CChildProcess* p)
 {
     return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit
-           && p->exitCode() == 0;
+        && p->exitCode() == 0;
 }
 
 } // namespace
@@ -80,7 +80,7 @@ void tst_ZyventctlAlerts::watchTellsBeginAndEnd()
     CCtlRig rig;
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit(family70)));
     CChildProcess* p = rig.start({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"), "--interval", "0.3",
-                              "--lost-after", "1" });
+                                   "--lost-after", "1" });
     QVERIFY2(rig.waitForOutput(p, family70 ? "Zyvent plus 70123" : "Zyvent100 60123"), qPrintable(rig.errors(p)));
     QVERIFY(!rig.output(p).contains("alert"));
 
@@ -102,7 +102,7 @@ void tst_ZyventctlAlerts::watchJsonEvents()
     CCtlRig rig;
     QVERIFY(rig.startUnit(CCtlRig::frozenUnit()));
     CChildProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
-                              "--interval", "0.3" });
+                                   "--interval", "0.3" });
     QVERIFY2(rig.waitForOutput(p, "\"event\":\"poll\""), qPrintable(rig.errors(p)));
     rig.sim().withState([](CSimUnitState& state) { state.settings().filterExtractFull = true; });
     QVERIFY2(rig.waitForOutput(p, "\"event\":\"alert\""), qPrintable(rig.output(p)));
@@ -133,11 +133,12 @@ void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds_data()
 {
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("lines");     // text: the alert lines, as a pattern
+    QTest::addColumn<QString>("lines"); // text: the alert lines, as a pattern
     QTest::newRow("text") << false << "en"
                           << "\nAlert since [-0-9T:]+: Filter change due: supply filter full\n"
                              "Alert since [-0-9T:]+: Unit fault: Temperature sensor supply air\n";
-    QTest::newRow("json") << true << "en" << "";
+    QTest::newRow("json") << true << "en"
+                          << "";
     // The user's language: the rule's words and the catalogue's fault name.
     QTest::newRow("text, German") << false << "de"
                                   << "\nWarnung seit [-0-9T:]+: Filterwechsel fällig: Zuluftfilter voll\n"
@@ -156,7 +157,7 @@ void tst_ZyventctlAlerts::statusListsAlertsAndSucceeds()
         state.settings().filterSupplyFull = true;
         state.settings().errorState = 4;
     });
-    QStringList arguments{ "status", "-p", rig.linkPath(), "--locale", locale };
+    QStringList arguments { "status", "-p", rig.linkPath(), "--locale", locale };
     if (json)
         arguments << "--json";
     const CCtlRig::SRun r = rig.run(arguments);
@@ -202,7 +203,7 @@ void tst_ZyventctlAlerts::homeAssistantFilterAndFault()
     CMqttSubscriber sub(broker.port(), { "zyvent/#", "homeassistant/#" });
     QVERIFY(sub.start());
     CChildProcess* p = rig.start({ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
-                              "--interval", "0.3", "--mqtt", broker.address() });
+                                   "--interval", "0.3", "--mqtt", broker.address() });
     QVERIFY2(sub.waitFor(strAlerts), qPrintable(rig.errors(p) + sub.errors()));
     QCOMPARE(sub.lastJson(strAlerts).value("filter_change_due"), QJsonValue(false));
     QCOMPARE(sub.lastJson(strAlerts).value("unit_fault"), QJsonValue(false));
@@ -242,7 +243,8 @@ void tst_ZyventctlAlerts::homeAssistantFilterAndFault()
     for (const char* pszKey : { "application_version", "bootloader_version", "wifi_version", "operating_hours",
                                 "filter_hours" }) {
         const QJsonObject config = QJsonDocument::fromJson(
-            sub.last(QStringLiteral("homeassistant/sensor/zyvent_60123_%1/config").arg(pszKey))).object();
+                                       sub.last(QStringLiteral("homeassistant/sensor/zyvent_60123_%1/config").arg(pszKey)))
+                                       .object();
         QCOMPARE(config.value("entity_category").toString(), QString("diagnostic"));
         QCOMPARE(config.value("state_topic").toString(), strDiagnostics);
         QCOMPARE(config.value("value_template").toString(), QStringLiteral("{{ value_json.%1 }}").arg(pszKey));

@@ -27,8 +27,16 @@ constexpr int kQuarter = 900;
 constexpr int kCapacity = 200;
 constexpr int kCount = 150;
 
-enum EChange { CH_None, CH_TenNewEntries, CH_RingWrapped, CH_UnitClockBack, CH_RingErased, CH_ImportedOver,
-               CH_SkippedOld, CH_SkippedNew };
+enum EChange {
+    CH_None,
+    CH_TenNewEntries,
+    CH_RingWrapped,
+    CH_UnitClockBack,
+    CH_RingErased,
+    CH_ImportedOver,
+    CH_SkippedOld,
+    CH_SkippedNew
+};
 
 // A unit whose clock stands at kStart, with kCount of kCapacity quarter-hour records.
 SSimConfig quarterLogUnit()
@@ -70,8 +78,8 @@ private:
 
 QJsonObject tst_ZyventctlFetch::fetch(CCtlRig& rig, const QString& strDb, qint64 nAsOf, bool bFull)
 {
-    QStringList args{ "fetch-logs", "--span", "quarter", "--json", "--db", strDb, "-p", rig.linkPath(),
-                      "--as-of", QString::number(nAsOf) };
+    QStringList args { "fetch-logs", "--span", "quarter", "--json", "--db", strDb, "-p", rig.linkPath(),
+                       "--as-of", QString::number(nAsOf) };
     if (bFull)
         args << "--full";
     const CCtlRig::SRun r = rig.run(args);
@@ -109,7 +117,7 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
     QJsonObject first = fetch(rig, strA, kStart, false);
     QCOMPARE(first.value("result").toString(), QString("done"));
     QCOMPARE(first.value("rowsWritten").toInt(), EChange(change) == CH_SkippedOld ? kCount - 1 : kCount);
-    QCOMPARE(first.value("incremental").toBool(), false);   // nothing stored yet
+    QCOMPARE(first.value("incremental").toBool(), false); // nothing stored yet
 
     qint64 nAsOf = kStart;
     auto moveUnit = [&](qint64 nSeconds) {
@@ -180,8 +188,7 @@ void tst_ZyventctlFetch::incrementalEqualsFullRead()
 
     const QJsonObject fresh = fetch(rig, strF, nAsOf, true);
     const int nUsed = fresh.value("used").toInt();
-    const QString strInRing =
-        QString("LogTimestamp >= %1").arg(CSecLogRetrieval::oldestRecordTime(nAsOf, kQuarter, nUsed));
+    const QString strInRing = QString("LogTimestamp >= %1").arg(CSecLogRetrieval::oldestRecordTime(nAsOf, kQuarter, nUsed));
     const QStringList freshRows = CCtlRig::tableRows(strF, "SecLogs");
     QCOMPARE(freshRows.size(), fresh.value("rowsWritten").toInt());
     QCOMPARE(CCtlRig::tableRows(strA, "SecLogs", strInRing), freshRows);

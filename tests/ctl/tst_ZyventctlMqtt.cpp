@@ -92,15 +92,15 @@ QString writeFile(const QString& strFile, const QByteArray& content)
 
 QStringList watchArguments(CCtlRig& rig, const QString& strBroker, const QStringList& extra = {})
 {
-    return QStringList{ "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
-                        "--interval", "0.3", "--mqtt", strBroker }
-           + extra;
+    return QStringList { "watch", "--json", "-p", rig.linkPath(), "--db", rig.filePath("watch.sql"),
+                         "--interval", "0.3", "--mqtt", strBroker }
+    + extra;
 }
 
 bool endsCleanly(CChildProcess* p)
 {
     return p->terminate() && p->waitForFinished(5000) && p->exitStatus() == QProcess::NormalExit
-           && p->exitCode() == 0;
+        && p->exitCode() == 0;
 }
 
 // The minute (Unix seconds of its start) of every poll event of watch --json.
@@ -147,36 +147,36 @@ void tst_ZyventctlMqtt::optionsRefused_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("text");
-    QTest::newRow("port out of range") << QStringList{ "--mqtt", "broker:65536" } << 2 << "--mqtt takes";
-    QTest::newRow("port not a number") << QStringList{ "--mqtt", "broker:mqtt" } << 2 << "--mqtt takes";
-    QTest::newRow("no host") << QStringList{ "--mqtt", ":1883" } << 2 << "--mqtt takes";
-    QTest::newRow("user without broker") << QStringList{ "--mqtt-user", "zy" } << 2 << "--mqtt-user needs --mqtt";
-    QTest::newRow("password without user") << QStringList{ "--mqtt", "broker", "--mqtt-password-file", "pw" } << 2
+    QTest::newRow("port out of range") << QStringList { "--mqtt", "broker:65536" } << 2 << "--mqtt takes";
+    QTest::newRow("port not a number") << QStringList { "--mqtt", "broker:mqtt" } << 2 << "--mqtt takes";
+    QTest::newRow("no host") << QStringList { "--mqtt", ":1883" } << 2 << "--mqtt takes";
+    QTest::newRow("user without broker") << QStringList { "--mqtt-user", "zy" } << 2 << "--mqtt-user needs --mqtt";
+    QTest::newRow("password without user") << QStringList { "--mqtt", "broker", "--mqtt-password-file", "pw" } << 2
                                            << "needs --mqtt-user";
-    QTest::newRow("password file missing") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
-                                                           "--mqtt-password-file", "no-such-file" }
+    QTest::newRow("password file missing") << QStringList { "--mqtt", "broker", "--mqtt-user", "zy",
+                                                            "--mqtt-password-file", "no-such-file" }
                                            << 6 << "password file no-such-file cannot be read";
-    QTest::newRow("password file empty") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
-                                                         "--mqtt-password-file", "empty" }
+    QTest::newRow("password file empty") << QStringList { "--mqtt", "broker", "--mqtt-user", "zy",
+                                                          "--mqtt-password-file", "empty" }
                                          << 6 << "is empty";
     // No file may hold up the start: a device that never ends, a pipe
     // nobody writes to, a first line longer than MQTT carries.
-    QTest::newRow("password file endless") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
-                                                           "--mqtt-password-file", "/dev/zero" }
+    QTest::newRow("password file endless") << QStringList { "--mqtt", "broker", "--mqtt-user", "zy",
+                                                            "--mqtt-password-file", "/dev/zero" }
                                            << 6 << "password file /dev/zero is not a regular file";
-    QTest::newRow("password file a pipe") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
-                                                          "--mqtt-password-file", "fifo" }
+    QTest::newRow("password file a pipe") << QStringList { "--mqtt", "broker", "--mqtt-user", "zy",
+                                                           "--mqtt-password-file", "fifo" }
                                           << 6 << "password file fifo is not a regular file";
-    QTest::newRow("password too long") << QStringList{ "--mqtt", "broker", "--mqtt-user", "zy",
-                                                       "--mqtt-password-file", "long" }
+    QTest::newRow("password too long") << QStringList { "--mqtt", "broker", "--mqtt-user", "zy",
+                                                        "--mqtt-password-file", "long" }
                                        << 6 << "longer than the 65535 bytes";
-    QTest::newRow("wildcard in prefix") << QStringList{ "--mqtt", "broker", "--mqtt-prefix", "home/#" } << 2
+    QTest::newRow("wildcard in prefix") << QStringList { "--mqtt", "broker", "--mqtt-prefix", "home/#" } << 2
                                         << "not a topic prefix";
-    QTest::newRow("prefix ends with /") << QStringList{ "--mqtt", "broker", "--mqtt-prefix", "home/" } << 2
+    QTest::newRow("prefix ends with /") << QStringList { "--mqtt", "broker", "--mqtt-prefix", "home/" } << 2
                                         << "not a topic prefix";
-    QTest::newRow("CA file missing") << QStringList{ "--mqtt", "broker", "--mqtt-tls-ca", "no-ca.crt" } << 6
+    QTest::newRow("CA file missing") << QStringList { "--mqtt", "broker", "--mqtt-tls-ca", "no-ca.crt" } << 6
                                      << "CA file no-ca.crt cannot be read";
-    QTest::newRow("no password option") << QStringList{ "--mqtt", "broker", "--mqtt-password", "secret" } << 2
+    QTest::newRow("no password option") << QStringList { "--mqtt", "broker", "--mqtt-password", "secret" } << 2
                                         << "mqtt-password";
 }
 
@@ -189,7 +189,7 @@ void tst_ZyventctlMqtt::optionsRefused()
     writeFile(rig.filePath("empty"), "\n");
     writeFile(rig.filePath("long"), QByteArray(65536, 'x') + "\n");
     QCOMPARE(::mkfifo(QFile::encodeName(rig.filePath("fifo")).constData(), 0600), 0);
-    const CCtlRig::SRun r = rig.run(QStringList{ "watch", "--db", rig.filePath("w.sql") } + arguments, 20000);
+    const CCtlRig::SRun r = rig.run(QStringList { "watch", "--db", rig.filePath("w.sql") } + arguments, 20000);
     QCOMPARE(r.nExitCode, exitCode);
     QVERIFY2(r.strErr.contains(text), qPrintable(r.strErr));
     QVERIFY(!QFile::exists(rig.filePath("w.sql")));
@@ -198,18 +198,20 @@ void tst_ZyventctlMqtt::optionsRefused()
 void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit_data()
 {
     QTest::addColumn<bool>("family70");
-    QTest::addColumn<QString>("login");     // "password", "tls" or "" (anonymous)
+    QTest::addColumn<QString>("login"); // "password", "tls" or "" (anonymous)
     QTest::addColumn<QString>("locale");
     QTest::addColumn<NameMap>("names");
     QTest::newRow("Zyvent100, user and password")
-        << false << "password" << "en"
-        << NameMap{ { "TET", "Temperature extract air" }, { "HET", "Humidity extract air (rel)" } };
+        << false << "password"
+        << "en"
+        << NameMap { { "TET", "Temperature extract air" }, { "HET", "Humidity extract air (rel)" } };
     QTest::newRow("Zyvent plus, German")
-        << true << "" << "de"
-        << NameMap{ { "TET", "Temperatur Abluft" }, { "HET", "Feuchtigkeit Abluft (rel)" },
-                                   { "AFL", "Luftmenge" } };
-    QTest::newRow("Zyvent100, TLS") << false << "tls" << "en"
-                                    << NameMap{ { "PRS", "Air pressure" } };
+        << true << ""
+        << "de"
+        << NameMap { { "TET", "Temperatur Abluft" }, { "HET", "Feuchtigkeit Abluft (rel)" }, { "AFL", "Luftmenge" } };
+    QTest::newRow("Zyvent100, TLS") << false << "tls"
+                                    << "en"
+                                    << NameMap { { "PRS", "Air pressure" } };
 }
 
 void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
@@ -220,7 +222,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     QFETCH(NameMap, names);
     CCtlRig rig;
     CMqttBroker broker;
-    QStringList extra{ "--locale", locale };
+    QStringList extra { "--locale", locale };
     QString strUser, strPassword;
     if (login == "password") {
         strUser = "zyvent";
@@ -267,11 +269,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     QVERIFY(expected.size() >= 8);
     QStringList announced;
     const QString strDevice = QStringLiteral("zyvent_%1").arg(nSerialNr);
-    const QMap<QString, QString> classes{ { "TET", "temperature" }, { "TSU", "temperature" },
-                                          { "TOU", "temperature" }, { "TSC", "temperature" },
-                                          { "TEH", "temperature" }, { "HET", "humidity" },
-                                          { "HOU", "humidity" },    { "CO2", "carbon_dioxide" },
-                                          { "PRS", "pressure" } };
+    const QMap<QString, QString> classes { { "TET", "temperature" }, { "TSU", "temperature" }, { "TOU", "temperature" }, { "TSC", "temperature" }, { "TEH", "temperature" }, { "HET", "humidity" }, { "HOU", "humidity" }, { "CO2", "carbon_dioxide" }, { "PRS", "pressure" } };
     for (const CMqttSubscriber::SMessage& message : sub.messages()) {
         if (!message.strTopic.startsWith("homeassistant/"))
             continue;
@@ -298,7 +296,7 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
         QCOMPARE(device.value("hw_version").toString(), state.value("boardVersion").toString());
         if (names.contains(strColumn))
             QCOMPARE(config.value("name").toString(), names.value(strColumn));
-        if (!announced.contains(strColumn))   // again after each new connection
+        if (!announced.contains(strColumn)) // again after each new connection
             announced << strColumn;
     }
     announced.sort();
@@ -311,10 +309,10 @@ void tst_ZyventctlMqtt::stateAndDiscoveryMatchTheUnit()
     QSet<QString> retained;
     for (const CMqttSubscriber::SMessage& message : late.messages())
         if (message.bRetained && !message.strTopic.contains(QRegularExpression("/(alerts|diagnostics)$|"
-                                                                                "_(filter_change_due|unit_fault|"
-                                                                                "fault_text|[a-z]+_(version|hours))/")))
+                                                                               "_(filter_change_due|unit_fault|"
+                                                                               "fault_text|[a-z]+_(version|hours))/")))
             retained.insert(message.strTopic);
-    QSet<QString> expectedRetained{ strState, topic(nSerialNr, "availability"), topic(nSerialNr, "connection") };
+    QSet<QString> expectedRetained { strState, topic(nSerialNr, "availability"), topic(nSerialNr, "connection") };
     for (const QString& strColumn : expected)
         expectedRetained.insert(QStringLiteral("homeassistant/sensor/%1_%2/config").arg(strDevice, strColumn));
     QCOMPARE(retained, expectedRetained);
@@ -361,7 +359,7 @@ void tst_ZyventctlMqtt::anotherUnitThenKilled()
     QVERIFY2(sub.waitFor(topic(60123, "state")), qPrintable(rig.errors(p)));
 
     rig.sim().withState([](CSimUnitState& state) { state.identity().serialNr = 60124; });
-    rig.sim().unplug(1500);     // long enough for the port watch to notice
+    rig.sim().unplug(1500); // long enough for the port watch to notice
     QVERIFY2(sub.waitFor(topic(60124, "state")), qPrintable(rig.output(p)));
     QCOMPARE(sub.last(topic(60123, "availability")), QByteArray("offline"));
     // The new unit is announced before its first value: a poll that comes
@@ -446,9 +444,12 @@ void tst_ZyventctlMqtt::brokerNotReachedTheMinuteLogGoesOn_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
-    QTest::newRow("wrong password") << "password" << "refused the user name or password";
-    QTest::newRow("nobody listens") << "closed" << "connection refused";
-    QTest::newRow("certificate of another CA") << "ca" << "TLS handshake failed";
+    QTest::newRow("wrong password") << "password"
+                                    << "refused the user name or password";
+    QTest::newRow("nobody listens") << "closed"
+                                    << "connection refused";
+    QTest::newRow("certificate of another CA") << "ca"
+                                               << "TLS handshake failed";
 }
 
 // The broker cannot be used: one clear message, not one an attempt, and the
@@ -462,7 +463,9 @@ void tst_ZyventctlMqtt::brokerNotReachedTheMinuteLogGoesOn()
     QStringList extra;
     if (fault == "password") {
         QVERIFY(broker.addUser("zyvent", "right"));
-        extra << "--mqtt-user" << "zyvent" << "--mqtt-password-file" << writeFile(rig.filePath("pw"), "wrong");
+        extra << "--mqtt-user"
+              << "zyvent"
+              << "--mqtt-password-file" << writeFile(rig.filePath("pw"), "wrong");
     } else if (fault == "ca") {
         QVERIFY(broker.enableTls());
         const QString strOtherCa = broker.makeUnrelatedCa();

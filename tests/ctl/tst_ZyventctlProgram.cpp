@@ -95,23 +95,23 @@ void tst_ZyventctlProgram::usageAndArguments_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("text");
-    QTest::newRow("--help") << QStringList{ "--help" } << 0 << "fetch-logs";
-    QTest::newRow("--help names exit codes") << QStringList{ "--help" } << 0 << "5  another program";
-    QTest::newRow("--help names the port that would not open") << QStringList{ "--help" } << 0
+    QTest::newRow("--help") << QStringList { "--help" } << 0 << "fetch-logs";
+    QTest::newRow("--help names exit codes") << QStringList { "--help" } << 0 << "5  another program";
+    QTest::newRow("--help names the port that would not open") << QStringList { "--help" } << 0
                                                                << "7  the unit's port was found but would not open";
-    QTest::newRow("German exit codes") << QStringList{ "--locale", "de", "--help" } << 0
+    QTest::newRow("German exit codes") << QStringList { "--locale", "de", "--help" } << 0
                                        << "7  die Schnittstelle des Geräts";
-    QTest::newRow("command --help") << QStringList{ "watch", "--help" } << 0 << "--interval";
-    QTest::newRow("--version") << QStringList{ "--version" } << 0 << "zyventctl " ZYVENT_VERSION "\n";
-    QTest::newRow("no command") << QStringList{} << 2 << "Usage: zyventctl COMMAND";
-    QTest::newRow("unknown command") << QStringList{ "frobnicate" } << 2 << "unknown command 'frobnicate'";
-    QTest::newRow("unknown option") << QStringList{ "status", "--colour" } << 2 << "colour";
-    QTest::newRow("bad span") << QStringList{ "fetch-logs", "--span", "week" } << 2 << "--span";
-    QTest::newRow("export without file") << QStringList{ "export" } << 2 << "CSV file";
-    QTest::newRow("interval nan") << QStringList{ "watch", "--interval", "nan" } << 2 << "--interval";
-    QTest::newRow("interval inf") << QStringList{ "watch", "--interval", "inf" } << 2 << "--interval";
-    QTest::newRow("interval too short") << QStringList{ "watch", "--interval", "0.05" } << 2 << "--interval";
-    QTest::newRow("German") << QStringList{ "--locale", "de", "frobnicate" } << 2 << "unbekannter Befehl";
+    QTest::newRow("command --help") << QStringList { "watch", "--help" } << 0 << "--interval";
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << "zyventctl " ZYVENT_VERSION "\n";
+    QTest::newRow("no command") << QStringList {} << 2 << "Usage: zyventctl COMMAND";
+    QTest::newRow("unknown command") << QStringList { "frobnicate" } << 2 << "unknown command 'frobnicate'";
+    QTest::newRow("unknown option") << QStringList { "status", "--colour" } << 2 << "colour";
+    QTest::newRow("bad span") << QStringList { "fetch-logs", "--span", "week" } << 2 << "--span";
+    QTest::newRow("export without file") << QStringList { "export" } << 2 << "CSV file";
+    QTest::newRow("interval nan") << QStringList { "watch", "--interval", "nan" } << 2 << "--interval";
+    QTest::newRow("interval inf") << QStringList { "watch", "--interval", "inf" } << 2 << "--interval";
+    QTest::newRow("interval too short") << QStringList { "watch", "--interval", "0.05" } << 2 << "--interval";
+    QTest::newRow("German") << QStringList { "--locale", "de", "frobnicate" } << 2 << "unbekannter Befehl";
 }
 
 void tst_ZyventctlProgram::usageAndArguments()
@@ -204,8 +204,8 @@ void tst_ZyventctlProgram::statusEqualsTheUnitsTruth()
     QCOMPARE(status.value("serialNumber").toInt(), family70 ? 70123 : 60123);
     QCOMPARE(status.value("SNR").toInt(), family70 ? 70123 : 60123);
     QCOMPARE(status.value("family").toString(), QString(family70 ? "Zyvent plus" : "Zyvent100"));
-    QCOMPARE(status.value("bootloaderVersion").toString(), QString("1.07"));   // identity bytes 9, 10
-    QCOMPARE(status.value("applicationVersion").toString(), QString("3.05"));  // identity bytes 11, 12
+    QCOMPARE(status.value("bootloaderVersion").toString(), QString("1.07"));  // identity bytes 9, 10
+    QCOMPARE(status.value("applicationVersion").toString(), QString("3.05")); // identity bytes 11, 12
     if (!family70)
         QCOMPARE(status.value("FIH").toInt(), int(counters.at(2)));
 }
@@ -229,13 +229,13 @@ void tst_ZyventctlProgram::portThatWillNotOpenIsNoSilentUnit_data()
     QTest::addColumn<bool>("silentUnit");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("text");
-    QTest::newRow("status, port will not open") << QStringList{ "status" } << false << 7 << "could not be opened";
-    QTest::newRow("fetch-logs, port will not open") << QStringList{ "fetch-logs", "--db", "f.sql" } << false << 7
+    QTest::newRow("status, port will not open") << QStringList { "status" } << false << 7 << "could not be opened";
+    QTest::newRow("fetch-logs, port will not open") << QStringList { "fetch-logs", "--db", "f.sql" } << false << 7
                                                     << "could not be opened";
-    QTest::newRow("update, port will not open") << QStringList{ "update", "--dry-run" } << false << 7
+    QTest::newRow("update, port will not open") << QStringList { "update", "--dry-run" } << false << 7
                                                 << "could not be opened";
-    QTest::newRow("status, silent unit") << QStringList{ "status" } << true << 4 << "did not answer";
-    QTest::newRow("fetch-logs, silent unit") << QStringList{ "fetch-logs", "--db", "f.sql" } << true << 4
+    QTest::newRow("status, silent unit") << QStringList { "status" } << true << 4 << "did not answer";
+    QTest::newRow("fetch-logs, silent unit") << QStringList { "fetch-logs", "--db", "f.sql" } << true << 4
                                              << "did not answer";
 }
 
@@ -258,7 +258,7 @@ void tst_ZyventctlProgram::portThatWillNotOpenIsNoSilentUnit()
     QStringList all = arguments;
     if (all.contains("--db"))
         all[all.indexOf("--db") + 1] = rig.filePath(all.at(all.indexOf("--db") + 1));
-    const CCtlRig::SRun r = rig.run(all + QStringList{ "-p", strPort });
+    const CCtlRig::SRun r = rig.run(all + QStringList { "-p", strPort });
     QVERIFY2(r.nExitCode == exitCode, qPrintable(QString::number(r.nExitCode) + ": " + r.strErr));
     QVERIFY2(r.strErr.contains(text) && r.strErr.contains(strPort), qPrintable(r.strErr));
 }
@@ -284,7 +284,7 @@ void tst_ZyventctlProgram::watchWritesTheMonitorsRowsAndFollowsTheUnit()
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
     QCOMPARE(p->exitCode(), 0);
     for (const QString& strLine : rig.output(p).split('\n', Qt::SkipEmptyParts))
-        QVERIFY2(!jsonObject(strLine).isEmpty(), qPrintable(strLine));   // one JSON object a line
+        QVERIFY2(!jsonObject(strLine).isEmpty(), qPrintable(strLine)); // one JSON object a line
 
     // Expected: the same values written by the database layer itself.
     SPrimLogEntry entry;
@@ -359,7 +359,7 @@ void tst_ZyventctlProgram::portHeldByAProgramTheLockCannotSee()
     QProcess* p = rig.start({ "watch", "-p", rig.linkPath(), "--db", rig.filePath("w.sql"), "--interval", "0.2" });
     QVERIFY2(rig.waitForOutput(p, "in use by another program"), qPrintable(rig.output(p) + rig.errors(p)));
     QVERIFY2(rig.output(p).contains(strHolder), qPrintable(rig.output(p)));
-    QTest::qWait(1500);     // several retries: told once
+    QTest::qWait(1500); // several retries: told once
     QCOMPARE(rig.output(p).count("in use by another program"), 1);
     pPort->close();
     QVERIFY2(rig.waitForOutput(p, "connection: ok"), qPrintable(rig.output(p) + rig.errors(p)));
@@ -400,11 +400,11 @@ void fillDatabase(const QString& strFile)
         const QDateTime start = QDateTime(QDate(2026, 2, 3), QTime(9, 0), Qt::LocalTime);
         for (int i = 0; i < 120; ++i) {
             QByteArray bytes(26, '\0');
-            bytes[0] = char(21 * 8 + i % 7);            // supply temperature, 1/8 degC
-            bytes[6] = char(20 * 8);                     // extract temperature
-            bytes[10] = char(40 + i % 20);               // outdoor humidity
-            bytes[12] = char(30 + i % 9);                // CO2 / 16
-            bytes[13] = char(2 << 5);                    // comfort level 3
+            bytes[0] = char(21 * 8 + i % 7); // supply temperature, 1/8 degC
+            bytes[6] = char(20 * 8);         // extract temperature
+            bytes[10] = char(40 + i % 20);   // outdoor humidity
+            bytes[12] = char(30 + i % 9);    // CO2 / 16
+            bytes[13] = char(2 << 5);        // comfort level 3
             SPrimLogEntry entry;
             QVERIFY(entry.decode(bytes));
             QVERIFY(table.logValues(CFanValues(entry), 1000 + i, 500, 4711, 3, 4, 100, 2, start.addSecs(60 * i), -60));
@@ -463,7 +463,7 @@ void tst_ZyventctlProgram::importIntoALockedDatabase()
     fillDatabase(strA);
     CCtlRig::SRun r = rig.run({ "export", "--db", strA, "--table", "minute", rig.filePath("a.csv") });
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
-    r = rig.run({ "export", "--db", strB, "--table", "minute", rig.filePath("empty.csv") });   // makes the tables
+    r = rig.run({ "export", "--db", strB, "--table", "minute", rig.filePath("empty.csv") }); // makes the tables
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "locker");
@@ -537,14 +537,17 @@ void tst_ZyventctlProgram::damagedFileChangesNothing()
 void tst_ZyventctlProgram::databaseFaultsEndWithOne_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("message");   // %1: the database file
+    QTest::addColumn<QString>("message"); // %1: the database file
     QTest::newRow("database file that is no database")
-        << "text" << "zyventctl: The log database '%1' is damaged (file is not a database). It was not changed. "
-                     "Keep it aside";
-    QTest::newRow("damaged page among the rows") << "page" << "zyventctl: export: Unable to read the log database "
-                                                              "'%1'.\ndatabase disk image is malformed";
-    QTest::newRow("export to a full device") << "full" << "zyventctl: export: Unable to write file '/dev/full'.\n"
-                                                          "No space left on device";
+        << "text"
+        << "zyventctl: The log database '%1' is damaged (file is not a database). It was not changed. "
+           "Keep it aside";
+    QTest::newRow("damaged page among the rows") << "page"
+                                                 << "zyventctl: export: Unable to read the log database "
+                                                    "'%1'.\ndatabase disk image is malformed";
+    QTest::newRow("export to a full device") << "full"
+                                             << "zyventctl: export: Unable to write file '/dev/full'.\n"
+                                                "No space left on device";
 }
 
 void tst_ZyventctlProgram::databaseFaultsEndWithOne()
@@ -602,15 +605,22 @@ void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<int>("serial");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("old boot loader 2 and application") << false << 1 << "2.10" << "2.10" << 60000 << QStringList();
-    QTest::newRow("boot loader of the first generation") << false << 1 << "1.07" << "2.10" << 60000 << QStringList();
-    QTest::newRow("current, forced application") << false << 1 << "9.99" << "9.99" << 60000
-                                                  << QStringList{ "--force-application" };
-    QTest::newRow("current, forced boot loader") << false << 2 << "9.99" << "9.99" << 60000
-                                                 << QStringList{ "--force-bootloader" };
-    QTest::newRow("serial number too low") << false << 1 << "2.10" << "2.10" << 1234 << QStringList();
-    QTest::newRow("application runs") << false << 3 << "2.10" << "2.10" << 60000 << QStringList();
-    QTest::newRow("Zyvent plus in its boot loader") << true << 1 << "2.10" << "1.00" << 70001 << QStringList();
+    QTest::newRow("old boot loader 2 and application") << false << 1 << "2.10"
+                                                       << "2.10" << 60000 << QStringList();
+    QTest::newRow("boot loader of the first generation") << false << 1 << "1.07"
+                                                         << "2.10" << 60000 << QStringList();
+    QTest::newRow("current, forced application") << false << 1 << "9.99"
+                                                 << "9.99" << 60000
+                                                 << QStringList { "--force-application" };
+    QTest::newRow("current, forced boot loader") << false << 2 << "9.99"
+                                                 << "9.99" << 60000
+                                                 << QStringList { "--force-bootloader" };
+    QTest::newRow("serial number too low") << false << 1 << "2.10"
+                                           << "2.10" << 1234 << QStringList();
+    QTest::newRow("application runs") << false << 3 << "2.10"
+                                      << "2.10" << 60000 << QStringList();
+    QTest::newRow("Zyvent plus in its boot loader") << true << 1 << "2.10"
+                                                    << "1.00" << 70001 << QStringList();
 }
 
 void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
@@ -628,7 +638,7 @@ void tst_ZyventctlProgram::dryRunMatchesTheUpdatersDecisions()
     setVersion(boot, config.identity.bootMajor, config.identity.bootMinor);
     setVersion(app, config.identity.appMajor, config.identity.appMinor);
     QVERIFY(rig.startUnit(config));
-    const CCtlRig::SRun r = rig.run(QStringList{ "update", "--dry-run", "--json", "-p", rig.linkPath() } + options);
+    const CCtlRig::SRun r = rig.run(QStringList { "update", "--dry-run", "--json", "-p", rig.linkPath() } + options);
     QVERIFY2(r.nExitCode == 0, qPrintable(r.strErr));
     const QJsonObject decisions = jsonObject(r.strOut);
 
@@ -668,27 +678,12 @@ void tst_ZyventctlProgram::dryRunSaysWhy_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("app");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("older application, English") << "en" << "2.10" << QStringList{
-        "Zyvent100, serial number 60000, board 4",
-        "unit: application 2.10, boot loader 2.10.A",
-        "built in: application 2.25, boot loader 2.25",
-        "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
-        "application: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
-        "WiFi firmware: would be uploaded (it goes with the application)" };
-    QTest::newRow("same application, English") << "en" << "2.25" << QStringList{
-        "Zyvent100, serial number 60000, board 4",
-        "unit: application 2.25, boot loader 2.10.A",
-        "built in: application 2.25, boot loader 2.25",
-        "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)",
-        "application: would be uploaded again (the unit's 2.25 equals the built-in one)",
-        "WiFi firmware: would be uploaded (it goes with the application)" };
-    QTest::newRow("older application, German") << "de" << "2.10" << QStringList{
-        "Zyvent100, Seriennummer 60000, Platine 4",
-        QString::fromUtf8("Gerät: Anwendung 2.10, Bootloader 2.10.A"),
-        "eingebaut: Anwendung 2.25, Bootloader 2.25",
-        QString::fromUtf8("Bootloader: würde übertragen (der des Geräts, 2.10, ist älter als der eingebaute, 2.25)"),
-        QString::fromUtf8("Anwendung: würde übertragen (die des Geräts, 2.10, ist älter als die eingebaute, 2.25)"),
-        QString::fromUtf8("WLAN-Firmware: würde übertragen (sie folgt der Anwendung)") };
+    QTest::newRow("older application, English") << "en"
+                                                << "2.10" << QStringList { "Zyvent100, serial number 60000, board 4", "unit: application 2.10, boot loader 2.10.A", "built in: application 2.25, boot loader 2.25", "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)", "application: would be uploaded (the unit's 2.10 is older than the built-in 2.25)", "WiFi firmware: would be uploaded (it goes with the application)" };
+    QTest::newRow("same application, English") << "en"
+                                               << "2.25" << QStringList { "Zyvent100, serial number 60000, board 4", "unit: application 2.25, boot loader 2.10.A", "built in: application 2.25, boot loader 2.25", "boot loader: would be uploaded (the unit's 2.10 is older than the built-in 2.25)", "application: would be uploaded again (the unit's 2.25 equals the built-in one)", "WiFi firmware: would be uploaded (it goes with the application)" };
+    QTest::newRow("older application, German") << "de"
+                                               << "2.10" << QStringList { "Zyvent100, Seriennummer 60000, Platine 4", QString::fromUtf8("Gerät: Anwendung 2.10, Bootloader 2.10.A"), "eingebaut: Anwendung 2.25, Bootloader 2.25", QString::fromUtf8("Bootloader: würde übertragen (der des Geräts, 2.10, ist älter als der eingebaute, 2.25)"), QString::fromUtf8("Anwendung: würde übertragen (die des Geräts, 2.10, ist älter als die eingebaute, 2.25)"), QString::fromUtf8("WLAN-Firmware: würde übertragen (sie folgt der Anwendung)") };
 }
 
 void tst_ZyventctlProgram::dryRunSaysWhy()
@@ -733,8 +728,7 @@ void tst_ZyventctlProgram::updateOfAUnitInItsBootLoader()
     QVERIFY(!r.strOut.contains('\r'));
     QVERIFY2(!r.strOut.contains('%'), qPrintable(r.strOut));
     const QStringList lines = r.strOut.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.mid(0, 3), (QStringList{ "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware",
-                                            "Step 3 of 3: Boot loader" }));
+    QCOMPARE(lines.mid(0, 3), (QStringList { "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware", "Step 3 of 3: Boot loader" }));
 }
 
 // A serial number too low is refused before it is written; a swap whose
@@ -747,7 +741,7 @@ void tst_ZyventctlProgram::updateRefusesWhatCouldHarm_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("serialWrites");
     QTest::addColumn<int>("swaps");
-    QTest::newRow("serial number 12345") << 0 << QStringList{ "--serial-number", "12345" } << false
+    QTest::newRow("serial number 12345") << 0 << QStringList { "--serial-number", "12345" } << false
                                          << "The serial number is too low." << 0 << 0;
     QTest::newRow("garbled swap answer") << 60000 << QStringList() << true
                                          << "did not confirm the swap of its boot loaders" << 0 << 1;
@@ -770,7 +764,7 @@ void tst_ZyventctlProgram::updateRefusesWhatCouldHarm()
     if (garbledSwap)
         config.faults.rate[SSimFaults::GarbledSwap] = 1.0;
     QVERIFY(rig.startUnit(config));
-    const CCtlRig::SRun r = rig.run(QStringList{ "update", "-p", rig.linkPath() } + options, 120000);
+    const CCtlRig::SRun r = rig.run(QStringList { "update", "-p", rig.linkPath() } + options, 120000);
     QVERIFY(r.bFinished);
     QCOMPARE(r.nExitCode, 1);
     QVERIFY2(r.strErr.contains(error), qPrintable(r.strErr));

@@ -15,7 +15,8 @@
 
 namespace {
 
-struct SOption {
+struct SOption
+{
     const char* pszName;
     bool bHasValue;
 };
@@ -23,9 +24,7 @@ struct SOption {
 // Zyvent-Connect: l with a value, t without, then s with a value.
 const SOption kMonitor[] = { { "l", true }, { "t", false }, { "s", true } };
 // Update-Zyvent100: d, m, fb, fa, fc, owner, ap without a value; l, ec, sn with one.
-const SOption kUpdater[] = { { "d", false }, { "m", false },    { "fb", false }, { "fa", false },
-                             { "fc", false }, { "owner", false }, { "ap", false }, { "l", true },
-                             { "ec", true },  { "sn", true } };
+const SOption kUpdater[] = { { "d", false }, { "m", false }, { "fb", false }, { "fa", false }, { "fc", false }, { "owner", false }, { "ap", false }, { "l", true }, { "ec", true }, { "sn", true } };
 
 bool isOption(const QString& argument, const QString& name)
 {

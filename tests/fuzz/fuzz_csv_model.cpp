@@ -31,7 +31,9 @@ namespace {
 class CChunkedDevice : public QIODevice
 {
 public:
-    CChunkedDevice(const QByteArray& data, const QByteArray& pattern) : m_data(data), m_pattern(pattern) {}
+    CChunkedDevice(const QByteArray& data, const QByteArray& pattern)
+        : m_data(data)
+        , m_pattern(pattern) { }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_data.size() - m_nPos + QIODevice::bytesAvailable(); }
 
@@ -56,7 +58,8 @@ private:
     int m_nStep = 0;
 };
 
-struct SOptions {
+struct SOptions
+{
     bool bHeader;
     QChar separator;
     QChar quote;
@@ -75,7 +78,7 @@ QString escaped(const QString& text)
     QString out;
     for (const QChar c : text)
         out += (c.unicode() >= 0x20 && c.unicode() < 0x7F) ? QString(c)
-                                                          : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                                                           : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return out;
 }
 

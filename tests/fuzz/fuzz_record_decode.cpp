@@ -60,7 +60,10 @@ void prepareStore()
     query.exec(QStringLiteral("DELETE FROM SecLogs70;"));
 }
 
-enum class ERoundTrip { Exact, Stable };
+enum class ERoundTrip {
+    Exact,
+    Stable
+};
 
 // Decodes, checks the length rule and the round trip; true when decoded.
 template <class TRecord>
@@ -137,7 +140,7 @@ void secEntry(const QByteArray& bytes, int nParam)
     SSecLogEntry entry;
     if (!decodeChecked(entry, bytes))
         return;
-    const int nSpan = nParam % 4;  // 3: a span the unit does not have
+    const int nSpan = nParam % 4; // 3: a span the unit does not have
     CSecLogReport::line(nParam, entry, nSpan);
     prepareStore();
     CSecLogDB store(CDBBase::WorkerThread, nullptr, &g_messenger);

@@ -60,7 +60,9 @@ private slots:
 
 private:
     QTemporaryDir m_Dir;
-    struct sigaction m_OldTerm {};
+    struct sigaction m_OldTerm
+    {
+    };
 };
 
 void tst_ChildProcess::initTestCase()
@@ -68,7 +70,9 @@ void tst_ChildProcess::initTestCase()
     QVERIFY(m_Dir.isValid());
     // A signal that goes astray to this process or its group is counted
     // instead of ending the test before it can say so.
-    struct sigaction sa {};
+    struct sigaction sa
+    {
+    };
     sa.sa_handler = countTerm;
     sigemptyset(&sa.sa_mask);
     QCOMPARE(::sigaction(SIGTERM, &sa, &m_OldTerm), 0);
@@ -85,14 +89,14 @@ void tst_ChildProcess::onlyOwnChildrenAreSignallable_data()
     QTest::addColumn<qint64>("parentOfPid");
     QTest::addColumn<bool>("signallable");
     const qint64 self = 4242;
-    QTest::newRow("own child")                    << qint64(5000) << self         << true;
-    QTest::newRow("-1: every process")            << qint64(-1)   << qint64(-1)   << false;
-    QTest::newRow("0: own process group")         << qint64(0)    << qint64(-1)   << false;
-    QTest::newRow("below -1: a process group")    << qint64(-5000) << self        << false;
-    QTest::newRow("this process")                 << self         << qint64(1)    << false;
-    QTest::newRow("another parent's program")     << qint64(5000) << qint64(4243) << false;
-    QTest::newRow("gone (parent unknown)")        << qint64(5000) << qint64(-1)   << false;
-    QTest::newRow("init")                         << qint64(1)    << qint64(0)    << false;
+    QTest::newRow("own child") << qint64(5000) << self << true;
+    QTest::newRow("-1: every process") << qint64(-1) << qint64(-1) << false;
+    QTest::newRow("0: own process group") << qint64(0) << qint64(-1) << false;
+    QTest::newRow("below -1: a process group") << qint64(-5000) << self << false;
+    QTest::newRow("this process") << self << qint64(1) << false;
+    QTest::newRow("another parent's program") << qint64(5000) << qint64(4243) << false;
+    QTest::newRow("gone (parent unknown)") << qint64(5000) << qint64(-1) << false;
+    QTest::newRow("init") << qint64(1) << qint64(0) << false;
 }
 
 void tst_ChildProcess::onlyOwnChildrenAreSignallable()
@@ -108,7 +112,7 @@ void tst_ChildProcess::parentsComeFromTheSystem()
     QCOMPARE(CChildProcess::parentOf(::getpid()), qint64(::getppid()));
     QCOMPARE(CChildProcess::parentOf(0), qint64(-1));
     QCOMPARE(CChildProcess::parentOf(-1), qint64(-1));
-    QCOMPARE(CChildProcess::parentOf(0x7ffffff0), qint64(-1));   // above any pid_max
+    QCOMPARE(CChildProcess::parentOf(0x7ffffff0), qint64(-1)); // above any pid_max
 
     CChildProcess child;
     QVERIFY2(child.startChecked("sleep", { "30" }), qPrintable(child.startFailure()));
@@ -119,11 +123,13 @@ void tst_ChildProcess::parentsComeFromTheSystem()
 void tst_ChildProcess::failedStartSaysWhyAndSignalsNothing_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<QByteArray>("content");   // written to the program's file; null: no file
+    QTest::addColumn<QByteArray>("content"); // written to the program's file; null: no file
     QTest::addColumn<bool>("executable");
-    QTest::newRow("missing file")      << "no-such-program" << QByteArray() << false;
-    QTest::newRow("not executable")    << "plain-text"      << QByteArray("#!/bin/sh\nexit 0\n") << false;
-    QTest::newRow("not a program")     << "garbage"         << QByteArray("\x7f" "ELF garbage") << true;
+    QTest::newRow("missing file") << "no-such-program" << QByteArray() << false;
+    QTest::newRow("not executable") << "plain-text" << QByteArray("#!/bin/sh\nexit 0\n") << false;
+    QTest::newRow("not a program") << "garbage" << QByteArray("\x7f"
+                                                              "ELF garbage")
+                                   << true;
 }
 
 void tst_ChildProcess::failedStartSaysWhyAndSignalsNothing()
@@ -161,7 +167,7 @@ void tst_ChildProcess::claimedChildIsNeverSignalled_data()
     // or ends it (SIGKILL). -1 is left to the table above: sent for real by
     // root, it would end every process of the machine.
     QTest::newRow("0: own process group") << qint64(0);
-    QTest::newRow("this process")         << qint64(::getpid());
+    QTest::newRow("this process") << qint64(::getpid());
 }
 
 void tst_ChildProcess::claimedChildIsNeverSignalled()
@@ -174,12 +180,12 @@ void tst_ChildProcess::claimedChildIsNeverSignalled()
         QVERIFY(!p.isOwnChild());
         QVERIFY(!p.terminate());
         QVERIFY(!p.kill());
-        p.end();                       // forgets it instead
+        p.end(); // forgets it instead
         QCOMPARE(p.state(), QProcess::NotRunning);
     }
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not signalled"));
-        CClaimedChild p(id);           // destroyed while it claims to run
+        CClaimedChild p(id); // destroyed while it claims to run
     }
     QCoreApplication::processEvents();
     QCOMPARE(int(g_nTermsReceived), 0);
@@ -191,7 +197,7 @@ void tst_ChildProcess::ownChildEndsAndIsThenLeftAlone()
     QVERIFY2(p.startChecked("sleep", { "30" }), qPrintable(p.startFailure()));
     p.end(5000);
     QCOMPARE(p.state(), QProcess::NotRunning);
-    QCOMPARE(p.exitStatus(), QProcess::CrashExit);   // ended by SIGTERM
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit); // ended by SIGTERM
     // Reaped: its id may now belong to anyone.
     QVERIFY(!p.isOwnChild());
     QVERIFY(!p.terminate());

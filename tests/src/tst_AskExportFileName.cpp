@@ -74,7 +74,7 @@ void tst_AskExportFileName::init()
 void tst_AskExportFileName::firstDialogOpensInDocumentsAndPassesItsSetup()
 {
     CAnsweringDialogs dialogs;
-    const QStringList filters{ "PNG files (*.png)", "Any files (*.*)" };
+    const QStringList filters { "PNG files (*.png)", "Any files (*.*)" };
     QVERIFY(askExportFileName("File name for Diagram", filters, "diagram.png", "png", &dialogs).isEmpty());
     QCOMPARE(dialogs.m_dialogs.size(), 1);
     const CExportFileDialogs::SSaveDialog& dialog = dialogs.m_dialogs.first();
@@ -128,7 +128,7 @@ void tst_AskExportFileName::existingFile()
     dialogs.m_bYes = yes;
     QCOMPARE(askExportFileName("c", {}, QString(), "png", &dialogs), yes ? strFile : QString());
     QCOMPARE(dialogs.m_questions,
-             QStringList{ QString("The file '%1' exists alrady. Do you want to overwrite it?").arg(strFile) });
+             QStringList { QString("The file '%1' exists alrady. Do you want to overwrite it?").arg(strFile) });
     QVERIFY(!QSettings().contains("FileExportDir"));
 }
 

@@ -38,7 +38,8 @@ class CTestNotificationService : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
-    struct SNotify {
+    struct SNotify
+    {
         QString strApp;
         uint nReplaces;
         QString strSummary;
@@ -207,7 +208,7 @@ void tst_DesktopAlerts::notificationsAndTheClickBringTheOverview()
     QCOMPARE(pWindow->currentPage(), CMainWindowPages::PG_Overview);
 
     emitValues(0);
-    QTRY_COMPARE(service.m_Closed, QList<uint>{ n.nId });
+    QTRY_COMPARE(service.m_Closed, QList<uint> { n.nId });
     emitValues(16);
     QTRY_COMPARE(service.m_Notified.size(), 2);
     QCOMPARE(service.m_Notified.last().strSummary, QString("Unit fault: Fan extract air"));
@@ -277,7 +278,7 @@ void tst_DesktopAlerts::closeKeepsMonitoringWhenChosen()
     pWindow->close();
     QCOMPARE(m_Prompt.m_Questions.size(), 1);
     QVERIFY(m_Prompt.m_Questions.first().contains("Keep monitoring the unit in the system tray"));
-    QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool>{ true });
+    QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool> { true });
     QCOMPARE(QSettings().value(CDesktopAlerts::KeepRunningKey).toBool(), keep);
     QCOMPARE(quit.size(), keep ? 0 : 1);
     QVERIFY(!pWindow->isVisible());

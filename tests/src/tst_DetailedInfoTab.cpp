@@ -87,26 +87,27 @@ void tst_DetailedInfoTab::textsComeFromTheDictionary()
     QCOMPARE(child<QGroupBox>(tab, "GroupBoxProgram")->title(), QStringLiteral("Program"));
     QCOMPARE(child<QGroupBox>(tab, "GroupBoxReduction")->title(), QStringLiteral("Reduction (mini)"));
 
-    const struct {
+    const struct
+    {
         const char* name;
         const char* text;
     } bound[] = {
-        {"LabelOperationMode", "Operation mode:"},
-        {"LabelOperationMode_Abbr", "(OM)"},
-        {"LabelRoomArea", "Room area (minimal ventilation):"},
-        {"LabelRoomArea_Unit", "m²"},
-        {"LabelFanSupplyRPM_Unit", "1/min"},
-        {"LabelSerialNumber_Abbr", "(SNR)"},
-        {"RadioMinAir", "Minimum Ventilation"},
-        {"LabelMinAir_Abbr", "(mve)"},
-        {"RadioVenCO2", "CO2 Reduction"},
-        {"RadioDefrostBypass", "Defrosting"},
-        {"LabelSupplyCondensing_Abbr", "(win)"},
-        {"RadioMinTOut", "Outside temperature below -22°C"},
+        { "LabelOperationMode", "Operation mode:" },
+        { "LabelOperationMode_Abbr", "(OM)" },
+        { "LabelRoomArea", "Room area (minimal ventilation):" },
+        { "LabelRoomArea_Unit", "m²" },
+        { "LabelFanSupplyRPM_Unit", "1/min" },
+        { "LabelSerialNumber_Abbr", "(SNR)" },
+        { "RadioMinAir", "Minimum Ventilation" },
+        { "LabelMinAir_Abbr", "(mve)" },
+        { "RadioVenCO2", "CO2 Reduction" },
+        { "RadioDefrostBypass", "Defrosting" },
+        { "LabelSupplyCondensing_Abbr", "(win)" },
+        { "RadioMinTOut", "Outside temperature below -22°C" },
         // No dictionary key: the form's own texts, without the placeholder mark.
-        {"LabelMinimumVentilation", "Minimum Ventilation"},
-        {"LabelMinimumVentilation_Abbr", "(MV)"},
-        {"LabelMinimumVentilation_Unit", "m³/h"},
+        { "LabelMinimumVentilation", "Minimum Ventilation" },
+        { "LabelMinimumVentilation_Abbr", "(MV)" },
+        { "LabelMinimumVentilation_Unit", "m³/h" },
     };
     for (const auto& b : bound)
         QCOMPARE(text(tab, b.name), QString::fromUtf8(b.text));
@@ -124,12 +125,18 @@ void tst_DetailedInfoTab::roomArea_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("1 stands for 40 m³/h") << 1 << "(40)" << "m³/h";
-    QTest::newRow("2 stands for 60 m³/h") << 2 << "(60)" << "m³/h";
-    QTest::newRow("5") << 5 << "(5)" << "m³/h";
-    QTest::newRow("9") << 9 << "(9)" << "m³/h";
-    QTest::newRow("10 is an area") << 10 << "10" << "m²";
-    QTest::newRow("75") << 75 << "75" << "m²";
+    QTest::newRow("1 stands for 40 m³/h") << 1 << "(40)"
+                                          << "m³/h";
+    QTest::newRow("2 stands for 60 m³/h") << 2 << "(60)"
+                                          << "m³/h";
+    QTest::newRow("5") << 5 << "(5)"
+                       << "m³/h";
+    QTest::newRow("9") << 9 << "(9)"
+                       << "m³/h";
+    QTest::newRow("10 is an area") << 10 << "10"
+                                   << "m²";
+    QTest::newRow("75") << 75 << "75"
+                        << "m²";
 }
 
 void tst_DetailedInfoTab::roomArea()
@@ -187,9 +194,7 @@ void tst_DetailedInfoTab::fieldsOfAValueSet()
 {
     CDetailedInfoTab tab;
     // Room-area code 6 is the flow code 1, 2nd-room step 3 is 90 m³/h.
-    show100(tab, CPrimLogBuilder().set(F::F_ComfortLevel, 2).set(F::F_RoomArea, 6).set(F::F_SecondRoomFlowStep, 3)
-                     .set(F::F_Deicing, 1).set(F::F_FanSpeedA, 1640).set(F::F_FanSpeedB, 1710)
-                     .set(F::F_DIPSwitch2, 2).values());
+    show100(tab, CPrimLogBuilder().set(F::F_ComfortLevel, 2).set(F::F_RoomArea, 6).set(F::F_SecondRoomFlowStep, 3).set(F::F_Deicing, 1).set(F::F_FanSpeedA, 1640).set(F::F_FanSpeedB, 1710).set(F::F_DIPSwitch2, 2).values());
     QCOMPARE(text(tab, "EditOperationMode"), QStringLiteral("Comfort"));
     QCOMPARE(text(tab, "EditComfortLevel"), QStringLiteral("3"));
     QCOMPARE(text(tab, "EditRoomArea"), QStringLiteral("(40)"));
@@ -230,10 +235,10 @@ void tst_DetailedInfoTab::program()
 {
     QFETCH(int, code);
     QFETCH(QString, radio);
-    const QStringList expected = radio.isEmpty() ? QStringList() : QStringList{radio};
+    const QStringList expected = radio.isEmpty() ? QStringList() : QStringList { radio };
     CDetailedInfoTab tab;
     // From every other program (and from none), so a left-over check would show.
-    for (int before : {0, 1, 2, 3, 4, 6}) {
+    for (int before : { 0, 1, 2, 3, 4, 6 }) {
         show100(tab, CPrimLogBuilder().set(F::F_Reason, before).values());
         show100(tab, CPrimLogBuilder().set(F::F_Reason, code).values());
         QCOMPARE(checked(tab, "GroupBoxProgram"), expected);
@@ -259,9 +264,9 @@ void tst_DetailedInfoTab::reductionReason()
     QFETCH(int, programCode);
     QFETCH(int, defrostCode);
     QFETCH(QString, radio);
-    const QStringList expected = radio.isEmpty() ? QStringList() : QStringList{radio};
+    const QStringList expected = radio.isEmpty() ? QStringList() : QStringList { radio };
     CDetailedInfoTab tab;
-    const int before[][2] = {{6, 0}, {7, 0}, {5, 0}, {0, 1}, {0, 0}};
+    const int before[][2] = { { 6, 0 }, { 7, 0 }, { 5, 0 }, { 0, 1 }, { 0, 0 } };
     for (const auto& b : before) {
         show100(tab, CPrimLogBuilder().set(F::F_Reason, b[0]).set(F::F_Defrost, b[1]).values());
         show100(tab, CPrimLogBuilder().set(F::F_Reason, programCode).set(F::F_Defrost, defrostCode).values());
@@ -275,8 +280,10 @@ void tst_DetailedInfoTab::deicingHighlight_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("abbreviation");
     QTest::addColumn<bool>("highlighted");
-    QTest::newRow("configured") << true << "Deicing outer wall" << "(dow)" << true;
-    QTest::newRow("not configured") << false << "Outside temperature below -22°C" << "(otb)" << false;
+    QTest::newRow("configured") << true << "Deicing outer wall"
+                                << "(dow)" << true;
+    QTest::newRow("not configured") << false << "Outside temperature below -22°C"
+                                    << "(otb)" << false;
 }
 
 void tst_DetailedInfoTab::deicingHighlight()
@@ -301,12 +308,12 @@ void tst_DetailedInfoTab::family70Program_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("program");
     QTest::addColumn<QStringList>("inputs");
-    QTest::newRow("0 minimum ventilation") << 0 << QStringList{"RadioMinAir"} << QStringList();
-    QTest::newRow("4 CO2 reduction") << 4 << QStringList{"RadioVenCO2"} << QStringList();
-    QTest::newRow("5 humidity input") << 5 << QStringList() << QStringList{"RadioHumInput"};
-    QTest::newRow("6 CO2 input") << 6 << QStringList() << QStringList{"RadioMinTOut"};
+    QTest::newRow("0 minimum ventilation") << 0 << QStringList { "RadioMinAir" } << QStringList();
+    QTest::newRow("4 CO2 reduction") << 4 << QStringList { "RadioVenCO2" } << QStringList();
+    QTest::newRow("5 humidity input") << 5 << QStringList() << QStringList { "RadioHumInput" };
+    QTest::newRow("6 CO2 input") << 6 << QStringList() << QStringList { "RadioMinTOut" };
     QTest::newRow("7 CO2 and humidity input: both") << 7 << QStringList()
-                                                    << QStringList{"RadioHumInput", "RadioMinTOut"};
+                                                    << QStringList { "RadioHumInput", "RadioMinTOut" };
     QTest::newRow("8 none") << 8 << QStringList() << QStringList();
 }
 
@@ -316,7 +323,7 @@ void tst_DetailedInfoTab::family70Program()
     QFETCH(QStringList, program);
     QFETCH(QStringList, inputs);
     CDetailedInfoTab70 tab;
-    for (int before : {0, 2, 5, 6, 7, 9}) {
+    for (int before : { 0, 2, 5, 6, 7, 9 }) {
         tab.setCurrentValues(CPrimLogBuilder70().set(F70::F_Reason, before).values(), 1, QString(), QString(), 0, 0,
                              false);
         tab.setCurrentValues(CPrimLogBuilder70().set(F70::F_Reason, code).values(), 1, QString(), QString(), 0, 0,
@@ -331,9 +338,9 @@ void tst_DetailedInfoTab::family70Rows()
     CDetailedInfoTab70 tab;
     tab.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab));
-    for (const char* name : {"LabelFanSupplyRPM", "EditFanSupplyRPM", "CheckBoxDeicing", "EditMax2ndRoomExtract",
-                             "LabelMinimumVentilation_Unit", "EditFilterHours", "RadioDefrostBypass",
-                             "LabelSupplyCondensing_Abbr"})
+    for (const char* name : { "LabelFanSupplyRPM", "EditFanSupplyRPM", "CheckBoxDeicing", "EditMax2ndRoomExtract",
+                              "LabelMinimumVentilation_Unit", "EditFilterHours", "RadioDefrostBypass",
+                              "LabelSupplyCondensing_Abbr" })
         QVERIFY2(!child<QWidget>(tab, name)->isVisible(), name);
     QVERIFY(child<QWidget>(tab, "EditFanExtractRPM")->isVisible());
     QCOMPARE(text(tab, "LabelFanExtractRPM"), QStringLiteral("Fan Speed:"));
@@ -342,8 +349,7 @@ void tst_DetailedInfoTab::family70Rows()
     QCOMPARE(text(tab, "LabelMinTOut_Abbr"), QStringLiteral("(CO2in)"));
 
     // Room area as a plain number; the unit label keeps the dictionary's unit.
-    tab.setCurrentValues(CPrimLogBuilder70().set(F70::F_RoomArea, 2).set(F70::F_FanRPM70, 1250)
-                             .set(F70::F_ComfortLevel, 3).values(),
+    tab.setCurrentValues(CPrimLogBuilder70().set(F70::F_RoomArea, 2).set(F70::F_FanRPM70, 1250).set(F70::F_ComfortLevel, 3).values(),
                          7001, QStringLiteral("1.4"), QStringLiteral("1.12"), 9120, 55, true);
     QCOMPARE(text(tab, "EditRoomArea"), QStringLiteral("35"));
     QCOMPARE(text(tab, "LabelRoomArea_Unit"), QStringLiteral("m²"));
@@ -361,10 +367,10 @@ void tst_DetailedInfoTab::filterFullFlags_data()
 {
     QTest::addColumn<bool>("supplyFull");
     QTest::addColumn<bool>("extractFull");
-    QTest::newRow("neither")      << false << false;
-    QTest::newRow("supply only")  << true << false;
+    QTest::newRow("neither") << false << false;
+    QTest::newRow("supply only") << true << false;
     QTest::newRow("extract only") << false << true;
-    QTest::newRow("both")         << true << true;
+    QTest::newRow("both") << true << true;
 }
 
 void tst_DetailedInfoTab::filterFullFlags()
@@ -378,10 +384,8 @@ void tst_DetailedInfoTab::filterFullFlags()
     QCOMPARE(text(tab, "LabelFilterExtractFull_Abbr"), QStringLiteral("(FEF)"));
 
     // The opposite set first: each box must follow the flag of its own filter.
-    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, !supplyFull).set(F::F_FilterExtractFull, !extractFull)
-                     .values());
-    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, supplyFull).set(F::F_FilterExtractFull, extractFull)
-                     .values());
+    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, !supplyFull).set(F::F_FilterExtractFull, !extractFull).values());
+    show100(tab, CPrimLogBuilder().set(F::F_FilterSupplyFull, supplyFull).set(F::F_FilterExtractFull, extractFull).values());
     QCOMPARE(child<QCheckBox>(tab, "CheckBoxFilterSupplyFull")->isChecked(), supplyFull);
     QCOMPARE(child<QCheckBox>(tab, "CheckBoxFilterExtractFull")->isChecked(), extractFull);
     QVERIFY(!child<QCheckBox>(tab, "CheckBoxFilterSupplyFull")->isEnabled());
@@ -389,8 +393,8 @@ void tst_DetailedInfoTab::filterFullFlags()
     CDetailedInfoTab70 tab70;
     tab70.show();
     QVERIFY(QTest::qWaitForWindowExposed(&tab70));
-    for (const char* name : {"LabelFilterSupplyFull", "CheckBoxFilterSupplyFull", "LabelFilterExtractFull_Abbr",
-                             "CheckBoxFilterExtractFull"})
+    for (const char* name : { "LabelFilterSupplyFull", "CheckBoxFilterSupplyFull", "LabelFilterExtractFull_Abbr",
+                              "CheckBoxFilterExtractFull" })
         QVERIFY2(!child<QWidget>(tab70, name)->isVisible(), name);
 }
 

@@ -136,14 +136,22 @@ void tst_Dialogs::serialNr_data()
     QTest::addColumn<bool>("stillOpen");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("serialNr");
-    QTest::newRow("0 assigned: refused") << "0" << "m_pBtnWithSerialNr" << true << 0 << 0;
-    QTest::newRow("nothing typed, assigned: refused") << "" << "m_pBtnWithSerialNr" << true << 0 << 0;
-    QTest::newRow("4711 assigned") << "4711" << "m_pBtnWithSerialNr" << false << 1 << 4711;
-    QTest::newRow("4711 and Enter") << "4711" << "enter" << false << 1 << 4711;
-    QTest::newRow("1000000, the largest") << "1000000" << "m_pBtnWithSerialNr" << false << 1 << 1000000;
-    QTest::newRow("4711 typed, imported without") << "4711" << "m_pBtnNoSerialNr" << false << 1 << 0;
-    QTest::newRow("Cancel") << "4711" << "m_pBtnCancel" << false << 0 << 4711;
-    QTest::newRow("Escape") << "4711" << "escape" << false << 0 << 4711;
+    QTest::newRow("0 assigned: refused") << "0"
+                                         << "m_pBtnWithSerialNr" << true << 0 << 0;
+    QTest::newRow("nothing typed, assigned: refused") << ""
+                                                      << "m_pBtnWithSerialNr" << true << 0 << 0;
+    QTest::newRow("4711 assigned") << "4711"
+                                   << "m_pBtnWithSerialNr" << false << 1 << 4711;
+    QTest::newRow("4711 and Enter") << "4711"
+                                    << "enter" << false << 1 << 4711;
+    QTest::newRow("1000000, the largest") << "1000000"
+                                          << "m_pBtnWithSerialNr" << false << 1 << 1000000;
+    QTest::newRow("4711 typed, imported without") << "4711"
+                                                  << "m_pBtnNoSerialNr" << false << 1 << 0;
+    QTest::newRow("Cancel") << "4711"
+                            << "m_pBtnCancel" << false << 0 << 4711;
+    QTest::newRow("Escape") << "4711"
+                            << "escape" << false << 0 << 4711;
 }
 
 void tst_Dialogs::serialNr()
@@ -170,7 +178,7 @@ void tst_Dialogs::serialNr()
             click(shown, "m_pBtnCancel");
     });
     QCOMPARE(bOpenAfterAction, stillOpen);
-    QCOMPARE(notices, stillOpen ? QStringList{ "Please enter a valid serial number." } : QStringList());
+    QCOMPARE(notices, stillOpen ? QStringList { "Please enter a valid serial number." } : QStringList());
     if (!stillOpen) {
         QCOMPARE(nResult, result);
         QCOMPARE(dialog.serialNr(), serialNr);
@@ -207,9 +215,12 @@ void tst_Dialogs::serialNrQuestion_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("answer");
-    QTest::newRow("cancelled") << "4711" << "m_pBtnCancel" << -1;
-    QTest::newRow("without serial number") << "4711" << "m_pBtnNoSerialNr" << 0;
-    QTest::newRow("4711") << "4711" << "m_pBtnWithSerialNr" << 4711;
+    QTest::newRow("cancelled") << "4711"
+                               << "m_pBtnCancel" << -1;
+    QTest::newRow("without serial number") << "4711"
+                                           << "m_pBtnNoSerialNr" << 0;
+    QTest::newRow("4711") << "4711"
+                          << "m_pBtnWithSerialNr" << 4711;
 }
 
 // The import's question asks through the dialog, which has no parent.

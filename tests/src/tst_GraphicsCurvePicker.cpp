@@ -108,9 +108,9 @@ void tst_GraphicsCurvePicker::offersTheFamilysCurveFieldsByUnit_data()
     QTest::addColumn<bool>("family70");
     QTest::addColumn<QList<int>>("fields");
     QTest::newRow("100 family") << false
-                                << QList<int>{ 34, 35, 36, 37, 39, 41, 42, 43, 47, 49, 50,
-                                               51, 52, 53, 61, 84, 85, 86, 87, 88, 89 };
-    QTest::newRow("70 family") << true << QList<int>{ 33, 36, 37, 38, 39, 42, 44, 45, 87, 88, 89 };
+                                << QList<int> { 34, 35, 36, 37, 39, 41, 42, 43, 47, 49, 50,
+                                                51, 52, 53, 61, 84, 85, 86, 87, 88, 89 };
+    QTest::newRow("70 family") << true << QList<int> { 33, 36, 37, 38, 39, 42, 44, 45, 87, 88, 89 };
 }
 
 void tst_GraphicsCurvePicker::offersTheFamilysCurveFieldsByUnit()
@@ -169,7 +169,7 @@ void tst_GraphicsCurvePicker::addMovesTheCurrentFieldAndSignals()
     QCOMPARE(added.first().first().toInt(), int(DDF_ExtractTemp));
     QCOMPARE(m_pAvail->rowCount(), nRows - 1);
     QCOMPARE(availRow(DDF_ExtractTemp), -1);
-    QCOMPARE(m_pPicker->selectedFields(), QList<int>{ DDF_ExtractTemp });
+    QCOMPARE(m_pPicker->selectedFields(), QList<int> { DDF_ExtractTemp });
     // The moved field is current in the selected list, ready for "<-".
     QCOMPARE(m_pPicked->currentRow(), 0);
     QVERIFY(m_pRemove->isEnabled());
@@ -193,7 +193,7 @@ void tst_GraphicsCurvePicker::secondUnitDisablesEveryThirdRemovingItEnables()
     m_pAvail->setCurrentCell(nHumidity, 1);
     QVERIFY(!m_pAdd->isEnabled());
     QTest::mouseClick(m_pAdd, Qt::LeftButton);
-    QCOMPARE(m_pPicker->selectedFields(), (QList<int>{ DDF_ExtractTemp, DDF_CO2 }));
+    QCOMPARE(m_pPicker->selectedFields(), (QList<int> { DDF_ExtractTemp, DDF_CO2 }));
 
     unpick(DDF_CO2);
     QCOMPARE(removed.size(), 1);
@@ -232,9 +232,9 @@ void tst_GraphicsCurvePicker::selectedOrderIsTheOrderOfAdding()
     for (int nField : { DDF_OutdoorTemp, DDF_ExtractTemp, DDF_ExhaustTemp, DDF_SupplyTempVirt })
         pick(nField);
     QCOMPARE(m_pPicker->selectedFields(),
-             (QList<int>{ DDF_OutdoorTemp, DDF_ExtractTemp, DDF_ExhaustTemp, DDF_SupplyTempVirt }));
+             (QList<int> { DDF_OutdoorTemp, DDF_ExtractTemp, DDF_ExhaustTemp, DDF_SupplyTempVirt }));
     unpick(DDF_ExtractTemp);
-    QCOMPARE(m_pPicker->selectedFields(), (QList<int>{ DDF_OutdoorTemp, DDF_ExhaustTemp, DDF_SupplyTempVirt }));
+    QCOMPARE(m_pPicker->selectedFields(), (QList<int> { DDF_OutdoorTemp, DDF_ExhaustTemp, DDF_SupplyTempVirt }));
 }
 
 void tst_GraphicsCurvePicker::nothingHappensWithoutACurrentRow()

@@ -9,7 +9,7 @@
 #include <time.h>
 
 namespace {
-using Rows = QVector<QVector<double>>; // time in minutes, value; a value of nan is a missing one
+using Rows = QVector<QVector<double>>;   // time in minutes, value; a value of nan is a missing one
 using Pieces = QVector<QVector<double>>; // times in minutes of each piece handed over
 
 Pieces segment(const Rows& rows, int nGapSeconds, int nField)
@@ -136,27 +136,27 @@ void tst_GraphicsRules::pieces_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<Pieces>("pieces");
     QTest::newRow("10:00, 10:05, 10:20: a gap of 15 minutes")
-        << Rows{ { 600, 20 }, { 605, 21 }, { 620, 22 } } << int(DDF_ExtractTemp) << Pieces{ { 600, 605 }, { 620 } };
+        << Rows { { 600, 20 }, { 605, 21 }, { 620, 22 } } << int(DDF_ExtractTemp) << Pieces { { 600, 605 }, { 620 } };
     QTest::newRow("exactly 10 minutes apart: one piece")
-        << Rows{ { 600, 20 }, { 610, 21 } } << int(DDF_ExtractTemp) << Pieces{ { 600, 610 } };
+        << Rows { { 600, 20 }, { 610, 21 } } << int(DDF_ExtractTemp) << Pieces { { 600, 610 } };
     QTest::newRow("a missing value splits")
-        << Rows{ { 1, 20 }, { 2, nan }, { 3, 22 } } << int(DDF_ExtractTemp) << Pieces{ { 1 }, { 3 } };
+        << Rows { { 1, 20 }, { 2, nan }, { 3, 22 } } << int(DDF_ExtractTemp) << Pieces { { 1 }, { 3 } };
     QTest::newRow("missing values at both ends")
-        << Rows{ { 1, nan }, { 2, 5 }, { 3, 6 }, { 4, nan } } << int(DDF_ExtractTemp) << Pieces{ { 2, 3 } };
+        << Rows { { 1, nan }, { 2, 5 }, { 3, 6 }, { 4, nan } } << int(DDF_ExtractTemp) << Pieces { { 2, 3 } };
     QTest::newRow("a gap after a missing row counts from that row")
-        << Rows{ { 0, 1 }, { 5, nan }, { 14, 2 } } << int(DDF_ExtractTemp) << Pieces{ { 0 }, { 14 } };
+        << Rows { { 0, 1 }, { 5, nan }, { 14, 2 } } << int(DDF_ExtractTemp) << Pieces { { 0 }, { 14 } };
     QTest::newRow("temperature 0 is a value")
-        << Rows{ { 1, 2 }, { 2, 0 }, { 3, 1 } } << int(DDF_OutdoorTemp) << Pieces{ { 1, 2, 3 } };
+        << Rows { { 1, 2 }, { 2, 0 }, { 3, 1 } } << int(DDF_OutdoorTemp) << Pieces { { 1, 2, 3 } };
     QTest::newRow("heat recovery 0 % splits")
-        << Rows{ { 1, 80 }, { 2, 0 }, { 3, 75 } } << int(DDF_RecoveryPercent) << Pieces{ { 1 }, { 3 } };
+        << Rows { { 1, 80 }, { 2, 0 }, { 3, 75 } } << int(DDF_RecoveryPercent) << Pieces { { 1 }, { 3 } };
     QTest::newRow("heat recovery 0 W splits")
-        << Rows{ { 1, 80 }, { 2, 1e-13 }, { 3, 75 } } << int(DDF_RecoveryWatt) << Pieces{ { 1 }, { 3 } };
+        << Rows { { 1, 80 }, { 2, 1e-13 }, { 3, 75 } } << int(DDF_RecoveryWatt) << Pieces { { 1 }, { 3 } };
     QTest::newRow("cooling energy 0 splits")
-        << Rows{ { 1, 80 }, { 2, 0 } } << int(DDF_EnergyCooled) << Pieces{ { 1 } };
+        << Rows { { 1, 80 }, { 2, 0 } } << int(DDF_EnergyCooled) << Pieces { { 1 } };
     QTest::newRow("only missing values: nothing")
-        << Rows{ { 1, nan }, { 2, nan } } << int(DDF_ExtractTemp) << Pieces{};
+        << Rows { { 1, nan }, { 2, nan } } << int(DDF_ExtractTemp) << Pieces {};
     QTest::newRow("the clock goes back an hour: no gap")
-        << Rows{ { 179, 1 }, { 120, 2 }, { 121, 3 } } << int(DDF_ExtractTemp) << Pieces{ { 179, 120, 121 } };
+        << Rows { { 179, 1 }, { 120, 2 }, { 121, 3 } } << int(DDF_ExtractTemp) << Pieces { { 179, 120, 121 } };
 }
 
 void tst_GraphicsRules::pieces()
@@ -185,13 +185,20 @@ void tst_GraphicsRules::axisForUnit_data()
     QTest::addColumn<int>("axis");
     QTest::addColumn<bool>("isNew");
     const int L = CGraphicsPlotRules::AxisLeft, R = CGraphicsPlotRules::AxisRight, N = CGraphicsPlotRules::AxisNone;
-    QTest::newRow("first unit: left") << false << "" << false << "" << "°C" << L << true;
-    QTest::newRow("same unit again: left") << true << "°C" << false << "" << "°C" << L << false;
-    QTest::newRow("second unit: right") << true << "°C" << false << "" << "ppm" << R << true;
-    QTest::newRow("second unit again: right") << true << "°C" << true << "ppm" << "ppm" << R << false;
-    QTest::newRow("third unit: none") << true << "°C" << true << "ppm" << "%" << N << false;
-    QTest::newRow("left freed: left") << false << "" << true << "ppm" << "%" << L << true;
-    QTest::newRow("a switched-off axis' old title does not count") << false << "%" << true << "ppm" << "%" << L << true;
+    QTest::newRow("first unit: left") << false << "" << false << ""
+                                      << "°C" << L << true;
+    QTest::newRow("same unit again: left") << true << "°C" << false << ""
+                                           << "°C" << L << false;
+    QTest::newRow("second unit: right") << true << "°C" << false << ""
+                                        << "ppm" << R << true;
+    QTest::newRow("second unit again: right") << true << "°C" << true << "ppm"
+                                              << "ppm" << R << false;
+    QTest::newRow("third unit: none") << true << "°C" << true << "ppm"
+                                      << "%" << N << false;
+    QTest::newRow("left freed: left") << false << "" << true << "ppm"
+                                      << "%" << L << true;
+    QTest::newRow("a switched-off axis' old title does not count") << false << "%" << true << "ppm"
+                                                                   << "%" << L << true;
 }
 
 void tst_GraphicsRules::axisForUnit()
@@ -213,11 +220,11 @@ void tst_GraphicsRules::fieldColor_data()
     const QColor supply(128, 0, 0);
     QTest::addColumn<QList<QColor>>("used");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("free") << QList<QColor>{ QColor(0, 128, 0) } << supply;
-    QTest::newRow("taken: darker") << QList<QColor>{ supply } << supply.darker(150);
-    QTest::newRow("darker taken too: lighter") << QList<QColor>{ supply, supply.darker(150) } << supply.lighter(150);
+    QTest::newRow("free") << QList<QColor> { QColor(0, 128, 0) } << supply;
+    QTest::newRow("taken: darker") << QList<QColor> { supply } << supply.darker(150);
+    QTest::newRow("darker taken too: lighter") << QList<QColor> { supply, supply.darker(150) } << supply.lighter(150);
     QTest::newRow("all three taken: black")
-        << QList<QColor>{ supply.lighter(150), supply, supply.darker(150) } << QColor(Qt::black);
+        << QList<QColor> { supply.lighter(150), supply, supply.darker(150) } << QColor(Qt::black);
 }
 
 void tst_GraphicsRules::fieldColor()
@@ -305,9 +312,9 @@ void tst_GraphicsRules::offeredFields_data()
     QTest::addColumn<QList<int>>("fields");
     // The curve fields with table bit 1 or 2 (100 family), 8 or 16 (70 family).
     QTest::newRow("100 family") << false
-                                << QList<int>{ 34, 35, 36, 37, 39, 41, 42, 43, 47, 49, 50,
-                                               51, 52, 53, 61, 84, 85, 86, 87, 88, 89 };
-    QTest::newRow("70 family") << true << QList<int>{ 33, 36, 37, 38, 39, 42, 44, 45, 87, 88, 89 };
+                                << QList<int> { 34, 35, 36, 37, 39, 41, 42, 43, 47, 49, 50,
+                                                51, 52, 53, 61, 84, 85, 86, 87, 88, 89 };
+    QTest::newRow("70 family") << true << QList<int> { 33, 36, 37, 38, 39, 42, 44, 45, 87, 88, 89 };
 }
 
 void tst_GraphicsRules::offeredFields()
@@ -343,12 +350,12 @@ void tst_GraphicsRules::sortsByUnitThenDescription()
 
 void tst_GraphicsRules::thirdUnitIsNotSelectable()
 {
-    const QList<int> cAndPpm{ DDF_ExtractTemp, DDF_OutdoorTemp, DDF_CO2 };
+    const QList<int> cAndPpm { DDF_ExtractTemp, DDF_OutdoorTemp, DDF_CO2 };
     QVERIFY(CCurvePickerRules::isSelectable(DDF_ExhaustTemp, cAndPpm));
     QVERIFY(CCurvePickerRules::isSelectable(DDF_CO2, cAndPpm));
     QVERIFY(!CCurvePickerRules::isSelectable(DDF_ExtractHum, cAndPpm));
     QVERIFY(!CCurvePickerRules::isSelectable(DDF_Pressure, cAndPpm));
-    const QList<int> twoTemperatures{ DDF_ExtractTemp, DDF_OutdoorTemp };
+    const QList<int> twoTemperatures { DDF_ExtractTemp, DDF_OutdoorTemp };
     QVERIFY(CCurvePickerRules::isSelectable(DDF_ExtractHum, twoTemperatures));
     QVERIFY(CCurvePickerRules::isSelectable(DDF_Pressure, QList<int>()));
 }

@@ -65,7 +65,10 @@ using TestSql::exec;
 bool insertMinute(qint64 nSecs, const QString& strColumns, const QString& strValues)
 {
     return exec(QStringLiteral("INSERT INTO ValueLogs (LogTimestamp, SNR, %1) VALUES (%2, %3, %4);")
-                    .arg(strColumns).arg(nSecs).arg(Unit).arg(strValues));
+                    .arg(strColumns)
+                    .arg(nSecs)
+                    .arg(Unit)
+                    .arg(strValues));
 }
 
 QString abbreviation(int nField)
@@ -189,7 +192,7 @@ void tst_GraphicsTab::gapInMinuteRowsGivesTwoSegmentsOneLegendEntry()
     QCOMPARE(segments[1].dFirstX, localMs(Day, 10, 20));
     QCOMPARE(segments[1].dLastX, localMs(Day, 10, 20));
     QCOMPARE(segments[0].pCurve->sample(1), QPointF(localMs(Day, 10, 5), 21));
-    QCOMPARE(legendTexts(), QStringList{ abbreviation(DDF_ExtractTemp) });
+    QCOMPARE(legendTexts(), QStringList { abbreviation(DDF_ExtractTemp) });
 
     // Fitted after picking; a reload opens on the newest stretch of minute values.
     m_pTab->reload();
@@ -205,7 +208,9 @@ void tst_GraphicsTab::minuteAndDayValuesShareColourEachLogItsLineStyle()
     QVERIFY(insertMinute(localSecs(Day, 10, 1), "TET", "21"));
     for (int nDay = 0; nDay < 3; ++nDay)
         QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TET) VALUES (%1, 1, %2, %3);")
-                         .arg(localSecs(Day.addDays(nDay - 3), 0, 0)).arg(Unit).arg(19 + nDay)));
+                         .arg(localSecs(Day.addDays(nDay - 3), 0, 0))
+                         .arg(Unit)
+                         .arg(19 + nDay)));
     pick(DDF_ExtractTemp);
     QTest::mouseClick(box("m_pCbDayLog"), Qt::LeftButton);
     QVERIFY(box("m_pCbDayLog")->isChecked());
@@ -218,12 +223,11 @@ void tst_GraphicsTab::minuteAndDayValuesShareColourEachLogItsLineStyle()
         QCOMPARE(segment.pCurve->pen().color(), colorForGroup(2));
     QCOMPARE(pField->segments(-1).first().pCurve->pen().style(), Qt::SolidLine);
     QCOMPARE(pField->segments(1).first().pCurve->pen().style(), Qt::DotLine);
-    QCOMPARE(legendTexts(), (QStringList{ abbreviation(DDF_ExtractTemp) + " (Day values)",
-                                          abbreviation(DDF_ExtractTemp) + " (Minute values)" }));
+    QCOMPARE(legendTexts(), (QStringList { abbreviation(DDF_ExtractTemp) + " (Day values)", abbreviation(DDF_ExtractTemp) + " (Minute values)" }));
 
     // Back to one log: the legend names the field alone again.
     QTest::mouseClick(box("m_pCbDayLog"), Qt::LeftButton);
-    QCOMPARE(legendTexts(), QStringList{ abbreviation(DDF_ExtractTemp) });
+    QCOMPARE(legendTexts(), QStringList { abbreviation(DDF_ExtractTemp) });
 }
 
 void tst_GraphicsTab::heatRecoveryZeroSplitsTheCurve()
@@ -245,15 +249,15 @@ void tst_GraphicsTab::computedSupplyTemperatureComesFromTheMeasuredOneInSecondar
 {
     QVERIFY(insertMinute(localSecs(Day, 10, 0), "TSC, TSU", "18.5, 17"));
     QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TSU) VALUES (%1, 0, %2, 16.5);")
-                     .arg(localSecs(Day, 9, 0)).arg(Unit)));
+                     .arg(localSecs(Day, 9, 0))
+                     .arg(Unit)));
     QTest::mouseClick(box("m_pCb1_4HourLog"), Qt::LeftButton);
     pick(DDF_SupplyTempVirt);
     const CGraphicsFieldCurves* pField = field(DDF_SupplyTempVirt);
     QCOMPARE(pField->segments(-1).first().pCurve->sample(0).y(), 18.5);
     QCOMPARE(pField->segments(0).first().pCurve->sample(0).y(), 16.5);
     QCOMPARE(pField->segments(0).first().pCurve->pen().style(), Qt::DashLine);
-    QCOMPARE(legendTexts(), (QStringList{ abbreviation(DDF_SupplyTempVirt) + " (1/4 Hour values)",
-                                          abbreviation(DDF_SupplyTempVirt) + " (Minute values)" }));
+    QCOMPARE(legendTexts(), (QStringList { abbreviation(DDF_SupplyTempVirt) + " (1/4 Hour values)", abbreviation(DDF_SupplyTempVirt) + " (Minute values)" }));
 }
 
 void tst_GraphicsTab::lastTickedLogCannotBeUnticked()
@@ -312,9 +316,9 @@ void tst_GraphicsTab::percentAxisFollowsItsValues_data()
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
     // A twentieth of the spread as margin, at least 1 %, never past 0 and 100.
-    QTest::newRow("humidity up to 100 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 60, 80, 100 } << 58.0 << 100.0;
-    QTest::newRow("humidity 40 to 60 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 40, 50, 60 } << 39.0 << 61.0;
-    QTest::newRow("humidity near 0 %") << "HET" << int(DDF_ExtractHum) << QList<int>{ 0, 10 } << 0.0 << 11.0;
+    QTest::newRow("humidity up to 100 %") << "HET" << int(DDF_ExtractHum) << QList<int> { 60, 80, 100 } << 58.0 << 100.0;
+    QTest::newRow("humidity 40 to 60 %") << "HET" << int(DDF_ExtractHum) << QList<int> { 40, 50, 60 } << 39.0 << 61.0;
+    QTest::newRow("humidity near 0 %") << "HET" << int(DDF_ExtractHum) << QList<int> { 0, 10 } << 0.0 << 11.0;
 }
 
 // Percentages get an axis about their values, not one up to 140 %.
@@ -396,7 +400,7 @@ void tst_GraphicsTab::removingAFieldTakesItsCurvesOff()
     QTest::mouseClick(m_pTab->findChild<QPushButton*>("m_pPushRemove"), Qt::LeftButton);
     QVERIFY(!field(DDF_ExtractTemp));
     QCOMPARE(m_pTab->plot()->itemList(QwtPlotItem::Rtti_PlotCurve).size(), 1);
-    QCOMPARE(legendTexts(), QStringList{ abbreviation(DDF_OutdoorTemp) });
+    QCOMPARE(legendTexts(), QStringList { abbreviation(DDF_OutdoorTemp) });
 }
 
 void tst_GraphicsTab::exportWritesTheFormatOfTheSuffix_data()
@@ -415,7 +419,7 @@ void tst_GraphicsTab::exportWritesTheFormatOfTheSuffix()
     QVERIFY(insertMinute(localSecs(Day, 10, 0), "TET", "20"));
     pick(DDF_ExtractTemp);
     const QString strFile = m_pDir->filePath(name);
-    m_dialogs.m_files = QStringList{ strFile };
+    m_dialogs.m_files = QStringList { strFile };
     QTest::mouseClick(m_pTab->findChild<QPushButton*>("m_pBtnExport"), Qt::LeftButton);
     QVERIFY(m_dialogs.m_warnings.isEmpty());
     QImageReader reader(strFile);
@@ -426,7 +430,7 @@ void tst_GraphicsTab::exportWritesTheFormatOfTheSuffix()
 void tst_GraphicsTab::exportFailureWarnsAndCancelWritesNothing()
 {
     const QString strFile = m_pDir->filePath("no such directory/diagram.png");
-    m_dialogs.m_files = QStringList{ strFile };
+    m_dialogs.m_files = QStringList { strFile };
     m_pTab->onExportGraphics();
     // With the reason, not a bare "unable".
     QCOMPARE(m_dialogs.m_warnings.size(), 1);
@@ -438,7 +442,7 @@ void tst_GraphicsTab::exportFailureWarnsAndCancelWritesNothing()
     m_dialogs.m_files.clear();
     m_pTab->onExportGraphics();
     QVERIFY(m_dialogs.m_warnings.isEmpty());
-    QCOMPARE(QDir(m_pDir->path()).entryList(QStringList{ "*.png" }), QStringList());
+    QCOMPARE(QDir(m_pDir->path()).entryList(QStringList { "*.png" }), QStringList());
 }
 
 void tst_GraphicsTab::ctrlCCopiesThePicture()

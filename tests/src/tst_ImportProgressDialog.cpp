@@ -109,7 +109,8 @@ namespace {
 class CDialogWatchingMessenger : public CRecordingDBMessenger
 {
 public:
-    explicit CDialogWatchingMessenger(QProgressDialog& dialog) : m_Dialog(dialog) {}
+    explicit CDialogWatchingMessenger(QProgressDialog& dialog)
+        : m_Dialog(dialog) { }
     void warning(const QString& strText) override
     {
         bool bTimerRuns = false;
@@ -151,7 +152,7 @@ void tst_ImportProgressDialog::refusedFileClosesTheDialogBeforeTheMessage()
     CImportProgressDialog progress(&dialog);
     CDBImportData import(&messenger);
     QVERIFY(!import.importRows(m_Model, QModelIndex(), &progress));
-    QCOMPARE(messenger.m_States, QStringList{ QStringLiteral("gone") });
+    QCOMPARE(messenger.m_States, QStringList { QStringLiteral("gone") });
     QCoreApplication::processEvents();
     QVERIFY(!dialog.isVisible());
 }

@@ -178,12 +178,12 @@ void tst_LogTabs::extraWidths_data()
     QTest::addColumn<int>("viewWidth");
     QTest::addColumn<QVector<int>>("extra");
     // The room is the view less 68 pixels, less the columns' right edge.
-    QTest::newRow("110 px over 3 columns") << 3 << 100 << 278 << QVector<int>{ 36, 37, 37 };
-    QTest::newRow("even share") << 4 << 100 << 268 << QVector<int>{ 25, 25, 25, 25 };
-    QTest::newRow("less room than columns") << 5 << 100 << 171 << QVector<int>{ 0, 0, 1, 1, 1 };
-    QTest::newRow("ends at the margin") << 3 << 210 << 278 << QVector<int>{ 0, 0, 0 };
-    QTest::newRow("wider than the view") << 3 << 900 << 278 << QVector<int>{ 0, 0, 0 };
-    QTest::newRow("no columns") << 0 << 0 << 278 << QVector<int>{};
+    QTest::newRow("110 px over 3 columns") << 3 << 100 << 278 << QVector<int> { 36, 37, 37 };
+    QTest::newRow("even share") << 4 << 100 << 268 << QVector<int> { 25, 25, 25, 25 };
+    QTest::newRow("less room than columns") << 5 << 100 << 171 << QVector<int> { 0, 0, 1, 1, 1 };
+    QTest::newRow("ends at the margin") << 3 << 210 << 278 << QVector<int> { 0, 0, 0 };
+    QTest::newRow("wider than the view") << 3 << 900 << 278 << QVector<int> { 0, 0, 0 };
+    QTest::newRow("no columns") << 0 << 0 << 278 << QVector<int> {};
 }
 
 void tst_LogTabs::extraWidths()
@@ -227,17 +227,17 @@ void tst_LogTabs::daySelection_data()
     QTest::addColumn<QList<QDate>>("offered");
     QTest::addColumn<QDate>("shown");
     const QDate none;
-    QTest::newRow("new database: today only") << QList<QDate>{} << none << QList<QDate>{ march(7) } << march(7);
+    QTest::newRow("new database: today only") << QList<QDate> {} << none << QList<QDate> { march(7) } << march(7);
     QTest::newRow("01.03 and 05.03, first reload")
-        << QList<QDate>{ march(1), march(5) } << none << QList<QDate>{ march(1), march(5), march(7) } << march(7);
+        << QList<QDate> { march(1), march(5) } << none << QList<QDate> { march(1), march(5), march(7) } << march(7);
     QTest::newRow("the user's day kept")
-        << QList<QDate>{ march(1), march(5) } << march(5) << QList<QDate>{ march(1), march(5), march(7) } << march(5);
+        << QList<QDate> { march(1), march(5) } << march(5) << QList<QDate> { march(1), march(5), march(7) } << march(5);
     QTest::newRow("the user's day deleted: the newest")
-        << QList<QDate>{ march(1) } << march(5) << QList<QDate>{ march(1), march(7) } << march(7);
+        << QList<QDate> { march(1) } << march(5) << QList<QDate> { march(1), march(7) } << march(7);
     QTest::newRow("today with rows once")
-        << QList<QDate>{ march(5), march(7) } << none << QList<QDate>{ march(5), march(7) } << march(7);
+        << QList<QDate> { march(5), march(7) } << none << QList<QDate> { march(5), march(7) } << march(7);
     QTest::newRow("rows after today (clock set back)")
-        << QList<QDate>{ march(9) } << none << QList<QDate>{ march(7), march(9) } << march(9);
+        << QList<QDate> { march(9) } << none << QList<QDate> { march(7), march(9) } << march(9);
 }
 
 void tst_LogTabs::daySelection()
@@ -256,11 +256,11 @@ void tst_LogTabs::styleSheet_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<QList<int>>("numbers");
     // font (%1), indicator height (%2), border (%3), radius (%4), margin (%5)
-    QTest::newRow("476") << 476 << QList<int>{ 11, 11, 1, 2, 9 };
-    QTest::newRow("952") << 952 << QList<int>{ 28, 28, 2, 4, 18 };
-    QTest::newRow("1904") << 1904 << QList<int>{ 63, 63, 4, 8, 36 };
+    QTest::newRow("476") << 476 << QList<int> { 11, 11, 1, 2, 9 };
+    QTest::newRow("952") << 952 << QList<int> { 28, 28, 2, 4, 18 };
+    QTest::newRow("1904") << 1904 << QList<int> { 63, 63, 4, 8, 36 };
     // A page squeezed flat still gets a font of at least one pixel.
-    QTest::newRow("100") << 100 << QList<int>{ 1, 1, 0, 0, 2 };
+    QTest::newRow("100") << 100 << QList<int> { 1, 1, 0, 0, 2 };
 }
 
 void tst_LogTabs::styleSheet()
@@ -291,14 +291,14 @@ void tst_LogTabs::newDatabaseOffersToday()
 {
     auto pPage = makeMinutePage();
     pPage->reload();
-    QCOMPARE(offeredDays(*pPage->dayFilter()), QList<QDate>{ march(7) });
+    QCOMPARE(offeredDays(*pPage->dayFilter()), QList<QDate> { march(7) });
     QCOMPARE(pPage->day(), march(7));
     QCOMPARE(pPage->model()->rowCount(), 0);
     QVERIFY(!pPage->tableView()->isColumnHidden(CMinuteLogTab::DashColumn));
 
     pPage->setCurrentValues(CFanValues(), 4711, QString(), QString(), 10, 2, 3, 4, 5, 6, -60);
     QCOMPARE(pPage->model()->rowCount(), 1);
-    QCOMPARE(offeredDays(*pPage->dayFilter()), QList<QDate>{ march(7) });
+    QCOMPARE(offeredDays(*pPage->dayFilter()), QList<QDate> { march(7) });
     QCOMPARE(pPage->model()->data(pPage->model()->index(0, 0)).toString(), QStringLiteral("07.03.2021 10:15"));
 }
 
@@ -413,10 +413,10 @@ void tst_LogTabs::co2Column_data()
 {
     QTest::addColumn<QList<int>>("noCO2");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("unit without CO2 sensor") << QList<int>{ 1, 1, 1 } << true;
-    QTest::newRow("unit with CO2 sensor") << QList<int>{ 0, 0 } << false;
-    QTest::newRow("sensor fitted during the day") << QList<int>{ 1, 1, 0 } << false;
-    QTest::newRow("no rows") << QList<int>{} << false;
+    QTest::newRow("unit without CO2 sensor") << QList<int> { 1, 1, 1 } << true;
+    QTest::newRow("unit with CO2 sensor") << QList<int> { 0, 0 } << false;
+    QTest::newRow("sensor fitted during the day") << QList<int> { 1, 1, 0 } << false;
+    QTest::newRow("no rows") << QList<int> {} << false;
 }
 
 void tst_LogTabs::co2Column()

@@ -37,8 +37,8 @@ private:
 
 namespace {
 
-constexpr int kSerialNr = 1234567;   // the simulated unit's defaults
-constexpr int kLongWaitMs = 20000;   // generous: two busy cores
+constexpr int kSerialNr = 1234567; // the simulated unit's defaults
+constexpr int kLongWaitMs = 20000; // generous: two busy cores
 
 // Message numbers in the order the unit received them, only those of interest.
 QList<int> received(CUnitSimulator& sim, const QSet<int>& numbers)
@@ -74,21 +74,21 @@ void tst_MainObject::connectUnit(const SSimConfig& unit, const SMainObjectConfig
 void tst_MainObject::pluggedInWithApplicationPollsAtOnce()
 {
     SMainObjectConfig config = m_pRig->shortPeriods();
-    config.nPollPeriodMs = 600000;   // no tick can come: the values are from the immediate poll
+    config.nPollPeriodMs = 600000; // no tick can come: the values are from the immediate poll
     connectUnit(CSupervisorRig::frozenUnit(), config);
     CSupervisorProbe& probe = m_pRig->probe();
     QTRY_COMPARE_WITH_TIMEOUT(probe.m_Values.size(), 1, kLongWaitMs);
 
-    QCOMPARE(probe.m_States, QList<int>{3});
-    QCOMPARE(probe.m_StateSerialNrs, QList<int>{kSerialNr});
-    QCOMPARE(probe.m_StateFamily70, QList<bool>{false});
+    QCOMPARE(probe.m_States, QList<int> { 3 });
+    QCOMPARE(probe.m_StateSerialNrs, QList<int> { kSerialNr });
+    QCOMPARE(probe.m_StateFamily70, QList<bool> { false });
     const SEmittedValues& e = probe.m_Values.first();
     QVERIFY(!e.bFamily70);
     QVERIFY(e.values.hasValidChecksum());
     QVERIFY(CSupervisorRig::sameValues(e.values, m_pRig->truth100()));
     QCOMPARE(e.nSerialNr, kSerialNr);
     QCOMPARE(e.strHWVer, QStringLiteral("4"));
-    QCOMPARE(e.strBootlVer, QStringLiteral("1.07"));   // boot loader 1.7
+    QCOMPARE(e.strBootlVer, QStringLiteral("1.07")); // boot loader 1.7
     QCOMPARE(m_pRig->sim().receivedCount(17), 0);
 }
 
@@ -102,14 +102,14 @@ void tst_MainObject::family70ReplacesTheDeviceObject()
     QTRY_VERIFY_WITH_TIMEOUT(probe.m_Values.size() >= 3, kLongWaitMs);
 
     // Never a failed 100-family poll: the object was replaced before the first one.
-    QCOMPARE(probe.m_States, QList<int>{3});
-    QCOMPARE(probe.m_StateFamily70, QList<bool>{true});
+    QCOMPARE(probe.m_States, QList<int> { 3 });
+    QCOMPARE(probe.m_StateFamily70, QList<bool> { true });
     for (const SEmittedValues& e : probe.m_Values) {
         QVERIFY(e.bFamily70);
         QVERIFY(CSupervisorRig::sameValues(e.values70, m_pRig->truth70()));
         QCOMPARE(e.nSerialNr, kSerialNr);
     }
-    QCOMPARE(m_pRig->sim().receivedCount(26), 0);   // the family has no WiFi module
+    QCOMPARE(m_pRig->sim().receivedCount(26), 0); // the family has no WiFi module
 }
 
 void tst_MainObject::bootLoaderGetsOneStartCommandThenValues()
@@ -122,10 +122,10 @@ void tst_MainObject::bootLoaderGetsOneStartCommandThenValues()
     CSupervisorProbe& probe = m_pRig->probe();
     QTRY_VERIFY_WITH_TIMEOUT(probe.m_Values.size() >= 2, kLongWaitMs);
 
-    QCOMPARE(probe.m_States, (QList<int>{2, 3}));
+    QCOMPARE(probe.m_States, (QList<int> { 2, 3 }));
     QCOMPARE(probe.m_StateSerialNrs.first(), kSerialNr);
     QCOMPARE(m_pRig->sim().receivedCount(17), 1);
-    QCOMPARE(m_pRig->sim().receivedCount(18), 0);   // mode 0: no startup-mode record
+    QCOMPARE(m_pRig->sim().receivedCount(18), 0); // mode 0: no startup-mode record
 
     // Nothing was asked of the unit during the pause after the start command.
     qint64 startAtMs = -1;
@@ -156,19 +156,19 @@ void tst_MainObject::versionFromBootLoaderBytesWhenIdentifiedByTheTimer()
     QFETCH(bool, family70);
     SSimConfig unit = CSupervisorRig::frozenUnit();
     unit.identity.family70 = family70;
-    unit.faults.rate[SSimFaults::NoAnswer] = 1.0;   // the first identification fails
+    unit.faults.rate[SSimFaults::NoAnswer] = 1.0; // the first identification fails
     unit.identity.appMajor = 3;
     unit.identity.appMinor = 5;
     unit.identity.bootMajor = 2;
     unit.identity.bootMinor = 4;
     connectUnit(unit, m_pRig->shortPeriods());
     CSupervisorProbe& probe = m_pRig->probe();
-    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, QList<int>{2}, kLongWaitMs);
-    QCOMPARE(probe.m_StateSerialNrs, QList<int>{-1});
+    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, QList<int> { 2 }, kLongWaitMs);
+    QCOMPARE(probe.m_StateSerialNrs, QList<int> { -1 });
     m_pRig->sim().setFault(SSimFaults::NoAnswer, 0.0);
 
     QTRY_VERIFY_WITH_TIMEOUT(!probe.m_Values.isEmpty(), kLongWaitMs);
-    QCOMPARE(probe.m_States, (QList<int>{2, 3}));
+    QCOMPARE(probe.m_States, (QList<int> { 2, 3 }));
     QCOMPARE(probe.m_StateFamily70.last(), family70);
     QCOMPARE(probe.m_Values.first().bFamily70, family70);
     // The boot loader's version, as after an identification on the port's
@@ -188,19 +188,19 @@ void tst_MainObject::unplugSaysNotConnectedAndPollsNoMore()
 
     m_pRig->sim().unplug();
     probe.setPortAndWait(QString());
-    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 0}), kLongWaitMs);
-    QCOMPARE(probe.m_StateSerialNrs.last(), kSerialNr);   // the unit that went away
+    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int> { 3, 0 }), kLongWaitMs);
+    QCOMPARE(probe.m_StateSerialNrs.last(), kSerialNr); // the unit that went away
     // No poll of a port that is gone turns "not connected" into a
     // communication error later on.
     const int nValuesAtUnplug = probe.m_Values.size();
     QTest::qWait(5 * config.nPollPeriodMs);
-    QCOMPARE(probe.m_States, (QList<int>{3, 0}));
+    QCOMPARE(probe.m_States, (QList<int> { 3, 0 }));
     QCOMPARE(probe.m_Values.size(), nValuesAtUnplug);
 
     QVERIFY(m_pRig->sim().plugIn());
     const int nValuesBefore = probe.m_Values.size();
     probe.setPort(m_pRig->devicePath());
-    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int>{3, 0, 3}), kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.m_States, (QList<int> { 3, 0, 3 }), kLongWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(probe.m_Values.size() > nValuesBefore, kLongWaitMs);
     QVERIFY(CSupervisorRig::sameValues(probe.m_Values.last().values, m_pRig->truth100()));
 }
@@ -213,8 +213,8 @@ void tst_MainObject::countersOnEverySixthPoll()
     QTRY_VERIFY_WITH_TIMEOUT(m_pRig->probe().m_Values.size() >= 14, kLongWaitMs);
 
     // Current state (19) first, then the counters (13) on polls 1, 7 and 13.
-    const QList<int> expected{19, 13, 19, 19, 19, 19, 19, 19, 13, 19, 19, 19, 19, 19, 19, 13, 19};
-    QCOMPARE(received(m_pRig->sim(), {13, 19}).mid(0, expected.size()), expected);
+    const QList<int> expected { 19, 13, 19, 19, 19, 19, 19, 19, 13, 19, 19, 19, 19, 19, 19, 13, 19 };
+    QCOMPARE(received(m_pRig->sim(), { 13, 19 }).mid(0, expected.size()), expected);
 }
 
 void tst_MainObject::derivedFieldsFromCounters_data()
@@ -325,7 +325,7 @@ void tst_MainObject::credentialsReachTheUnit()
     connectUnit(CSupervisorRig::frozenUnit(), config);
     QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_Values.size(), 1, kLongWaitMs);
 
-    static quint8 ip[4] = {192, 168, 1, 20};
+    static quint8 ip[4] = { 192, 168, 1, 20 };
     QMetaObject::invokeMethod(m_pRig->mainObject(), "setNetworkCredentials", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("home")), Q_ARG(QString, QStringLiteral("secret-pw")),
                               Q_ARG(QString, QStringLiteral("key")), Q_ARG(QString, QString()),
@@ -356,16 +356,16 @@ void tst_MainObject::rejectedPasswordStepByStep()
             statuses << nStatus;
     });
 
-    static quint8 ip[4] = {0, 0, 0, 0};
+    static quint8 ip[4] = { 0, 0, 0, 0 };
     QMetaObject::invokeMethod(m_pRig->mainObject(), "setNetworkCredentials", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("home")), Q_ARG(QString, QStringLiteral("1234567")),
                               Q_ARG(QString, QStringLiteral("key1")), Q_ARG(QString, QString()),
                               Q_ARG(QString, QString()), Q_ARG(QString, QString()), Q_ARG(quint8, quint8(2)),
                               Q_ARG(quint8*, ip));
-    QTRY_COMPARE_WITH_TIMEOUT(sent, QList<bool>{ true }, kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sent, QList<bool> { true }, kLongWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(statuses.contains(4), kLongWaitMs);
     statuses.removeAll(0);
-    QCOMPARE(statuses.mid(0, 3), (QList<int>{ 1, 2, 4 }));
+    QCOMPARE(statuses.mid(0, 3), (QList<int> { 1, 2, 4 }));
 
     // Without a unit nothing is sent, and the page hears so.
     m_pRig->probe().setPortAndWait(QString());
@@ -374,7 +374,7 @@ void tst_MainObject::rejectedPasswordStepByStep()
                               Q_ARG(QString, QStringLiteral("key1")), Q_ARG(QString, QString()),
                               Q_ARG(QString, QString()), Q_ARG(QString, QString()), Q_ARG(quint8, quint8(2)),
                               Q_ARG(quint8*, ip));
-    QTRY_COMPARE_WITH_TIMEOUT(sent, (QList<bool>{ true, false }), kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(sent, (QList<bool> { true, false }), kLongWaitMs);
 }
 
 QTEST_GUILESS_MAIN(tst_MainObject)

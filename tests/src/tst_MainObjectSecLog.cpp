@@ -33,7 +33,7 @@ private:
 
 namespace {
 
-using Chunk = QPair<int, int>;   // start index, count
+using Chunk = QPair<int, int>; // start index, count
 constexpr int kLongWaitMs = 30000;
 
 // The secondary-log requests (message 20) the unit received: start and count.
@@ -73,10 +73,10 @@ void tst_MainObjectSecLog::cleanup()
 void tst_MainObjectSecLog::connectUnit(const SSimConfig& unit)
 {
     SMainObjectConfig config = m_pRig->shortPeriods();
-    config.nPollPeriodMs = 600000;  // polls do not mix into the command log
+    config.nPollPeriodMs = 600000; // polls do not mix into the command log
     QVERIFY(m_pRig->start(unit, config));
     m_pRig->probe().setPort(m_pRig->devicePath());
-    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_States, QList<int>{3}, kLongWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_States, QList<int> { 3 }, kLongWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_Values.size(), 1, kLongWaitMs);
     m_pRig->sim().clearReceivedCommands();
 }
@@ -95,18 +95,18 @@ void tst_MainObjectSecLog::retrieval_data()
     // Clock 2026-02-03 07:31:40 UTC. Quarter hours: the newest record sits in
     // the middle of 07:15-07:30, at 07:22:30 (1770103350); days: 2026-02-02
     // 12:00 (1770033600); the oldest lies used - 1 periods earlier.
-    QTest::newRow("no records") << false << 0 << 2000 << 0 << 0 << QList<int>{0, -2, -1} << QList<Chunk>{}
+    QTest::newRow("no records") << false << 0 << 2000 << 0 << 0 << QList<int> { 0, -2, -1 } << QList<Chunk> {}
                                 << qint64(0);
-    QTest::newRow("25 quarter hours") << false << 0 << 2000 << 25 << 0 << QList<int>{0, 0, 40, 80, -1}
-                                      << QList<Chunk>{{0, 10}, {10, 10}, {20, 5}} << qint64(1770081750);
-    QTest::newRow("25 days across the ring's end") << false << 1 << 96 << 25 << 90 << QList<int>{0, 0, 40, 80, -1}
-                                                   << QList<Chunk>{{90, 10}, {4, 10}, {14, 5}} << qint64(1767960000);
-    QTest::newRow("one record") << false << 0 << 2000 << 1 << 7 << QList<int>{0, 0, -1}
-                                << QList<Chunk>{{7, 1}} << qint64(1770103350);
-    QTest::newRow("exactly one chunk") << false << 0 << 2000 << 10 << 1990 << QList<int>{0, 0, -1}
-                                       << QList<Chunk>{{1990, 10}} << qint64(1770095250);
-    QTest::newRow("70 family, 12 quarter hours") << true << 0 << 2000 << 12 << 3 << QList<int>{0, 0, 83, -1}
-                                                 << QList<Chunk>{{3, 10}, {13, 2}} << qint64(1770093450);
+    QTest::newRow("25 quarter hours") << false << 0 << 2000 << 25 << 0 << QList<int> { 0, 0, 40, 80, -1 }
+                                      << QList<Chunk> { { 0, 10 }, { 10, 10 }, { 20, 5 } } << qint64(1770081750);
+    QTest::newRow("25 days across the ring's end") << false << 1 << 96 << 25 << 90 << QList<int> { 0, 0, 40, 80, -1 }
+                                                   << QList<Chunk> { { 90, 10 }, { 4, 10 }, { 14, 5 } } << qint64(1767960000);
+    QTest::newRow("one record") << false << 0 << 2000 << 1 << 7 << QList<int> { 0, 0, -1 }
+                                << QList<Chunk> { { 7, 1 } } << qint64(1770103350);
+    QTest::newRow("exactly one chunk") << false << 0 << 2000 << 10 << 1990 << QList<int> { 0, 0, -1 }
+                                       << QList<Chunk> { { 1990, 10 } } << qint64(1770095250);
+    QTest::newRow("70 family, 12 quarter hours") << true << 0 << 2000 << 12 << 3 << QList<int> { 0, 0, 83, -1 }
+                                                 << QList<Chunk> { { 3, 10 }, { 13, 2 } } << qint64(1770093450);
 }
 
 void tst_MainObjectSecLog::retrieval()
@@ -132,7 +132,7 @@ void tst_MainObjectSecLog::retrieval()
     QCOMPARE(m_pRig->probe().m_Progress, progress);
     QCOMPARE(m_pRig->probe().m_ProgressSpans, QVector<int>(progress.size(), span).toList());
     QCOMPARE(::chunks(m_pRig->sim()), chunks);
-    QCOMPARE(m_pRig->probe().m_States, QList<int>{3});
+    QCOMPARE(m_pRig->probe().m_States, QList<int> { 3 });
 
     const QStringList rows = m_pRig->tableRows(family70 ? QStringLiteral("SecLogs70") : QStringLiteral("SecLogs"));
     QCOMPARE(rows.size(), used);
@@ -152,16 +152,18 @@ void tst_MainObjectSecLog::failureInTheMiddleKeepsTheStoredChunks()
     // then on the unit answers nothing.
     CUnitSimulator* pSim = &m_pRig->sim();
     int nEmitted = 0;
-    const QMetaObject::Connection faultSwitch = QObject::connect(m_pRig->mainObject(), &CMainObject::signalSecLogRetrievalProcess, m_pRig->mainObject(),
-                     [pSim, &nEmitted](int, CLogging::EMaxTimeSpan) {
-                         if (++nEmitted == 2)
-                             pSim->setFault(SSimFaults::NoAnswer, 1.0);
-                     }, Qt::DirectConnection);
+    const QMetaObject::Connection faultSwitch = QObject::connect(
+        m_pRig->mainObject(), &CMainObject::signalSecLogRetrievalProcess, m_pRig->mainObject(),
+        [pSim, &nEmitted](int, CLogging::EMaxTimeSpan) {
+            if (++nEmitted == 2)
+                pSim->setFault(SSimFaults::NoAnswer, 1.0);
+        },
+        Qt::DirectConnection);
 
     m_pRig->probe().retrieveSecLog(CLogging::MTS_15Min);
     QTRY_VERIFY_WITH_TIMEOUT(m_pRig->probe().m_Progress.contains(-3), kLongWaitMs);
-    QCOMPARE(m_pRig->probe().m_Progress, (QList<int>{0, 0, -3}));
-    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_States, (QList<int>{3, 2}), kLongWaitMs);
+    QCOMPARE(m_pRig->probe().m_Progress, (QList<int> { 0, 0, -3 }));
+    QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_States, (QList<int> { 3, 2 }), kLongWaitMs);
     const QStringList rows = m_pRig->tableRows(QStringLiteral("SecLogs"));
     QCOMPARE(rows, m_pRig->referenceRows(false, 0, 10, 1770081750));
     QObject::disconnect(faultSwitch);
@@ -199,7 +201,7 @@ void tst_MainObjectSecLog::nextRetrievalGoesOnWhereAFailureStopped()
     QVERIFY(!m_pRig->probe().m_Progress.contains(-3));
     QCOMPARE(m_pRig->tableRows(QStringLiteral("SecLogs")), m_pRig->referenceRows(false, 0, 60, nFirst));
     // From the page of the stored records it compares on, not from the oldest.
-    QCOMPARE(::chunks(*pSim), (QList<Chunk>{ { 20, 10 }, { 30, 10 }, { 40, 10 }, { 50, 10 } }));
+    QCOMPARE(::chunks(*pSim), (QList<Chunk> { { 20, 10 }, { 30, 10 }, { 40, 10 }, { 50, 10 } }));
 
     // Once a retrieval went through, the next reads everything again.
     pSim->clearReceivedCommands();
@@ -218,7 +220,7 @@ void tst_MainObjectSecLog::retrievingTwiceKeepsTheRowCount()
     m_pRig->probe().retrieveSecLog(CLogging::MTS_1Day);
     m_pRig->probe().retrieveSecLog(CLogging::MTS_1Day);
     QTRY_COMPARE_WITH_TIMEOUT(m_pRig->probe().m_Progress.count(-1), 2, kLongWaitMs);
-    QCOMPARE(m_pRig->probe().m_Progress, (QList<int>{0, 0, 40, 80, -1, 0, 0, 40, 80, -1}));
+    QCOMPARE(m_pRig->probe().m_Progress, (QList<int> { 0, 0, 40, 80, -1, 0, 0, 40, 80, -1 }));
     const QStringList rows = m_pRig->tableRows(QStringLiteral("SecLogs"));
     QCOMPARE(rows.size(), 25);
     QCOMPARE(rows, m_pRig->referenceRows(false, 1, 25, 1767960000));
@@ -229,7 +231,7 @@ void tst_MainObjectSecLog::threadEndsWithinTwoSecondsDuringARetrieval()
     SSimConfig unit = CSupervisorRig::frozenUnit();
     unit.ringCapacity[0] = 2000;
     unit.ringCount[0] = 2000;
-    unit.faults.lateAnswerMs = 100;     // 200 chunks: half a minute and more
+    unit.faults.lateAnswerMs = 100; // 200 chunks: half a minute and more
     connectUnit(unit);
     m_pRig->sim().setFault(SSimFaults::LateAnswer, 1.0);
 

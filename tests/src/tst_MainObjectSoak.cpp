@@ -21,7 +21,7 @@ private slots:
 namespace {
 
 constexpr int kPolls = 300;
-constexpr int kRetrievalEvery = 60;         // emitted value sets
+constexpr int kRetrievalEvery = 60; // emitted value sets
 constexpr int kWallLimitMs = 120000;
 constexpr int kDayRecords = 40;
 // Day records: the newest at 2026-02-02 12:00 UTC, the oldest 39 days before.
@@ -35,13 +35,13 @@ void tst_MainObjectSoak::faultsNeverGiveWrongValues_data()
     QTest::addColumn<double>("rate");
 
     QTest::newRow("noise, corrupted answers, dropped ACKs")
-        << QList<int>{SSimFaults::Noise, SSimFaults::CorruptCrc, SSimFaults::DropAck} << 0.05;
+        << QList<int> { SSimFaults::Noise, SSimFaults::CorruptCrc, SSimFaults::DropAck } << 0.05;
     QTest::newRow("debug messages between request and acknowledgement, noise, corrupted answers")
-        << QList<int>{SSimFaults::DebugMsg, SSimFaults::Noise, SSimFaults::CorruptCrc} << 0.03;
+        << QList<int> { SSimFaults::DebugMsg, SSimFaults::Noise, SSimFaults::CorruptCrc } << 0.03;
     // A refused packet of the ten-packet counter answer leaves the rest of
     // that answer on its way: the next poll must not read it as its own.
     QTest::newRow("answers with another number or size")
-        << QList<int>{SSimFaults::WrongNumber, SSimFaults::WrongSize} << 0.03;
+        << QList<int> { SSimFaults::WrongNumber, SSimFaults::WrongSize } << 0.03;
 }
 
 void tst_MainObjectSoak::faultsNeverGiveWrongValues()
@@ -104,7 +104,7 @@ void tst_MainObjectSoak::faultsNeverGiveWrongValues()
     for (int state : probe.m_States)
         QVERIFY2(state == 2 || state == 3, qPrintable(QString::number(state)));
     for (int i = 1; i < probe.m_States.size(); ++i)
-        QVERIFY(probe.m_States.at(i) != probe.m_States.at(i - 1));   // reported on a change only
+        QVERIFY(probe.m_States.at(i) != probe.m_States.at(i - 1)); // reported on a change only
     qDebug() << probe.m_Values.size() << "value sets," << probe.m_States.count(2) << "errors in"
              << wall.elapsed() << "ms; progress" << probe.m_Progress;
 

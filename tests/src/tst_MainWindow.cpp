@@ -204,7 +204,7 @@ void tst_MainWindow::connectWindow(const SSimConfig& unit, bool bShortPolls)
     config.linkPath = m_pDir->filePath(QStringLiteral("unit"));
     SMainObjectConfig supervisor = m_pRig->shortPeriods();
     if (!bShortPolls)
-        supervisor.nPollPeriodMs = 600000;   // nothing but the first poll meets the commands under test
+        supervisor.nPollPeriodMs = 600000; // nothing but the first poll meets the commands under test
     QVERIFY(m_pRig->start(config, supervisor));
     openTables(m_pRig->databaseDirectory());
     makeWindow(*m_pRig->mainObject(), false, { config.linkPath });
@@ -242,10 +242,12 @@ void tst_MainWindow::insertRows(const QString& strTable, int nSerialNr, int nCou
     QSqlQuery query(m_pTables->minute100()->database());
     for (int i = 0; i < nCount; ++i) {
         const qint64 nTime = 1767225600 + 60 * i + 7 * nSerialNr;
-        const QString strStatement =
-            nSpan < 0 ? QStringLiteral("INSERT INTO %1 (LogTimestamp, SNR) VALUES (%2, %3)").arg(strTable).arg(nTime).arg(nSerialNr)
-                      : QStringLiteral("INSERT INTO %1 (LogTimestamp, SNR, LTS) VALUES (%2, %3, %4)")
-                            .arg(strTable).arg(nTime).arg(nSerialNr).arg(nSpan);
+        const QString strStatement = nSpan < 0 ? QStringLiteral("INSERT INTO %1 (LogTimestamp, SNR) VALUES (%2, %3)").arg(strTable).arg(nTime).arg(nSerialNr)
+                                               : QStringLiteral("INSERT INTO %1 (LogTimestamp, SNR, LTS) VALUES (%2, %3, %4)")
+                                                     .arg(strTable)
+                                                     .arg(nTime)
+                                                     .arg(nSerialNr)
+                                                     .arg(nSpan);
         QVERIFY2(query.exec(strStatement), qPrintable(strStatement));
     }
 }
@@ -266,7 +268,7 @@ QStringList tst_MainWindow::tableRows(const QString& strTable)
     QSqlQuery query(m_pTables->minute100()->database());
     QStringList rows;
     const QString strOrder = strTable.startsWith(QLatin1String("SecLogs")) ? QStringLiteral("LogTimestamp, LTS")
-                                                                            : QStringLiteral("LogTimestamp");
+                                                                           : QStringLiteral("LogTimestamp");
     if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(strTable, strOrder)))
         return rows;
     while (query.next()) {
@@ -284,10 +286,10 @@ void tst_MainWindow::startWithoutUnit_data()
     QTest::addColumn<bool>("rows70");
     QTest::addColumn<QStringList>("tabs");
     QTest::addColumn<QString>("unitLabel");
-    const QStringList shared{ "Overview", "Detailed information", "Diagrams", "Minute Values", "1/4 Hour Values",
-                              "Day Values", "Month Values" };
-    QTest::newRow("without service page") << false << false << shared + QStringList{ "WiFi Setup" } << "Zyvent100:";
-    QTest::newRow("with service page") << true << false << shared + QStringList{ "Service Info", "WiFi Setup" }
+    const QStringList shared { "Overview", "Detailed information", "Diagrams", "Minute Values", "1/4 Hour Values",
+                               "Day Values", "Month Values" };
+    QTest::newRow("without service page") << false << false << shared + QStringList { "WiFi Setup" } << "Zyvent100:";
+    QTest::newRow("with service page") << true << false << shared + QStringList { "Service Info", "WiFi Setup" }
                                        << "Zyvent100:";
     // The chooser lists the 70 family first; the pages follow its choice.
     QTest::newRow("a 70-family unit in the database") << true << true << shared << "Zyvent plus:";
@@ -328,7 +330,7 @@ void tst_MainWindow::startWithoutUnit()
     QList<int> units;
     for (int i = 0; i < pCombo->count(); ++i)
         units << pCombo->serialNrAt(i);
-    QCOMPARE(units, rows70 ? (QList<int>{ kUnit70, kUnit100, kUnit100 + 1 }) : (QList<int>{ kUnit100, kUnit100 + 1 }));
+    QCOMPARE(units, rows70 ? (QList<int> { kUnit70, kUnit100, kUnit100 + 1 }) : (QList<int> { kUnit100, kUnit100 + 1 }));
     bool b70 = !rows70;
     QCOMPARE(m_pWindow->currentSerialNr(&b70), units.first());
     QCOMPARE(b70, rows70);
@@ -385,7 +387,7 @@ void tst_MainWindow::family70SwitchesPages()
     QCOMPARE(child<QLabel>("labelErrorState")->text(), QStringLiteral("Zyvent plus:"));
     QCOMPARE(indicator("labelErrorStateIndicator"),
              CDataDict::instance()->text(values.errorField(), CDataDict::TextDescription));
-    QCOMPARE(unitRows(QStringLiteral("ValueLogs70")), QStringList{ QStringLiteral("815:1") });
+    QCOMPARE(unitRows(QStringLiteral("ValueLogs70")), QStringList { QStringLiteral("815:1") });
 
     // Unplugged: the device object is a 100-family one again, the chooser is free.
     emit m_pIdle->signalConnectionState(CMainObject::CS_CommunicationError, kUnit70, false);
@@ -398,7 +400,7 @@ void tst_MainWindow::family70SwitchesPages()
     pCombo->setCurrentIndex(pCombo->findText(CComboSerialNrFilter::itemText(kUnit100, false)));
     QCOMPARE(m_pWindow->currentSerialNr(), kUnit100);
     QVERIFY(!m_pWindow->isFamily70());
-    QCOMPARE(tabTexts().mid(7), (QStringList{ "Service Info", "WiFi Setup" }));
+    QCOMPARE(tabTexts().mid(7), (QStringList { "Service Info", "WiFi Setup" }));
     QVERIFY(!m_pWindow->serviceTab()->isHidden());
     QVERIFY(!m_pWindow->wlanTab()->isHidden());
     QVERIFY(qobject_cast<COverviewScene*>(m_pWindow->overviewScene()));
@@ -415,8 +417,7 @@ void tst_MainWindow::valueSets()
     makeWindow(*m_pIdle);
     emit m_pIdle->signalConnectionState(CMainObject::CS_Ok, kUnit100, false);
 
-    const CFanValues good = CPrimLogBuilder().temp(F::F_OutdoorTemp, -3.5).temp(F::F_ExtractTemp, 21.375)
-                                .set(F::F_ExtractHum, 47).co2(896).flow(40, 40).values();
+    const CFanValues good = CPrimLogBuilder().temp(F::F_OutdoorTemp, -3.5).temp(F::F_ExtractTemp, 21.375).set(F::F_ExtractHum, 47).co2(896).flow(40, 40).values();
     emit m_pIdle->signalCurrentValues(good, kUnit100, "4", "1.07", 1200, 300, false, 1, 2, 10, 0, -60);
     QCOMPARE(indicator("labelErrorStateIndicator"),
              CDataDict::instance()->text(CFanValues::errorField(0), CDataDict::TextDescription));
@@ -424,7 +425,7 @@ void tst_MainWindow::valueSets()
     COverviewScene reference(nullptr, &m_PagePrompt);
     reference.setCurrentValues(good, kUnit100, -60);
     QCOMPARE(overviewTexts(m_pWindow->overviewScene()), overviewTexts(&reference));
-    QCOMPARE(unitRows(QStringLiteral("ValueLogs")), QStringList{ QStringLiteral("4711:1") });
+    QCOMPARE(unitRows(QStringLiteral("ValueLogs")), QStringList { QStringLiteral("4711:1") });
     QCOMPARE(m_pWindow->currentSerialNr(), kUnit100);
 
     CFanValues damaged = CPrimLogBuilder().temp(F::F_OutdoorTemp, 30.0).set(F::F_ErrorState, 3).values();
@@ -486,7 +487,7 @@ void tst_MainWindow::commandOnAnotherPage()
     emit m_pIdle->signalConnectionState(CMainObject::CS_Ok, kUnit100, false);
     QVERIFY(m_pWindow->showPage(P::EPage(page)));
     click(qPrintable(button));
-    QCOMPARE(m_Prompt.messageTexts(), QStringList{ text });
+    QCOMPARE(m_Prompt.messageTexts(), QStringList { text });
     QCOMPARE(m_Prompt.m_Messages.first().eIcon, CMainWindowPrompt::MI_Information);
     QCOMPARE(m_Prompt.m_Messages.first().strTitle, QStringLiteral("Zyvent-Connect"));
     QVERIFY(m_Prompt.m_Messages.first().bOfWindow);
@@ -512,8 +513,8 @@ void tst_MainWindow::retrieveServiceCounters()
     m_Prompt.m_bYes = yes;
     click("buttonRetrieveSecLog");
     QCOMPARE(m_Prompt.m_Questions,
-             QStringList{ QStringLiteral("Zyvent-Connect|Retrieve data of 'Service Info' from the Zyvent device?") });
-    QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool>{ true });
+             QStringList { QStringLiteral("Zyvent-Connect|Retrieve data of 'Service Info' from the Zyvent device?") });
+    QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool> { true });
     QCOMPARE(requests.count(), yes ? 1 : 0);
     QCOMPARE(retrievals.count(), 0);
 }
@@ -529,10 +530,10 @@ void tst_MainWindow::retrieval_data()
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("25 quarter hours across the ring's end") << 0 << 96 << 25 << 90 << false << 25 << QStringList();
     QTest::newRow("no day records") << 1 << 400 << 0 << 0 << false << 0
-                                    << QStringList{ "There are currently no 'Day Values' records stored on the "
-                                                    "Zyvent device." };
+                                    << QStringList { "There are currently no 'Day Values' records stored on the "
+                                                     "Zyvent device." };
     QTest::newRow("communication error in the months") << 2 << 40 << 12 << 0 << true << 10
-                                                        << QStringList{ "Communication error while retrieving 'Month "
+                                                       << QStringList { "Communication error while retrieving 'Month "
                                                                         "Values' records from the Zyvent device." };
 }
 
@@ -560,11 +561,13 @@ void tst_MainWindow::retrieval()
         // In the worker thread, as the first chunk's progress goes out.
         CUnitSimulator* pSim = &m_pRig->sim();
         auto pEmitted = std::make_shared<int>(0);
-        faultSwitch = connect(m_pRig->mainObject(), &CMainObject::signalSecLogRetrievalProcess, m_pRig->mainObject(),
-                              [pSim, pEmitted](int, CLogging::EMaxTimeSpan) {
-                                  if (++*pEmitted == 2)
-                                      pSim->setFault(SSimFaults::NoAnswer, 1.0);
-                              }, Qt::DirectConnection);
+        faultSwitch = connect(
+            m_pRig->mainObject(), &CMainObject::signalSecLogRetrievalProcess, m_pRig->mainObject(),
+            [pSim, pEmitted](int, CLogging::EMaxTimeSpan) {
+                if (++*pEmitted == 2)
+                    pSim->setFault(SSimFaults::NoAnswer, 1.0);
+            },
+            Qt::DirectConnection);
     }
 
     const P::EPage page = P::secLogPage(span);
@@ -572,7 +575,7 @@ void tst_MainWindow::retrieval()
     click("buttonRetrieveSecLog");
     const QString strTitle = m_pWindow->secLogTab(span)->title();
     QCOMPARE(m_Prompt.m_Questions,
-             QStringList{ QStringLiteral("Zyvent-Connect|Retrieve data of '%1' from the Zyvent device?").arg(strTitle) });
+             QStringList { QStringLiteral("Zyvent-Connect|Retrieve data of '%1' from the Zyvent device?").arg(strTitle) });
     QTRY_VERIFY_WITH_TIMEOUT(m_pRig->probe().m_Progress.contains(-1) || m_pRig->probe().m_Progress.contains(-3),
                              kLongWaitMs);
     QTRY_VERIFY(!child<QProgressBar>("progressSecLog")->isVisible());
@@ -581,9 +584,7 @@ void tst_MainWindow::retrieval()
     QCOMPARE(m_Prompt.messageTexts(), messages);
     const QStringList rows = tableRows(QStringLiteral("SecLogs"));
     QCOMPARE(rows.size(), stored);
-    QCOMPARE(rows, m_pRig->referenceRows(false, span, stored,
-                                         CMainObject::oldestRecordTime(CSupervisorRig::Now,
-                                                                       CLogging::periodSeconds(span), used)));
+    QCOMPARE(rows, m_pRig->referenceRows(false, span, stored, CMainObject::oldestRecordTime(CSupervisorRig::Now, CLogging::periodSeconds(span), used)));
     QCOMPARE(m_pWindow->secLogTab(span)->itemModel().rowCount(), stored);
     QVERIFY(child<QToolButton>("buttonExport")->isEnabled());
     if (failAfterFirstChunk)
@@ -615,7 +616,7 @@ void tst_MainWindow::exportAndImportGiveTheSameRows()
     m_pWindow->reloadViews(true);
     QVERIFY(m_Prompt.m_Messages.isEmpty());
 
-    const QVector<P::EPage> pages{ P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month };
+    const QVector<P::EPage> pages { P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month };
     QStringList before;
     for (P::EPage page : pages) {
         QVERIFY(m_pWindow->showPage(page));
@@ -626,12 +627,12 @@ void tst_MainWindow::exportAndImportGiveTheSameRows()
         QCOMPARE(dialog.strCaption, QStringLiteral("File name for exporting '%1'").arg(strTitle));
         QCOMPARE(dialog.strFileName, P::exportFileName(strTitle));
         QCOMPARE(dialog.strDefaultSuffix, QStringLiteral("csv"));
-        QCOMPARE(dialog.nameFilters, (QStringList{ "Text files for Excel (*.csv)", "Any files (*.*)" }));
+        QCOMPARE(dialog.nameFilters, (QStringList { "Text files for Excel (*.csv)", "Any files (*.*)" }));
         before << m_Prompt.m_strExportFile;
     }
     QCOMPARE(m_Prompt.messageTexts(), QStringList());
     QCOMPARE(tableRows(QStringLiteral("ValueLogs")).size(), 31);
-    const QList<int> fileRows{ 31, 25, 20, 12 };
+    const QList<int> fileRows { 31, 25, 20, 12 };
     for (int i = 0; i < before.size(); ++i) {
         QFile file(before.at(i));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -647,7 +648,7 @@ void tst_MainWindow::exportAndImportGiveTheSameRows()
     QVERIFY(QDir().mkpath(strFresh));
     openTables(strFresh);
     makeWindow(*m_pIdle);
-    m_Prompt.m_nSerialNr = 1234567;   // for a file without serial numbers
+    m_Prompt.m_nSerialNr = 1234567; // for a file without serial numbers
     // Imported twice: the second time every row is already there.
     QStringList summaries;
     for (int nRound = 0; nRound < 2; ++nRound) {
@@ -663,8 +664,8 @@ void tst_MainWindow::exportAndImportGiveTheSameRows()
     m_Prompt.m_Messages.clear();
     QCOMPARE(m_Prompt.m_OpenDialogs.last().strCaption, QStringLiteral("File name to import"));
     QCOMPARE(QSettings().value(QStringLiteral("FileImportDir")).toString(), m_pDir->path());
-    QCOMPARE(unitRows(QStringLiteral("ValueLogs")), QStringList{ QStringLiteral("1234567:31") });
-    QCOMPARE(unitRows(QStringLiteral("SecLogs")), QStringList{ QStringLiteral("1234567:57") });
+    QCOMPARE(unitRows(QStringLiteral("ValueLogs")), QStringList { QStringLiteral("1234567:31") });
+    QCOMPARE(unitRows(QStringLiteral("SecLogs")), QStringList { QStringLiteral("1234567:57") });
     QCOMPARE(m_pWindow->currentSerialNr(), 1234567);
 
     for (int i = 0; i < pages.size(); ++i) {
@@ -710,9 +711,9 @@ void tst_MainWindow::failedWriteWarns()
 
     // The disk is full after 16 KiB: writing beyond fails with EFBIG.
     void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
+    rlimit limit {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit full{ 16384, limit.rlim_max };
+    const rlimit full { 16384, limit.rlim_max };
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
     click("buttonExport");
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -725,7 +726,7 @@ void tst_MainWindow::failedWriteWarns()
              qPrintable(m_Prompt.m_Messages.first().strText));
     QVERIFY(!m_Prompt.m_Messages.first().bOfWindow);
     QCOMPARE(QDir(strExports).entryList(QDir::Files | QDir::Hidden),
-             fileExists ? QStringList{ "minutes.csv" } : QStringList());
+             fileExists ? QStringList { "minutes.csv" } : QStringList());
     if (fileExists)
         QCOMPARE(fileContent(m_Prompt.m_strExportFile), QByteArray("older export\n"));
     // A folder where the export failed is not offered next time.
@@ -748,15 +749,15 @@ void tst_MainWindow::deleteData_data()
     QTest::addColumn<QStringList>("valueLogs");
     QTest::addColumn<QStringList>("secLogs");
     QTest::addColumn<QStringList>("valueLogs70");
-    const QStringList all100{ "0:2", "4711:3" };
-    const QStringList sec100{ "4711:4" };
-    const QStringList all70{ "815:5" };
+    const QStringList all100 { "0:2", "4711:3" };
+    const QStringList sec100 { "4711:4" };
+    const QStringList all70 { "815:5" };
     QTest::newRow("the selected unit") << kUnit100 << int(CDeleteDlg::RESULT_DELETE_SELECTED) << true
-                                       << "Delete all data with serial number 4711?" << QStringList{ "0:2" }
+                                       << "Delete all data with serial number 4711?" << QStringList { "0:2" }
                                        << QStringList() << all70;
     QTest::newRow("the rows without serial number") << 0 << int(CDeleteDlg::RESULT_DELETE_SELECTED) << true
                                                     << "Delete all data which do not have a serial number?"
-                                                    << QStringList{ "4711:3" } << sec100 << all70;
+                                                    << QStringList { "4711:3" } << sec100 << all70;
     QTest::newRow("all data") << kUnit100 << int(CDeleteDlg::RESULT_DELETE_ALL) << true << "Delete all data?"
                               << QStringList() << QStringList() << QStringList();
     QTest::newRow("answered no") << kUnit100 << int(CDeleteDlg::RESULT_DELETE_ALL) << false << "Delete all data?"
@@ -785,11 +786,11 @@ void tst_MainWindow::deleteData()
     m_Prompt.m_nDeleteChoice = choice;
     m_Prompt.m_bYes = yes;
     click("m_pBtnDelete");
-    QCOMPARE(m_Prompt.m_DeleteSerialNrs, QList<int>{ selected });
+    QCOMPARE(m_Prompt.m_DeleteSerialNrs, QList<int> { selected });
     QCOMPARE(m_Prompt.m_Questions,
-             question.isEmpty() ? QStringList() : QStringList{ QStringLiteral("Zyvent-Connect|") + question });
+             question.isEmpty() ? QStringList() : QStringList { QStringLiteral("Zyvent-Connect|") + question });
     if (!question.isEmpty())
-        QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool>{ false });
+        QCOMPARE(m_Prompt.m_QuestionDefaults, QList<bool> { false });
     QCOMPARE(unitRows(QStringLiteral("ValueLogs")), valueLogs);
     QCOMPARE(unitRows(QStringLiteral("SecLogs")), secLogs);
     QCOMPARE(unitRows(QStringLiteral("ValueLogs70")), valueLogs70);

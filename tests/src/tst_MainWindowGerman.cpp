@@ -72,8 +72,7 @@ void tst_MainWindowGerman::fitsA1024x600Screen()
             QCoreApplication::processEvents();
             const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
             QVERIFY2(minimum.width() <= kRoom.width() && minimum.height() <= kRoom.height(),
-                     qPrintable(QStringLiteral("page \"%1\": %2 x %3").arg(pTabs->tabText(i))
-                                    .arg(minimum.width()).arg(minimum.height())));
+                     qPrintable(QStringLiteral("page \"%1\": %2 x %3").arg(pTabs->tabText(i)).arg(minimum.width()).arg(minimum.height())));
         }
 
         window.resize(kRoom);

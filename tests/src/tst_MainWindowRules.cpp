@@ -34,10 +34,10 @@ void tst_MainWindowRules::pageOrder_data()
     QTest::addColumn<bool>("servicePage");
     QTest::addColumn<bool>("family70");
     QTest::addColumn<PageList>("order");
-    const PageList shared{ P::PG_Overview, P::PG_DetailedInfo, P::PG_Graphics, P::PG_MinuteLog,
-                           P::PG_QuarterHour, P::PG_Day, P::PG_Month };
-    QTest::newRow("100 family") << false << false << shared + PageList{ P::PG_WLAN };
-    QTest::newRow("100 family, option s") << true << false << shared + PageList{ P::PG_Service, P::PG_WLAN };
+    const PageList shared { P::PG_Overview, P::PG_DetailedInfo, P::PG_Graphics, P::PG_MinuteLog,
+                            P::PG_QuarterHour, P::PG_Day, P::PG_Month };
+    QTest::newRow("100 family") << false << false << shared + PageList { P::PG_WLAN };
+    QTest::newRow("100 family, option s") << true << false << shared + PageList { P::PG_Service, P::PG_WLAN };
     QTest::newRow("70 family") << false << true << shared;
     QTest::newRow("70 family, option s") << true << true << shared;
 }
@@ -65,11 +65,11 @@ void tst_MainWindowRules::commandPages_data()
     QTest::addColumn<PageList>("retrieval");
     QTest::addColumn<PageList>("exports");
     QTest::newRow("without service page")
-        << false << PageList{ P::PG_QuarterHour, P::PG_Day, P::PG_Month }
-        << PageList{ P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month };
+        << false << PageList { P::PG_QuarterHour, P::PG_Day, P::PG_Month }
+        << PageList { P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month };
     QTest::newRow("with service page")
-        << true << PageList{ P::PG_QuarterHour, P::PG_Day, P::PG_Month, P::PG_Service }
-        << PageList{ P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month, P::PG_Service };
+        << true << PageList { P::PG_QuarterHour, P::PG_Day, P::PG_Month, P::PG_Service }
+        << PageList { P::PG_MinuteLog, P::PG_QuarterHour, P::PG_Day, P::PG_Month, P::PG_Service };
 }
 
 void tst_MainWindowRules::commandPages()
@@ -90,10 +90,14 @@ void tst_MainWindowRules::exportFileName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("quarter hours") << "1/4 Hour Values" << "1-4 Hour Values";
-    QTest::newRow("German quarter hours") << "1/4 Stundenwerte" << "1-4 Stundenwerte";
-    QTest::newRow("no slash") << "Minute Values" << "Minute Values";
-    QTest::newRow("several") << "a/b/c" << "a-b-c";
+    QTest::newRow("quarter hours") << "1/4 Hour Values"
+                                   << "1-4 Hour Values";
+    QTest::newRow("German quarter hours") << "1/4 Stundenwerte"
+                                          << "1-4 Stundenwerte";
+    QTest::newRow("no slash") << "Minute Values"
+                              << "Minute Values";
+    QTest::newRow("several") << "a/b/c"
+                             << "a-b-c";
 }
 
 void tst_MainWindowRules::exportFileName()
@@ -168,12 +172,12 @@ void tst_MainWindowRules::toolbarDuringRetrieval_data()
     QTest::addColumn<bool>("running");
     QTest::addColumn<bool>("retrieve");
     QTest::addColumn<bool>("exports");
-    QTest::newRow("started") << true << QList<int>{ 0 } << true << false << false;
-    QTest::newRow("half way") << true << QList<int>{ 0, 40, 80 } << true << false << false;
-    QTest::newRow("finished") << true << QList<int>{ 0, 40, -1 } << false << true << true;
-    QTest::newRow("no records: -2, -1") << true << QList<int>{ 0, -2, -1 } << false << true << true;
-    QTest::newRow("communication error") << true << QList<int>{ 0, -3 } << false << true << true;
-    QTest::newRow("finished, unplugged meanwhile") << false << QList<int>{ 0, -1 } << false << false << true;
+    QTest::newRow("started") << true << QList<int> { 0 } << true << false << false;
+    QTest::newRow("half way") << true << QList<int> { 0, 40, 80 } << true << false << false;
+    QTest::newRow("finished") << true << QList<int> { 0, 40, -1 } << false << true << true;
+    QTest::newRow("no records: -2, -1") << true << QList<int> { 0, -2, -1 } << false << true << true;
+    QTest::newRow("communication error") << true << QList<int> { 0, -3 } << false << true << true;
+    QTest::newRow("finished, unplugged meanwhile") << false << QList<int> { 0, -1 } << false << false << true;
 }
 
 void tst_MainWindowRules::toolbarDuringRetrieval()

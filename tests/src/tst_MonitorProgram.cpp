@@ -29,9 +29,8 @@ namespace {
 const QString kShown = QStringLiteral("[window] Zyvent-Connect: shown");
 const QString kOk = QStringLiteral("[status] Zyvent-Connect: connection: ok");
 const QString kNotConnected = QStringLiteral("[status] Zyvent-Connect: connection: not connected");
-const QString kInstanceWarning =
-    QStringLiteral("[warning] Zyvent-Connect: An instance of Update-Zyvent or Zyvent-Connect is already running.\n"
-                   "It is not possible to run more than one of those applications at the same time.");
+const QString kInstanceWarning = QStringLiteral("[warning] Zyvent-Connect: An instance of Update-Zyvent or Zyvent-Connect is already running.\n"
+                                                "It is not possible to run more than one of those applications at the same time.");
 constexpr int kWaitMs = 20000;
 
 QString programPath()
@@ -178,8 +177,7 @@ void tst_MonitorProgram::followsTheUnit()
         if (!expected.isValid() || !(pDict->tableMask(nField) & CDataDict::TM_ValueLogs) || strColumn.isEmpty())
             continue;
         QVERIFY2(sameValue(row.value(strColumn), expected),
-                 qPrintable(QStringLiteral("%1: %2, the unit %3").arg(strColumn, row.value(strColumn).toString(),
-                                                                     expected.toString())));
+                 qPrintable(QStringLiteral("%1: %2, the unit %3").arg(strColumn, row.value(strColumn).toString(), expected.toString())));
         ++nCompared;
     }
     QVERIFY(nCompared > 20);
@@ -191,7 +189,7 @@ void tst_MonitorProgram::followsTheUnit()
     QVERIFY(english.load(QStringLiteral("en")));
     english.install();
     CRecordingPagePrompt prompt;
-    std::atomic<bool> bPolled{ true };
+    std::atomic<bool> bPolled { true };
     COverviewScene reference(nullptr, &prompt, &bPolled);
     reference.setCurrentValues(truth, 1234567, 0);
     QStringList boxes;
@@ -231,12 +229,12 @@ void tst_MonitorProgram::followsTheUnit()
 // one's leftover segment does not count; the updater holds the same lock.
 void tst_MonitorProgram::secondInstance()
 {
-    const QStringList noUnit{ "-p", m_pTmp->filePath("no-unit") };
+    const QStringList noUnit { "-p", m_pTmp->filePath("no-unit") };
     CChildProcess* first = start(noUnit);
     QVERIFY(waitForOutput(first, kShown));
     CChildProcess* second = start(noUnit);
     QVERIFY(second->waitForFinished(kWaitMs));
-    QCOMPARE(second->exitCode(), 255);   // -1
+    QCOMPARE(second->exitCode(), 255); // -1
     QVERIFY2(output(second).contains(kInstanceWarning), qPrintable(output(second)));
     QVERIFY(!output(second).contains(kShown));
     QCOMPARE(first->state(), QProcess::Running);
@@ -291,7 +289,7 @@ void tst_MonitorProgram::damagedDatabaseAtStartIsNamedAndKept()
     QFile file(strDatabase);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
-    QCOMPARE(QDir(strDir).entryList(QDir::Files), QStringList{ QStringLiteral("Log2.sql") });
+    QCOMPARE(QDir(strDir).entryList(QDir::Files), QStringList { QStringLiteral("Log2.sql") });
 }
 
 void tst_MonitorProgram::options_data()
@@ -304,16 +302,16 @@ void tst_MonitorProgram::options_data()
     const QString strService = QStringLiteral("Month Values | Service Info | WiFi Setup\n");
     const QString strNoService = QStringLiteral("Month Values | WiFi Setup\n");
     const QString strWarning = QStringLiteral("[warning]");
-    QTest::newRow("-L de_DE") << QStringList{ "-L", "de_DE" } << QStringList{ strGerman } << QStringList{ strWarning };
-    QTest::newRow("/l de_DE") << QStringList{ "/l", "de_DE" } << QStringList{ strGerman } << QStringList{ strWarning };
-    QTest::newRow("-l xx") << QStringList{ "-l", "xx" }
-                           << QStringList{ "[warning] Zyvent-Connect: Unable to load translations for locale 'xx'.",
-                                           strEnglish }
-                           << QStringList{ strGerman };
-    QTest::newRow("-s last") << QStringList{ "-t", "-s" } << QStringList{ strService, strEnglish }
-                             << QStringList{ strWarning };
-    QTest::newRow("-s word") << QStringList{ "-s", "word" } << QStringList{ strService } << QStringList{ strWarning };
-    QTest::newRow("-x") << QStringList{ "-x" } << QStringList{ strNoService, strEnglish } << QStringList{ strWarning };
+    QTest::newRow("-L de_DE") << QStringList { "-L", "de_DE" } << QStringList { strGerman } << QStringList { strWarning };
+    QTest::newRow("/l de_DE") << QStringList { "/l", "de_DE" } << QStringList { strGerman } << QStringList { strWarning };
+    QTest::newRow("-l xx") << QStringList { "-l", "xx" }
+                           << QStringList { "[warning] Zyvent-Connect: Unable to load translations for locale 'xx'.",
+                                            strEnglish }
+                           << QStringList { strGerman };
+    QTest::newRow("-s last") << QStringList { "-t", "-s" } << QStringList { strService, strEnglish }
+                             << QStringList { strWarning };
+    QTest::newRow("-s word") << QStringList { "-s", "word" } << QStringList { strService } << QStringList { strWarning };
+    QTest::newRow("-x") << QStringList { "-x" } << QStringList { strNoService, strEnglish } << QStringList { strWarning };
 }
 
 void tst_MonitorProgram::options()
@@ -359,8 +357,8 @@ void tst_MonitorProgram::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("begin");
-    QTest::newRow("--version") << QStringList{ "--version" } << "Zyvent-Connect " ZYVENT_VERSION "\n";
-    QTest::newRow("--help") << QStringList{ "--help" } << "Usage: Zyvent-Connect [options]\n";
+    QTest::newRow("--version") << QStringList { "--version" } << "Zyvent-Connect " ZYVENT_VERSION "\n";
+    QTest::newRow("--help") << QStringList { "--help" } << "Usage: Zyvent-Connect [options]\n";
 }
 
 // Asked on a box without a desktop (or by a package check), the program

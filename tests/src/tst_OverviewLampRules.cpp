@@ -50,8 +50,7 @@ void tst_OverviewLampRules::humidity_data()
 {
     QTest::addColumn<int>("hum");
     QTest::addColumn<int>("led");
-    const int rows[][2] = {{0, 3}, {9, 3}, {10, 2}, {19, 2}, {20, 1}, {29, 1}, {30, 0}, {60, 0},
-                           {61, 1}, {65, 1}, {70, 1}, {71, 2}, {85, 2}, {86, 3}, {90, 3}, {127, 3}};
+    const int rows[][2] = { { 0, 3 }, { 9, 3 }, { 10, 2 }, { 19, 2 }, { 20, 1 }, { 29, 1 }, { 30, 0 }, { 60, 0 }, { 61, 1 }, { 65, 1 }, { 70, 1 }, { 71, 2 }, { 85, 2 }, { 86, 3 }, { 90, 3 }, { 127, 3 } };
     for (const auto& row : rows)
         QTest::addRow("%d %%", row[0]) << row[0] << row[1];
 }
@@ -163,19 +162,19 @@ void tst_OverviewLampRules::settlingBlinksSevenSetsAfterAChange()
     CFilterSettling settling(COverviewLampRules::FS_Extract);
     // Flow 50, a steady speed in the green range: 7 blinking sets, then steady.
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(settling.update(50, 1500), (SLampState{0, true}));
-    QCOMPARE(settling.update(50, 1500), (SLampState{0, false}));
-    QCOMPARE(settling.update(50, 1490), (SLampState{0, false}));
+        QCOMPARE(settling.update(50, 1500), (SLampState { 0, true }));
+    QCOMPARE(settling.update(50, 1500), (SLampState { 0, false }));
+    QCOMPARE(settling.update(50, 1490), (SLampState { 0, false }));
 
     // A new highest speed settles anew.
-    QCOMPARE(settling.update(50, 1800), (SLampState{1, true}));
+    QCOMPARE(settling.update(50, 1800), (SLampState { 1, true }));
     QCOMPARE(settling.maximum(), 1800);
     for (int i = 0; i < 6; ++i)
         QVERIFY(settling.update(50, 1790).bBlink);
-    QCOMPARE(settling.update(50, 1790), (SLampState{1, false}));
+    QCOMPARE(settling.update(50, 1790), (SLampState { 1, false }));
 
     // Another commanded flow settles anew, with the new flow's range.
-    QCOMPARE(settling.update(60, 1800), (SLampState{0, true}));
+    QCOMPARE(settling.update(60, 1800), (SLampState { 0, true }));
     QCOMPARE(settling.flowKey(), 60);
     QCOMPARE(settling.maximum(), 1800);
 }
@@ -185,7 +184,7 @@ void tst_OverviewLampRules::standingFanBlinksDark()
     CFilterSettling settling(COverviewLampRules::FS_Supply);
     for (int i = 0; i < 10; ++i)
         settling.update(30, 1200);
-    QCOMPARE(settling.update(30, 0), (SLampState{-1, true}));
+    QCOMPARE(settling.update(30, 0), (SLampState { -1, true }));
     QCOMPARE(settling.maximum(), 0);
     // Running again is a new highest speed: 7 blinking sets.
     for (int i = 0; i < 7; ++i)

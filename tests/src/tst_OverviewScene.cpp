@@ -51,17 +51,24 @@ void tst_OverviewScene::boxesArePlacedWithDictionaryTexts()
     QCOMPARE(static_cast<CTabBase&>(scene).title(), QStringLiteral("Overview"));
     QCOMPARE(scene.labelCount(), 51);
 
-    const struct {
+    const struct
+    {
         int nBox;
         const char* text;
         QRectF rect;
     } boxes[] = {
-        {0, "Outdoor", {170, 130, 125, 50}},  {1, "-", {115, 180, 100, 50}},
-        {2, "°C", {225, 180, 125, 50}},       {3, "(TOU)", {280, 180, 125, 50}},
-        {8, "g/m³", {225, 300, 125, 50}},     {12, "(TEH)", {280, 810, 125, 50}},
-        {22, "-", {810, 655, 135, 50}},       {34, "ppm", {1160, 300, 125, 50}},
-        {35, "(CO2)", {1245, 300, 125, 50}},  {37, "m³/h", {1160, 360, 125, 50}},
-        {46, "(TSC)", {1245, 800, 125, 50}},  {50, "Filter", {1540, 800, 125, 50}},
+        { 0, "Outdoor", { 170, 130, 125, 50 } },
+        { 1, "-", { 115, 180, 100, 50 } },
+        { 2, "°C", { 225, 180, 125, 50 } },
+        { 3, "(TOU)", { 280, 180, 125, 50 } },
+        { 8, "g/m³", { 225, 300, 125, 50 } },
+        { 12, "(TEH)", { 280, 810, 125, 50 } },
+        { 22, "-", { 810, 655, 135, 50 } },
+        { 34, "ppm", { 1160, 300, 125, 50 } },
+        { 35, "(CO2)", { 1245, 300, 125, 50 } },
+        { 37, "m³/h", { 1160, 360, 125, 50 } },
+        { 46, "(TSC)", { 1245, 800, 125, 50 } },
+        { 50, "Filter", { 1540, 800, 125, 50 } },
     };
     for (const auto& box : boxes) {
         QCOMPARE(scene.label(box.nBox)->text(), QString::fromUtf8(box.text));
@@ -74,7 +81,7 @@ void tst_OverviewScene::boxesArePlacedWithDictionaryTexts()
     QCOMPARE(scene.label(16)->styleSheet(), COverviewSceneBase::boxStyle(4));
     QCOMPARE(scene.label(22)->styleSheet(), COverviewSceneBase::boxStyle(8));
 
-    const int barY[] = {120, 800, 300, 180, 455};
+    const int barY[] = { 120, 800, 300, 180, 455 };
     for (int bar = 0; bar < S::BAR_Count; ++bar) {
         CTrafficLightWidget* pBar = scene.bar(S::EBar(bar));
         QCOMPARE(boxRect(pBar), QRectF(1380, barY[bar], 147, 50));
@@ -93,15 +100,11 @@ void tst_OverviewScene::boxesArePlacedWithDictionaryTexts()
 void tst_OverviewScene::valueSetReachesTheBoxesAndBars()
 {
     CRecordingPagePrompt prompt;
-    std::atomic<bool> bPolled{true};
+    std::atomic<bool> bPolled { true };
     COverviewScene scene(nullptr, &prompt, &bPolled);
 
     // Summer bypass: the percentage and its unit disappear.
-    const CFanValues summer = CPrimLogBuilder().temp(F::F_OutdoorTemp, 28.0).set(F::F_OutdoorHum, 40)
-                                  .temp(F::F_ExtractTemp, 26.0).set(F::F_ExtractHum, 65)
-                                  .temp(F::F_SupplyTempVirt, 20.0).co2(1200).flow(60, 60).enthalpy(true)
-                                  .set(F::F_SumCoolBypassOpen, 1).set(F::F_FanSpeedA, 2000)
-                                  .set(F::F_FanSpeedB, 2000).values();
+    const CFanValues summer = CPrimLogBuilder().temp(F::F_OutdoorTemp, 28.0).set(F::F_OutdoorHum, 40).temp(F::F_ExtractTemp, 26.0).set(F::F_ExtractHum, 65).temp(F::F_SupplyTempVirt, 20.0).co2(1200).flow(60, 60).enthalpy(true).set(F::F_SumCoolBypassOpen, 1).set(F::F_FanSpeedA, 2000).set(F::F_FanSpeedB, 2000).values();
     scene.setCurrentValues(summer, 5000, -75);
     QCOMPARE(scene.label(1)->text(), QStringLiteral("28.0"));
     QCOMPARE(scene.label(14)->text(), QStringLiteral("Cooling"));
@@ -119,10 +122,7 @@ void tst_OverviewScene::valueSetReachesTheBoxesAndBars()
     QVERIFY(!scene.bar(S::BAR_CO2)->isBlinking());
 
     // Bypass closed again: percentage back, "Heat" / "recovery".
-    const CFanValues winter = CPrimLogBuilder().temp(F::F_OutdoorTemp, -5.0).set(F::F_OutdoorHum, 50)
-                                  .temp(F::F_ExtractTemp, 21.0).set(F::F_ExtractHum, 50)
-                                  .temp(F::F_SupplyTempVirt, 18.875).co2(800).flow(30, 30).enthalpy(true)
-                                  .values();
+    const CFanValues winter = CPrimLogBuilder().temp(F::F_OutdoorTemp, -5.0).set(F::F_OutdoorHum, 50).temp(F::F_ExtractTemp, 21.0).set(F::F_ExtractHum, 50).temp(F::F_SupplyTempVirt, 18.875).co2(800).flow(30, 30).enthalpy(true).values();
     scene.setCurrentValues(winter, 5000, -75);
     QVERIFY(!scene.label(18)->isHidden());
     QVERIFY(!scene.label(19)->isHidden());
@@ -154,8 +154,7 @@ void tst_OverviewScene::informationButtons()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    scene.setCurrentValues(CPrimLogBuilder().set(F::F_NoCO2Sensor, noCO2Sensor).enthalpy(enthalpy)
-                               .flow(40, 40).co2(800).values(),
+    scene.setCurrentValues(CPrimLogBuilder().set(F::F_NoCO2Sensor, noCO2Sensor).enthalpy(enthalpy).flow(40, 40).co2(800).values(),
                            4711, -60);
     QCOMPARE(scene.co2InfoButton()->isVisible(), noCO2Sensor);
     QCOMPARE(scene.enthalpyInfoButton()->isVisible(), !enthalpy);
@@ -164,13 +163,13 @@ void tst_OverviewScene::informationButtons()
 
     // A click on a visible button opens its message, and only that one.
     QStringList expected;
-    for (GraphicsSvgButton* pButton : {scene.co2InfoButton(), scene.enthalpyInfoButton()}) {
+    for (GraphicsSvgButton* pButton : { scene.co2InfoButton(), scene.enthalpyInfoButton() }) {
         if (!pButton->isVisible())
             continue;
         const QPoint at = view.mapFromScene(pButton->sceneBoundingRect().center());
         QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
         expected << (pButton == scene.co2InfoButton() ? COverviewScene::co2InfoMessage()
-                                                       : COverviewScene::enthalpyInfoMessage());
+                                                      : COverviewScene::enthalpyInfoMessage());
     }
     QCOMPARE(prompt.m_Informations, expected);
     for (const QString& strMessage : expected)
@@ -180,7 +179,7 @@ void tst_OverviewScene::informationButtons()
 void tst_OverviewScene::wifiBarFollowsThePolledFlag()
 {
     CRecordingPagePrompt prompt;
-    std::atomic<bool> bPolled{false};
+    std::atomic<bool> bPolled { false };
     COverviewScene scene(nullptr, &prompt, &bPolled);
     scene.setCurrentValues(CFanValues(), -1, -85);
     QCOMPARE(scene.bar(S::BAR_WiFi)->activeLed(), -1);
@@ -193,8 +192,7 @@ void tst_OverviewScene::newPortDarkensTheBars()
 {
     CRecordingPagePrompt prompt;
     COverviewScene scene(nullptr, &prompt);
-    scene.setCurrentValues(CPrimLogBuilder().flow(50, 50).set(F::F_FanSpeedA, 1500).set(F::F_FanSpeedB, 1500)
-                               .set(F::F_ExtractHum, 50).temp(F::F_ExtractTemp, 21.5).values(),
+    scene.setCurrentValues(CPrimLogBuilder().flow(50, 50).set(F::F_FanSpeedA, 1500).set(F::F_FanSpeedB, 1500).set(F::F_ExtractHum, 50).temp(F::F_ExtractTemp, 21.5).values(),
                            -1, -60);
     QCOMPARE(scene.bar(S::BAR_FilterExtract)->activeLed(), 0);
     scene.onComPortChanged(QStringLiteral("/dev/ttyACM1"));
@@ -216,9 +214,7 @@ void tst_OverviewScene::family70()
     QCOMPARE(boxRect(scene.bar(S70::BAR_Humidity)), QRectF(1380, 420, 147, 50));
     QCOMPARE(boxRect(scene.bar(S70::BAR_VOC)), QRectF(1380, 540, 147, 50));
 
-    scene.setCurrentValues(CPrimLogBuilder70().temp(F70::F_ExtractTemp, 20.0).set(F70::F_ExtractHum, 55)
-                               .temp(F70::F_SupplyTemp70, 21.0).set(F70::F_OutdoorHum, 50)
-                               .airQuality(340, 300).set(F70::F_AirFlow, -30).values(),
+    scene.setCurrentValues(CPrimLogBuilder70().temp(F70::F_ExtractTemp, 20.0).set(F70::F_ExtractHum, 55).temp(F70::F_SupplyTemp70, 21.0).set(F70::F_OutdoorHum, 50).airQuality(340, 300).set(F70::F_AirFlow, -30).values(),
                            4711, 0);
     QCOMPARE(scene.label(3)->text(), QStringLiteral("20.0"));
     QCOMPARE(scene.label(9)->text(), QStringLiteral("9.7"));
@@ -250,8 +246,8 @@ void tst_OverviewScene::noValueBeforeTheFirstValueSet_data()
     QTest::addColumn<bool>("family70");
     // Every box that shows a value the unit sends, by the scenes' tables.
     QTest::addColumn<QList<int>>("valueBoxes");
-    QTest::newRow("100 family") << false << QList<int>{ 1, 4, 7, 10, 16, 18, 22, 25, 28, 31, 33, 36, 44, 47 };
-    QTest::newRow("70 family") << true << QList<int>{ 3, 6, 9, 11, 14, 20, 23, 26, 28 };
+    QTest::newRow("100 family") << false << QList<int> { 1, 4, 7, 10, 16, 18, 22, 25, 28, 31, 33, 36, 44, 47 };
+    QTest::newRow("70 family") << true << QList<int> { 3, 6, 9, 11, 14, 20, 23, 26, 28 };
 }
 
 // No unit yet: no number that could pass for a reading (-5.0 °C, 1200 ppm,
@@ -363,9 +359,7 @@ void tst_OverviewScene::framedTextsStayInsideTheirFrames()
     COverviewScene scene(nullptr, &prompt);
     QVERIFY2(textsOverTheirFrames(scene).isEmpty(), qPrintable(textsOverTheirFrames(scene).join("; ")));
 
-    scene.setCurrentValues(CPrimLogBuilder().temp(F::F_OutdoorTemp, -20.5).set(F::F_OutdoorHum, 100)
-                               .temp(F::F_ExtractTemp, 21.0).temp(F::F_SupplyTempVirt, -10.5).co2(2000)
-                               .flow(100, 100).enthalpy(false).values(),
+    scene.setCurrentValues(CPrimLogBuilder().temp(F::F_OutdoorTemp, -20.5).set(F::F_OutdoorHum, 100).temp(F::F_ExtractTemp, 21.0).temp(F::F_SupplyTempVirt, -10.5).co2(2000).flow(100, 100).enthalpy(false).values(),
                            5000, -75);
     QCOMPARE(scene.label(S::BOX_HumRecoveryState)->text(), QStringLiteral("inactive"));
     QVERIFY2(textsOverTheirFrames(scene).isEmpty(), qPrintable(textsOverTheirFrames(scene).join("; ")));
@@ -379,8 +373,7 @@ void tst_OverviewScene::framedTextsStayInsideTheirFrames()
     QCOMPARE(scene.label(S::BOX_HumRecoveryState)->styleSheet(), COverviewSceneBase::boxStyle(8));
 
     COverviewScene70 scene70;
-    scene70.setCurrentValues(CPrimLogBuilder70().temp(SPrimLogEntry_70::F_ExtractTemp, -20.5)
-                                 .temp(SPrimLogEntry_70::F_SupplyTemp70, -20.5).airQuality(2000, 2000).values(),
+    scene70.setCurrentValues(CPrimLogBuilder70().temp(SPrimLogEntry_70::F_ExtractTemp, -20.5).temp(SPrimLogEntry_70::F_SupplyTemp70, -20.5).airQuality(2000, 2000).values(),
                              4711, 0);
     QVERIFY2(textsOverTheirFrames(scene70).isEmpty(), qPrintable(textsOverTheirFrames(scene70).join("; ")));
 }

@@ -56,7 +56,7 @@ private:
     QString m_strLanguage;
     std::unique_ptr<CTranslationInstaller> m_pTranslations;
     CRecordingPagePrompt m_Prompt;
-    std::atomic<bool> m_bPolled{true};
+    std::atomic<bool> m_bPolled { true };
 };
 
 void tst_PageScreenshots::initTestCase()
@@ -69,7 +69,7 @@ void tst_PageScreenshots::initTestCase()
     if (m_strLanguage.isEmpty())
         m_strLanguage = QStringLiteral("en");
     QLocale::setDefault(QLocale(m_strLanguage));
-    m_pTranslations.reset(new CTranslationInstaller({QStringLiteral("Orvelle-connect_"), QStringLiteral("common_")}));
+    m_pTranslations.reset(new CTranslationInstaller({ QStringLiteral("Orvelle-connect_"), QStringLiteral("common_") }));
     QVERIFY(m_pTranslations->load(m_strLanguage));
     m_pTranslations->install();
     // The program's style sheet: the pages look as in the main window.
@@ -109,11 +109,7 @@ void tst_PageScreenshots::shoot(QWidget* pPage, const QString& strTitle, const Q
 void tst_PageScreenshots::overview100()
 {
     COverviewScene scene(nullptr, &m_Prompt, &m_bPolled);
-    const CFanValues values = CPrimLogBuilder().temp(F::F_OutdoorTemp, -3.5).set(F::F_OutdoorHum, 78)
-                                  .temp(F::F_ExtractTemp, 21.375).set(F::F_ExtractHum, 47)
-                                  .temp(F::F_ExhaustTemp, 2.25).temp(F::F_SupplyTempVirt, 18.5).co2(896)
-                                  .flow(40, 40).enthalpy(true).set(F::F_FanSpeedA, 1580)
-                                  .set(F::F_FanSpeedB, 1720).values();
+    const CFanValues values = CPrimLogBuilder().temp(F::F_OutdoorTemp, -3.5).set(F::F_OutdoorHum, 78).temp(F::F_ExtractTemp, 21.375).set(F::F_ExtractHum, 47).temp(F::F_ExhaustTemp, 2.25).temp(F::F_SupplyTempVirt, 18.5).co2(896).flow(40, 40).enthalpy(true).set(F::F_FanSpeedA, 1580).set(F::F_FanSpeedB, 1720).values();
     for (int i = 0; i < 8; ++i)
         scene.setCurrentValues(values, 4711, -67);
     QVERIFY(!scene.co2InfoButton()->isVisible());
@@ -123,11 +119,7 @@ void tst_PageScreenshots::overview100()
 void tst_PageScreenshots::overview100MissingEquipment()
 {
     COverviewScene scene(nullptr, &m_Prompt, &m_bPolled);
-    scene.setCurrentValues(CPrimLogBuilder().temp(F::F_OutdoorTemp, 27.5).set(F::F_OutdoorHum, 45)
-                               .temp(F::F_ExtractTemp, 25.0).set(F::F_ExtractHum, 64)
-                               .temp(F::F_ExhaustTemp, 26.125).temp(F::F_SupplyTempVirt, 19.5)
-                               .set(F::F_NoCO2Sensor, 1).set(F::F_SumCoolBypassOpen, 1).flow(60, 60)
-                               .enthalpy(false).set(F::F_FanSpeedA, 2300).set(F::F_FanSpeedB, 1900).values(),
+    scene.setCurrentValues(CPrimLogBuilder().temp(F::F_OutdoorTemp, 27.5).set(F::F_OutdoorHum, 45).temp(F::F_ExtractTemp, 25.0).set(F::F_ExtractHum, 64).temp(F::F_ExhaustTemp, 26.125).temp(F::F_SupplyTempVirt, 19.5).set(F::F_NoCO2Sensor, 1).set(F::F_SumCoolBypassOpen, 1).flow(60, 60).enthalpy(false).set(F::F_FanSpeedA, 2300).set(F::F_FanSpeedB, 1900).values(),
                            -1, -86);
     QVERIFY(scene.co2InfoButton()->isVisible());
     QVERIFY(scene.enthalpyInfoButton()->isVisible());
@@ -137,9 +129,7 @@ void tst_PageScreenshots::overview100MissingEquipment()
 void tst_PageScreenshots::overview70()
 {
     COverviewScene70 scene;
-    scene.setCurrentValues(CPrimLogBuilder70().temp(F70::F_ExtractTemp, 20.5).set(F70::F_ExtractHum, 58)
-                               .temp(F70::F_SupplyTemp70, 19.25).set(F70::F_OutdoorHum, 49)
-                               .airQuality(236, 212).set(F70::F_AirFlow, -25).values(),
+    scene.setCurrentValues(CPrimLogBuilder70().temp(F70::F_ExtractTemp, 20.5).set(F70::F_ExtractHum, 58).temp(F70::F_SupplyTemp70, 19.25).set(F70::F_OutdoorHum, 49).airQuality(236, 212).set(F70::F_AirFlow, -25).values(),
                            7001, 0);
     shoot(overviewPage(&scene), scene.title(), QStringLiteral("overview70"));
 }
@@ -148,10 +138,7 @@ void tst_PageScreenshots::detailed100()
 {
     auto* pTab = new CDetailedInfoTab;
     // Comfort, relative humidity reduction, de-icing configured and active.
-    pTab->setCurrentValues(CPrimLogBuilder().set(F::F_ComfortLevel, 2).set(F::F_RoomArea, 6)
-                               .set(F::F_SecondRoomFlowStep, 3).set(F::F_Deicing, 1).set(F::F_Reason, 1)
-                               .set(F::F_Defrost, 1).set(F::F_FanSpeedA, 1640).set(F::F_FanSpeedB, 1710)
-                               .set(F::F_DIPSwitch2, 2).values(),
+    pTab->setCurrentValues(CPrimLogBuilder().set(F::F_ComfortLevel, 2).set(F::F_RoomArea, 6).set(F::F_SecondRoomFlowStep, 3).set(F::F_Deicing, 1).set(F::F_Reason, 1).set(F::F_Defrost, 1).set(F::F_FanSpeedA, 1640).set(F::F_FanSpeedB, 1710).set(F::F_DIPSwitch2, 2).values(),
                            4711, QStringLiteral("3.2"), QStringLiteral("2.25"), 18231, 3120, true);
     shoot(pTab, pTab->title(), QStringLiteral("detailed100"));
 }
@@ -159,8 +146,7 @@ void tst_PageScreenshots::detailed100()
 void tst_PageScreenshots::detailed70()
 {
     auto* pTab = new CDetailedInfoTab70;
-    pTab->setCurrentValues(CPrimLogBuilder70().set(F70::F_ComfortLevel, 3).set(F70::F_RoomArea, 2)
-                               .set(F70::F_Reason, 7).set(F70::F_FanRPM70, 1250).values(),
+    pTab->setCurrentValues(CPrimLogBuilder70().set(F70::F_ComfortLevel, 3).set(F70::F_RoomArea, 2).set(F70::F_Reason, 7).set(F70::F_FanRPM70, 1250).values(),
                            7001, QStringLiteral("1.4"), QStringLiteral("1.12"), 9120, 0, false);
     shoot(pTab, pTab->title(), QStringLiteral("detailed70"));
 }
@@ -207,7 +193,7 @@ void tst_PageScreenshots::german()
     env.insert(QLatin1String(kLanguageVariable), QStringLiteral("de"));
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QVERIFY2(run.startChecked(QCoreApplication::applicationFilePath(), {QStringLiteral("-silent")}),
+    QVERIFY2(run.startChecked(QCoreApplication::applicationFilePath(), { QStringLiteral("-silent") }),
              qPrintable(run.startFailure()));
     QVERIFY(run.waitForFinished(120000));
     const QByteArray output = run.readAllStandardOutput();

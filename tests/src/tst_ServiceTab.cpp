@@ -91,7 +91,7 @@ void tst_ServiceTab::filter_data()
     QList<quint32> big = values;
     big[12] = 4294967295u;
     QTest::newRow("unsigned values stay unsigned")
-        << QStringList(names.mid(0, 14)) << big.mid(0, 14) << QStringList(names.mid(12, 2)) << QList<quint32>{4294967295u, 1013};
+        << QStringList(names.mid(0, 14)) << big.mid(0, 14) << QStringList(names.mid(12, 2)) << QList<quint32> { 4294967295u, 1013 };
     QStringList systemNames;
     for (quint32 id : expectedIds())
         systemNames << names.at(int(id));
@@ -105,8 +105,8 @@ void tst_ServiceTab::filter_data()
     QStringList gaps = QStringList(names.mid(0, 16));
     gaps[13] = QString();
     QTest::newRow("unnamed counter") << gaps << values.mid(0, 16)
-                                     << QStringList{names[12], names[14], names[15]}
-                                     << QList<quint32>{1012, 1014, 1015};
+                                     << QStringList { names[12], names[14], names[15] }
+                                     << QList<quint32> { 1012, 1014, 1015 };
 }
 
 void tst_ServiceTab::filter()
@@ -141,8 +141,8 @@ void tst_ServiceTab::emptyReadingEmptiesTheTable()
     // The unit did not answer: the supervisor sends two empty lists.
     tab.onUpdateCounters(QStringList(), QList<quint32>());
     QCOMPARE(tab.table()->rowCount(), 0);
-    QStringList outNames{"x"};
-    QList<quint32> outValues{1};
+    QStringList outNames { "x" };
+    QList<quint32> outValues { 1 };
     tab.getContent(outNames, outValues);
     QVERIFY(outNames.isEmpty());
     QVERIFY(outValues.isEmpty());

@@ -22,7 +22,7 @@ SWLANEntries good()
     e.strZyventName = QStringLiteral("Living room");
     e.strEmail1 = QStringLiteral("owner@example.org");
     e.strEmail2 = QString();
-    e.strIPBytes = {QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("2"), QStringLiteral("40")};
+    e.strIPBytes = { QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("2"), QStringLiteral("40") };
     return e;
 }
 
@@ -60,7 +60,7 @@ void tst_WLANEntryCheck::update_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<IPBytes>("ip");
 
-    const IPBytes sent{192, 168, 2, 40};
+    const IPBytes sent { 192, 168, 2, 40 };
     SWLANEntries e = good();
     QTest::newRow("good") << e << int(E::EF_None) << sent;
 
@@ -77,7 +77,7 @@ void tst_WLANEntryCheck::update_data()
     QTest::newRow("IP that is no number") << e << int(E::EF_IPOutOfRange) << sent;
     e.strIPBytes[3] = QString();
     e.strIPBytes[1] = QStringLiteral(" 255 ");
-    QTest::newRow("empty IP byte counts as 0") << e << int(E::EF_None) << IPBytes{192, 255, 2, 0};
+    QTest::newRow("empty IP byte counts as 0") << e << int(E::EF_None) << IPBytes { 192, 255, 2, 0 };
 
     e = good();
     e.strWLANName = QString(24, QLatin1Char('n'));
@@ -156,7 +156,7 @@ void tst_WLANEntryCheck::update()
     QFETCH(SWLANEntries, entries);
     QFETCH(int, failure);
     QFETCH(IPBytes, ip);
-    IPBytes sent{1, 2, 3, 4};
+    IPBytes sent { 1, 2, 3, 4 };
     QCOMPARE(int(E::check(entries, E::OP_Update, &sent)), failure);
     if (failure == E::EF_None)
         QCOMPARE(sent, ip);
@@ -166,9 +166,9 @@ void tst_WLANEntryCheck::deleteSkipsTheChecks_data()
 {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<IPBytes>("ip");
-    QTest::newRow("in range") << QStringList{"10", "0", "0", "1"} << IPBytes{10, 0, 0, 1};
-    QTest::newRow("out of range, cut to 8 bits") << QStringList{"256", "-1", "300", ""} << IPBytes{0, 255, 44, 0};
-    QTest::newRow("no number") << QStringList{"x", "1", "2", "3"} << IPBytes{0, 1, 2, 3};
+    QTest::newRow("in range") << QStringList { "10", "0", "0", "1" } << IPBytes { 10, 0, 0, 1 };
+    QTest::newRow("out of range, cut to 8 bits") << QStringList { "256", "-1", "300", "" } << IPBytes { 0, 255, 44, 0 };
+    QTest::newRow("no number") << QStringList { "x", "1", "2", "3" } << IPBytes { 0, 1, 2, 3 };
 }
 
 void tst_WLANEntryCheck::deleteSkipsTheChecks()
@@ -181,7 +181,7 @@ void tst_WLANEntryCheck::deleteSkipsTheChecks()
     e.strEmail1 = QStringLiteral("broken");
     for (int i = 0; i < 4; ++i)
         e.strIPBytes[size_t(i)] = fields.at(i);
-    IPBytes sent{};
+    IPBytes sent {};
     QCOMPARE(E::check(e, E::OP_Delete, &sent), E::EF_None);
     QCOMPARE(sent, ip);
 }
@@ -266,7 +266,7 @@ void tst_WLANEntryCheck::settingsRoundTrip()
     QSettings settings(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     SWLANEntries e = good();
     e.strZyventName = QString::fromUtf8("Küche");
-    CWLANSettings::save(settings, e, IPBytes{10, 0, 255, 7});
+    CWLANSettings::save(settings, e, IPBytes { 10, 0, 255, 7 });
 
     QCOMPARE(settings.value(QStringLiteral("WLANName")).toString(), QStringLiteral("Home"));
     QCOMPARE(settings.value(QStringLiteral("IPByte2")).toInt(), 255);
@@ -300,7 +300,8 @@ void tst_WLANEntryCheck::oldPasswordsTakenOnce()
     QString strWLAN, strKey;
     QVERIFY(!CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
 
-    settings.setValue(QStringLiteral("WLANPassword"), CPasswordScrambler::scramble(QByteArray("Gr\xfc\xdf" "e-1234")));
+    settings.setValue(QStringLiteral("WLANPassword"), CPasswordScrambler::scramble(QByteArray("Gr\xfc\xdf"
+                                                                                              "e-1234")));
     settings.setValue(QStringLiteral("ZyventPassword"), CPasswordScrambler::scramble("unit"));
     settings.setValue(QStringLiteral("WLANName"), QStringLiteral("Home"));
     QVERIFY(CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
@@ -312,7 +313,7 @@ void tst_WLANEntryCheck::oldPasswordsTakenOnce()
     QVERIFY(!CWLANSettings::takeOldPasswords(settings, &strWLAN, &strKey));
 
     settings.setValue(QStringLiteral("ZyventPassword"), CPasswordScrambler::scramble("unit"));
-    CWLANSettings::save(settings, good(), IPBytes{});
+    CWLANSettings::save(settings, good(), IPBytes {});
     QVERIFY(!settings.contains(QStringLiteral("ZyventPassword")));
 }
 

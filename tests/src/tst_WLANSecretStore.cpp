@@ -79,10 +79,13 @@ void tst_WLANSecretStore::readsWhatWasWritten_data()
 {
     QTest::addColumn<QString>("wlan");
     QTest::addColumn<QString>("key");
-    QTest::newRow("plain") << "secret-pass" << "unit-key";
-    QTest::newRow("signs a JSON text must escape") << "a\"b\\c}{,:" << "k\"ey";
+    QTest::newRow("plain") << "secret-pass"
+                           << "unit-key";
+    QTest::newRow("signs a JSON text must escape") << "a\"b\\c}{,:"
+                                                   << "k\"ey";
     QTest::newRow("Latin-1 and beyond") << QString::fromUtf8("Grüße €") << QString::fromUtf8("schlüssel");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_WLANSecretStore::readsWhatWasWritten()

@@ -95,10 +95,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_pDir;
     std::unique_ptr<QSettings> m_pSettings;
     CRecordingPagePrompt m_Prompt;
-    std::atomic<bool> m_bPolled{true};
+    std::atomic<bool> m_bPolled { true };
     std::unique_ptr<CWLANTab> m_pTab;
     CSecretService m_Secrets;
-    QString m_strService;  // a store entry of each test's own
+    QString m_strService; // a store entry of each test's own
     int m_nTest = 0;
 };
 
@@ -143,7 +143,7 @@ void tst_WLANTab::fillGoodEntries()
     edit("m_pLEWLANName")->setText(QStringLiteral("Home"));
     edit("m_pLEWLANPassword")->setText(QStringLiteral("secret-pass"));
     edit("m_pLEZyventPassword")->setText(QStringLiteral("unit-key"));
-    const char* const ip[] = {"192", "168", "2", "40"};
+    const char* const ip[] = { "192", "168", "2", "40" };
     for (int i = 0; i < 4; ++i)
         edit(QStringLiteral("m_pLEIPByte%1").arg(i).toLatin1().constData())->setText(QLatin1String(ip[i]));
 }
@@ -156,12 +156,17 @@ void tst_WLANTab::buttonStates_data()
     QTest::addColumn<QString>("serial");
     QTest::addColumn<bool>("update");
     QTest::addColumn<bool>("remove");
-    QTest::newRow("no unit") << int(CMainObject::CS_NotConnected) << false << "key1" << "--" << false << false;
-    QTest::newRow("communication error") << int(CMainObject::CS_CommunicationError) << false << "key1" << "--"
+    QTest::newRow("no unit") << int(CMainObject::CS_NotConnected) << false << "key1"
+                             << "--" << false << false;
+    QTest::newRow("communication error") << int(CMainObject::CS_CommunicationError) << false << "key1"
+                                         << "--"
                                          << false << false;
-    QTest::newRow("70 family") << int(CMainObject::CS_Ok) << true << "key1" << "4711" << false << false;
-    QTest::newRow("100 family") << int(CMainObject::CS_Ok) << false << "key1" << "4711" << true << true;
-    QTest::newRow("100 family, no unit password") << int(CMainObject::CS_Ok) << false << "" << "4711" << false
+    QTest::newRow("70 family") << int(CMainObject::CS_Ok) << true << "key1"
+                               << "4711" << false << false;
+    QTest::newRow("100 family") << int(CMainObject::CS_Ok) << false << "key1"
+                                << "4711" << true << true;
+    QTest::newRow("100 family, no unit password") << int(CMainObject::CS_Ok) << false << ""
+                                                  << "4711" << false
                                                   << true;
 }
 
@@ -212,27 +217,58 @@ void tst_WLANTab::refusedEntryChangesNothing_data()
 
     const QString ok = QStringLiteral("192");
     QTest::newRow("3-character key before the IP check")
-        << "Home" << "pw" << "abc" << "256" << "" << "Zyvent Credentials too Short"
+        << "Home"
+        << "pw"
+        << "abc"
+        << "256"
+        << ""
+        << "Zyvent Credentials too Short"
         << "The Zyvent password is too short!";
-    QTest::newRow("IP 256") << "Home" << "pw" << "abcd" << "256" << "" << "IP-Adress Error"
+    QTest::newRow("IP 256") << "Home"
+                            << "pw"
+                            << "abcd"
+                            << "256"
+                            << ""
+                            << "IP-Adress Error"
                             << "The IP-Adress is out of scope.";
-    QTest::newRow("IP -1") << "Home" << "pw" << "abcd" << "-1" << "" << "IP-Adress Error"
+    QTest::newRow("IP -1") << "Home"
+                           << "pw"
+                           << "abcd"
+                           << "-1"
+                           << ""
+                           << "IP-Adress Error"
                            << "The IP-Adress is out of scope.";
-    QTest::newRow("WiFi name of 25") << QString(25, 'n') << "pw" << "abcd" << ok << "" << "WiFi Credentials too Long"
+    QTest::newRow("WiFi name of 25") << QString(25, 'n') << "pw"
+                                     << "abcd" << ok << ""
+                                     << "WiFi Credentials too Long"
                                      << "The name of the WiFi is too long!";
     QTest::newRow("WiFi password of 25") << "Home" << QString(25, 'p') << "abcd" << ok << ""
-                                         << "WiFi Credentials too Long" << "The password of the WiFi is too long!";
-    QTest::newRow("key of 17") << "Home" << "pw" << "0123456789abcdefg" << ok << "" << "Zyvent Credentials too Long"
+                                         << "WiFi Credentials too Long"
+                                         << "The password of the WiFi is too long!";
+    QTest::newRow("key of 17") << "Home"
+                               << "pw"
+                               << "0123456789abcdefg" << ok << ""
+                               << "Zyvent Credentials too Long"
                                << "The Zyvent password is too long!";
-    QTest::newRow("key with ä") << "Home" << "pw" << QString::fromUtf8("abc\xc3\xa4") << ok << ""
-                                << "Zyvent Passwort Syntax Wrong" << "Please avoid special characters!";
-    QTest::newRow("second e-mail of 49") << "Home" << "pw" << "abcd" << ok
+    QTest::newRow("key with ä") << "Home"
+                                << "pw" << QString::fromUtf8("abc\xc3\xa4") << ok << ""
+                                << "Zyvent Passwort Syntax Wrong"
+                                << "Please avoid special characters!";
+    QTest::newRow("second e-mail of 49") << "Home"
+                                         << "pw"
+                                         << "abcd" << ok
                                          << QString(41, 'a') + QStringLiteral("@host.de") << "Email too Long"
                                          << "The second e-mail address for error messages is too long!";
-    QTest::newRow("WiFi password of 7") << "Home" << "1234567" << "abcd" << ok << "" << "WiFi Password too Short"
+    QTest::newRow("WiFi password of 7") << "Home"
+                                        << "1234567"
+                                        << "abcd" << ok << ""
+                                        << "WiFi Password too Short"
                                         << "The password of the WiFi must have at least 8 characters; the unit's "
                                            "WiFi module refuses a shorter one!";
-    QTest::newRow("second e-mail syntax") << "Home" << "pw" << "abcd" << ok << "someone-at-host" << "Email Syntax Error"
+    QTest::newRow("second e-mail syntax") << "Home"
+                                          << "pw"
+                                          << "abcd" << ok << "someone-at-host"
+                                          << "Email Syntax Error"
                                           << "The second e-mail address for error messages has an invalid syntax!";
 }
 
@@ -386,7 +422,8 @@ void tst_WLANTab::results_data()
     QTest::newRow("update rejected") << QByteArray("slotNOKMsg") << "Error"
                                      << "The unit's WiFi module rejected the password. Check the name and the "
                                         "password of the WiFi and send them again.";
-    QTest::newRow("delete ok") << QByteArray("slotDelOKMsg") << "Success" << "WiFi-data has been successfully deleted.";
+    QTest::newRow("delete ok") << QByteArray("slotDelOKMsg") << "Success"
+                               << "WiFi-data has been successfully deleted.";
     QTest::newRow("delete failed") << QByteArray("slotDelNOKMsg") << "Error"
                                    << "There was an error when deleting the WiFi-data.";
 }
@@ -495,7 +532,8 @@ void tst_WLANTab::typedPasswordsWinOverTheStore()
 
 void tst_WLANTab::passwordsAreMasked()
 {
-    const struct {
+    const struct
+    {
         const char* pszEdit;
         const char* pszToggle;
     } fields[] = { { "m_pLEWLANPassword", "m_pCBShowWLANPassword" },

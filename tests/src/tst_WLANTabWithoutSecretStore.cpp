@@ -33,7 +33,7 @@ private:
     CSecretService m_Bus;
     QTemporaryDir m_Dir;
     CRecordingPagePrompt m_Prompt;
-    std::atomic<bool> m_bPolled{ true };
+    std::atomic<bool> m_bPolled { true };
 };
 
 void tst_WLANTabWithoutSecretStore::initTestCase()

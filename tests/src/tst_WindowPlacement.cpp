@@ -38,8 +38,7 @@ void tst_WindowPlacement::firstStart()
 {
     QFETCH(QRect, available);
     const QRect placed = CWindowPlacement::firstPlacement(available, kMinimum);
-    QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
-                                                        .arg(placed.width()).arg(placed.height())));
+    QVERIFY2(available.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
     QVERIFY(placed.width() >= qMin(kMinimum.width(), available.width()));
     QVERIFY(placed.height() >= qMin(kMinimum.height(), available.height()));
     // Tall enough for the overview: the picture (1.8 : 1) fills the width it gets.
@@ -58,21 +57,21 @@ void tst_WindowPlacement::rememberedPlace_data()
     QTest::addColumn<QRect>("expected");
     const QRect primary(0, 0, 1600, 960);
     const QRect secondRight(1600, 0, 1920, 1080);
-    QTest::newRow("on the screen: kept") << QRect(100, 80, 1200, 700) << Areas{ primary } << QRect(100, 80, 1200, 700);
+    QTest::newRow("on the screen: kept") << QRect(100, 80, 1200, 700) << Areas { primary } << QRect(100, 80, 1200, 700);
     QTest::newRow("partly off the right edge, grip on screen: kept")
-        << QRect(700, 80, 1200, 700) << Areas{ primary } << QRect(700, 80, 1200, 700);
+        << QRect(700, 80, 1200, 700) << Areas { primary } << QRect(700, 80, 1200, 700);
     QTest::newRow("grip off the right edge: moved in")
-        << QRect(1000, 80, 1200, 700) << Areas{ primary } << QRect(400, 80, 1200, 700);
+        << QRect(1000, 80, 1200, 700) << Areas { primary } << QRect(400, 80, 1200, 700);
     QTest::newRow("on a second screen that is there: kept")
-        << QRect(1800, 100, 1400, 800) << Areas{ primary, secondRight } << QRect(1800, 100, 1400, 800);
+        << QRect(1800, 100, 1400, 800) << Areas { primary, secondRight } << QRect(1800, 100, 1400, 800);
     QTest::newRow("on a second screen that is gone: onto the primary")
-        << QRect(1800, 100, 1400, 800) << Areas{ primary } << QRect(200, 100, 1400, 800);
+        << QRect(1800, 100, 1400, 800) << Areas { primary } << QRect(200, 100, 1400, 800);
     QTest::newRow("title bar above the screen: moved down")
-        << QRect(100, -300, 1200, 700) << Areas{ primary } << QRect(100, 0, 1200, 700);
+        << QRect(100, -300, 1200, 700) << Areas { primary } << QRect(100, 0, 1200, 700);
     QTest::newRow("larger than the screen now: shrunk to it")
-        << QRect(0, 0, 1900, 1050) << Areas{ primary } << QRect(0, 0, 1600, 960);
+        << QRect(0, 0, 1900, 1050) << Areas { primary } << QRect(0, 0, 1600, 960);
     QTest::newRow("far away, partly over the second screen: onto that one")
-        << QRect(3000, 900, 1000, 700) << Areas{ primary, secondRight } << QRect(2520, 380, 1000, 700);
+        << QRect(3000, 900, 1000, 700) << Areas { primary, secondRight } << QRect(2520, 380, 1000, 700);
 }
 
 void tst_WindowPlacement::rememberedPlace()

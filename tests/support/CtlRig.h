@@ -23,7 +23,8 @@
 class CCtlRig
 {
 public:
-    struct SRun {
+    struct SRun
+    {
         int nExitCode = -1;
         bool bFinished = false;
         QString strOut;
@@ -60,7 +61,8 @@ public:
     QString errors(QProcess* p) { return m_Programs.errors(p); }
 
     // Runs fn with TMPDIR as the program sees it, e.g. to hold its lock.
-    template <class F> void withProgramTmp(F fn)
+    template <class F>
+    void withProgramTmp(F fn)
     {
         const QByteArray old = qgetenv("TMPDIR");
         qputenv("TMPDIR", m_Dir.filePath(QStringLiteral("tmp")).toLocal8Bit());

@@ -26,7 +26,8 @@ public:
     CPrimLogBuilder& flow(int nFanFlow, int nExtractFlow)
     {
         set(SPrimLogEntry::F_FanFlow, nFanFlow / 10);
-        const int nCode = nExtractFlow == nFanFlow ? 20 : nExtractFlow == 0 ? 1 : nExtractFlow;
+        const int nCode = nExtractFlow == nFanFlow ? 20 : nExtractFlow == 0 ? 1
+                                                                            : nExtractFlow;
         return set(SPrimLogEntry::F_AverageFlow, nCode);
     }
     CPrimLogBuilder& co2(int nPpm) { return set(SPrimLogEntry::F_CO2, nPpm / 16); }

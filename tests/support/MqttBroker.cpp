@@ -15,7 +15,7 @@ const char* const kBroker = "/usr/sbin/mosquitto";
 
 sockaddr_in loopback(int nPort)
 {
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(quint16(nPort));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -75,7 +75,7 @@ bool CMqttBroker::run(const QString& strProgram, const QStringList& arguments)
 bool CMqttBroker::addUser(const QString& strUser, const QString& strPassword)
 {
     const QString strFile = m_Dir.filePath(QStringLiteral("passwords"));
-    QStringList arguments{ QStringLiteral("-b") };
+    QStringList arguments { QStringLiteral("-b") };
     if (!QFile::exists(strFile))
         arguments << QStringLiteral("-c");
     arguments << strFile << strUser << strPassword;
@@ -92,23 +92,16 @@ bool CMqttBroker::enableTls()
         return false;
     ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n");
     ext.close();
-    m_bTls = run(QStringLiteral("openssl"), { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                                              "-subj", "/CN=Zyvent test CA", "-keyout", strDir + "ca.key",
-                                              "-out", strDir + "ca.crt" })
-             && run(QStringLiteral("openssl"), { "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
-                                                 "-keyout", strDir + "server.key", "-out", strDir + "server.csr" })
-             && run(QStringLiteral("openssl"), { "x509", "-req", "-in", strDir + "server.csr", "-CA", strDir + "ca.crt",
-                                                 "-CAkey", strDir + "ca.key", "-CAcreateserial", "-days", "2",
-                                                 "-extfile", strExtensions, "-out", strDir + "server.crt" });
+    m_bTls = run(QStringLiteral("openssl"), { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Zyvent test CA", "-keyout", strDir + "ca.key", "-out", strDir + "ca.crt" })
+        && run(QStringLiteral("openssl"), { "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout", strDir + "server.key", "-out", strDir + "server.csr" })
+        && run(QStringLiteral("openssl"), { "x509", "-req", "-in", strDir + "server.csr", "-CA", strDir + "ca.crt", "-CAkey", strDir + "ca.key", "-CAcreateserial", "-days", "2", "-extfile", strExtensions, "-out", strDir + "server.crt" });
     return m_bTls;
 }
 
 QString CMqttBroker::makeUnrelatedCa()
 {
     const QString strDir = m_Dir.path() + QLatin1Char('/');
-    if (!run(QStringLiteral("openssl"), { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                          "/CN=Unrelated CA", "-keyout", strDir + "other.key", "-out",
-                                          strDir + "other.crt" }))
+    if (!run(QStringLiteral("openssl"), { "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Unrelated CA", "-keyout", strDir + "other.key", "-out", strDir + "other.crt" }))
         return QString();
     return strDir + QStringLiteral("other.crt");
 }
@@ -119,9 +112,9 @@ bool CMqttBroker::writeConfig()
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QByteArray config = "listener " + QByteArray::number(m_nPort) + " 127.0.0.1\n"
-                        "persistence false\n"
-                        "log_dest stdout\n"
-                        "log_type all\n";
+                                                                    "persistence false\n"
+                                                                    "log_dest stdout\n"
+                                                                    "log_type all\n";
     // As root the broker would switch to the user "mosquitto", who may not
     // read this folder: it stays the user the test runs as.
     if (const passwd* pEntry = ::getpwuid(::geteuid()))
@@ -132,8 +125,8 @@ bool CMqttBroker::writeConfig()
         config += "allow_anonymous true\n";
     if (m_bTls)
         config += "cafile " + QFile::encodeName(caFile()) + "\ncertfile "
-                  + QFile::encodeName(m_Dir.filePath("server.crt")) + "\nkeyfile "
-                  + QFile::encodeName(m_Dir.filePath("server.key")) + "\n";
+            + QFile::encodeName(m_Dir.filePath("server.crt")) + "\nkeyfile "
+            + QFile::encodeName(m_Dir.filePath("server.key")) + "\n";
     return file.write(config) == config.size();
 }
 

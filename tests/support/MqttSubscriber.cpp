@@ -25,8 +25,8 @@ bool CMqttSubscriber::start()
 {
     // One line a message: topic, retained flag and payload, tab-separated
     // (the payloads watch publishes hold neither tabs nor line breaks).
-    QStringList arguments{ "-h", m_strCaFile.isEmpty() ? "127.0.0.1" : "localhost", "-p", QString::number(m_nPort),
-                           "-q", "1", "-F", "%t\\t%r\\t%p" };
+    QStringList arguments { "-h", m_strCaFile.isEmpty() ? "127.0.0.1" : "localhost", "-p", QString::number(m_nPort),
+                            "-q", "1", "-F", "%t\\t%r\\t%p" };
     if (!m_strCaFile.isEmpty())
         arguments << "--cafile" << m_strCaFile;
     if (!m_strUser.isEmpty())
@@ -60,8 +60,8 @@ void CMqttSubscriber::read()
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() < 3)
             continue;
-        m_Messages.append(SMessage{ QString::fromUtf8(fields.at(0)), fields.at(1) == "1",
-                                    line.mid(fields.at(0).size() + fields.at(1).size() + 2) });
+        m_Messages.append(SMessage { QString::fromUtf8(fields.at(0)), fields.at(1) == "1",
+                                     line.mid(fields.at(0).size() + fields.at(1).size() + 2) });
     }
 }
 

@@ -19,7 +19,8 @@
 class CMqttSubscriber
 {
 public:
-    struct SMessage {
+    struct SMessage
+    {
         QString strTopic;
         bool bRetained = false;
         QByteArray payload;

@@ -21,7 +21,7 @@ public:
 
     void message(EIcon icon, const QString& strTitle, const QString& strText) override
     {
-        m_Messages.append({icon, strTitle, strText});
+        m_Messages.append({ icon, strTitle, strText });
     }
     bool confirm(const QString& strTitle, const QString& strText) override
     {

@@ -48,7 +48,7 @@ public:
     QStringList chooseSaveFiles(const SSaveDialog& dialog) override
     {
         m_SaveDialogs.append(dialog);
-        return m_strExportFile.isEmpty() ? QStringList() : QStringList{ m_strExportFile };
+        return m_strExportFile.isEmpty() ? QStringList() : QStringList { m_strExportFile };
     }
     bool askYesNo(const QString& strText) override
     {

@@ -33,7 +33,7 @@ public:
     int closeCount() const { return m_nCloses; }
 
 private:
-    mutable CScriptedWire m_wire;  // the transport is handed out from const wire()
+    mutable CScriptedWire m_wire; // the transport is handed out from const wire()
     QStringList m_unopenable;
     QString m_strPortName;
     bool m_bOpen = false;

@@ -75,11 +75,13 @@ public:
     void WaitForData(UINT16 ms) override;
 
 private:
-    struct SReaction {
+    struct SReaction
+    {
         QByteArray bytes;
         int delayMs;
     };
-    struct SDelivery {
+    struct SDelivery
+    {
         qint64 atMs;
         QByteArray bytes;
     };

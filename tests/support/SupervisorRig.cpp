@@ -124,7 +124,7 @@ QStringList CSupervisorRig::referenceRows(bool bFamily70, int nSpan, int nCount,
     int nOldest = 0;
     sim().ringInfo(nSpan, &nCapacity, nullptr, &nOldest);
     QDateTime time = QDateTime::fromSecsSinceEpoch(nFirstSec, Qt::UTC);
-    const QByteArray ident = sim().identityRecord();    // serial number in bytes 1-4
+    const QByteArray ident = sim().identityRecord(); // serial number in bytes 1-4
     const int nSerialNr = int(LE::get32(reinterpret_cast<const uint8_t*>(ident.constData()) + 1));
     QStringList rows;
     {

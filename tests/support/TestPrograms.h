@@ -29,7 +29,7 @@ public:
     // Started and seen running (the running test fails otherwise, naming the
     // program and the reason); the object keeps and ends it.
     CChildProcess* start(const QString& strProgram, const QStringList& arguments, const QProcessEnvironment& env,
-                    const QString& strWorkingDirectory);
+                         const QString& strWorkingDirectory);
     // Ends every program started so far with end() and forgets them.
     void endAll();
     // Ends a program as Ctrl+C would (so it releases its lock and port) and

@@ -24,7 +24,7 @@ QString uniqueLinkName()
 
 bool CRecordingUpdateMessenger::show(EKind kind, const QString& strTitle, const QString& strText, bool bOfWindow)
 {
-    const SBox box{ kind, strTitle, strText, bOfWindow };
+    const SBox box { kind, strTitle, strText, bOfWindow };
     boxes.append(box);
     if (onShow)
         onShow(box);
@@ -59,7 +59,7 @@ CUpdateController::SEnvironment CUpdateRig::environment() const
     CUpdateController::SEnvironment env;
     env.portSource = [] { return QList<SSerialPortInfo>(); };
     env.portPollMs = 50;
-    env.unitPortPaths = QStringList{ m_strLink };
+    env.unitPortPaths = QStringList { m_strLink };
     env.identTimeoutMs = 1500;
     env.silencePolls = 300;
     env.transferPauses = m_Pauses;

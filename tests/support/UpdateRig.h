@@ -26,7 +26,8 @@
 class CRecordingUpdateMessenger : public CUpdateMessenger
 {
 public:
-    struct SBox {
+    struct SBox
+    {
         EKind kind;
         QString title;
         QString text;
@@ -78,7 +79,7 @@ private:
     std::unique_ptr<CUnitSimThread> m_Unit;
     CRecordingUpdateMessenger m_Messenger;
     std::unique_ptr<CMainDialogNew> m_pDialog;
-    CFanBase::STransferPauses m_Pauses{ 0, 0, 0 };
+    CFanBase::STransferPauses m_Pauses { 0, 0, 0 };
 };
 
 #endif // UPDATERIG_H

@@ -59,14 +59,18 @@ int word(const QByteArray& record, int nOffset)
     return qint16(LE::get16(reinterpret_cast<const uint8_t*>(record.constData()) + nOffset));
 }
 
-struct SPanelRig {
+struct SPanelRig
+{
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<CUpdateRig> rig;
     CDebugWidget* panel = nullptr;
 
     template <typename T>
-    T* child(const QString& name) const { return panel->findChild<T*>(name); }
+    T* child(const QString& name) const
+    {
+        return panel->findChild<T*>(name);
+    }
     QComboBox* cases() const { return child<QComboBox>("comboTestCase"); }
     QStringList boxTexts() const
     {
@@ -134,20 +138,20 @@ void tst_DebugTestPanels::automaticRun_data()
 
     // Rooms 35/60/75, second room 30/60/90, cooling 0/18/24; -5.5, 12 and 20.5 degC outdoors.
     QTest::newRow("100 family") << false
-        << kHeader100 + "\n"
-           "cold;frosty morning;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;2;2;;;;;;;;keep me\n"
-           "humid;shower;1;3;60;60;18;12;23;14;19;70;85;900;60;12;1;;;;;;;;\n"
-           "co2;party;0;5;75;90;24;20,5;24;22;21;50;40;1800;40;20;3;;;;;;;;\"a;b\"\n"
-        << QList<int>{ 2, 1, 3 }
-        << QList<QList<int>>{ { 0, 1 + 32, -44, 700 }, { 2, 2 + 4 + 64, 96, 900 }, { 4, 3 + 12 + 80, 164, 1800 } };
+                                << kHeader100 + "\n"
+                                                "cold;frosty morning;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;2;2;;;;;;;;keep me\n"
+                                                "humid;shower;1;3;60;60;18;12;23;14;19;70;85;900;60;12;1;;;;;;;;\n"
+                                                "co2;party;0;5;75;90;24;20,5;24;22;21;50;40;1800;40;20;3;;;;;;;;\"a;b\"\n"
+                                << QList<int> { 2, 1, 3 }
+                                << QList<QList<int>> { { 0, 1 + 32, -44, 700 }, { 2, 2 + 4 + 64, 96, 900 }, { 4, 3 + 12 + 80, 164, 1800 } };
     // Rooms 25/45/75, cooling 19/25/0; extract 30, 18.5 and -2 degC.
     QTest::newRow("70 family") << true
-        << kHeader70 + "\n"
-           "dry;winter;2;25;19;30;20;50;30;900;500;40;22;1;;;keep me\n"
-           "wet;bathroom;4;45;25;18.5;16;90;60;700;450;70;18;2;;;\n"
-           "stale;meeting;5;75;0;-2;12;40;35;2000;420;45;5;1;;;\"a;b\"\n"
-        << QList<int>{ 1, 2, 1 }
-        << QList<QList<int>>{ { 1, 8, 240, 0 }, { 3, 24 + 4, 148, 0 }, { 4, 40 + 6, -16, 0 } };
+                               << kHeader70 + "\n"
+                                              "dry;winter;2;25;19;30;20;50;30;900;500;40;22;1;;;keep me\n"
+                                              "wet;bathroom;4;45;25;18.5;16;90;60;700;450;70;18;2;;;\n"
+                                              "stale;meeting;5;75;0;-2;12;40;35;2000;420;45;5;1;;;\"a;b\"\n"
+                               << QList<int> { 1, 2, 1 }
+                               << QList<QList<int>> { { 1, 8, 240, 0 }, { 3, 24 + 4, 148, 0 }, { 4, 40 + 6, -16, 0 } };
 }
 
 void tst_DebugTestPanels::automaticRun()
@@ -164,10 +168,10 @@ void tst_DebugTestPanels::automaticRun()
     r.child<QPushButton>("ButtonReloadTestFile")->click();
     QCOMPARE(r.boxTexts(), QStringList());
     QCOMPARE(r.cases()->count(), 3);
-    QCOMPARE(r.cases()->currentIndex(), -1);       // loaded, nothing applied yet
+    QCOMPARE(r.cases()->currentIndex(), -1); // loaded, nothing applied yet
     QCOMPARE(simulationRecords(r.rig->sim()).size(), 0);
     r.child<QCheckBox>("checkBoxAutomatic")->setChecked(true);
-    r.cases()->setCurrentIndex(0);                  // the user picks the first case
+    r.cases()->setCurrentIndex(0); // the user picks the first case
     QCOMPARE(r.child<QLCDNumber>("lcdCounter")->intValue(), waits.at(0));
 
     int ticks = 0;
@@ -190,7 +194,7 @@ void tst_DebugTestPanels::automaticRun()
     }
     QCOMPARE(ticks, waits.at(0) + waits.at(1) + waits.at(2));
     QCOMPARE(session->stepper().state(), CTestStepper::ST_Finished);
-    r.panel->slotTimerTimeOutAll();                 // the run is over: nothing more happens
+    r.panel->slotTimerTimeOutAll(); // the run is over: nothing more happens
     QCOMPARE(recorded.size(), 3);
 
     // The unit received the three cases' values, in order.
@@ -247,12 +251,12 @@ void tst_DebugTestPanels::inTheBootLoaderNothingIsRecordedAndTheWindowSaysSo()
 {
     SPanelRig r;
     QVERIFY(openPanel(r, false, kHeader100 + "\n"
-                                "cold;frosty morning;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;1;2;;;;;;;;\n"));
+                                             "cold;frosty morning;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;1;2;;;;;;;;\n"));
     QSignalSpy recorded(r.panel->session(), &CTestSession::signalResultsRecorded);
     r.child<QPushButton>("ButtonReloadTestFile")->click();
     r.rig->sim().setRunningSystem(1);
     r.cases()->setCurrentIndex(0);
-    for (int t = 0; t < 2; ++t)                     // the case's wait time
+    for (int t = 0; t < 2; ++t) // the case's wait time
         r.panel->slotTimerTimeOutAll();
 
     QCOMPARE(recorded.size(), 0);
@@ -267,8 +271,8 @@ void tst_DebugTestPanels::inTheBootLoaderNothingIsRecordedAndTheWindowSaysSo()
 
 void tst_DebugTestPanels::fileProblems_data()
 {
-    QTest::addColumn<QByteArray>("content");    // empty: no file
-    QTest::addColumn<QString>("box");           // %1: the path
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<QString>("box");        // %1: the path
     QTest::addColumn<int>("cases");
 
     QTest::newRow("no file") << QByteArray() << "Unable to open file '%1'\nThe file does not exist." << 0;
@@ -277,7 +281,8 @@ void tst_DebugTestPanels::fileProblems_data()
         << "Unable to read CSV file '%1'\nThe quoted field that begins in line 2 is not closed before the end of the file."
         << 0;
     QTest::newRow("binary") << QByteArray("Test case;Description\n\0\0\0\x01", 26)
-                            << "Unable to read CSV file '%1'\n" << 0;
+                            << "Unable to read CSV file '%1'\n"
+                            << 0;
     // Loading goes on after the first missing column; one box only.
     QTest::newRow("columns missing")
         << QByteArray("Test case;Description;Com level;Room area\nA;;3;20\nB;;4;25\n")
@@ -398,8 +403,8 @@ void tst_DebugTestPanels::typedValuesAreSent()
     const QList<QByteArray> sent = simulationRecords(r.rig->sim());
     QCOMPARE(sent.size(), 1);
     QCOMPARE(int(quint8(sent.first().at(1))), 4);
-    QCOMPARE(word(sent.first(), 6), 164);                        // supply: 20.5 degC
-    QCOMPARE(word(sent.first(), family70 ? 8 : 14), -24);        // extract: -3.06 degC
+    QCOMPARE(word(sent.first(), 6), 164);                 // supply: 20.5 degC
+    QCOMPARE(word(sent.first(), family70 ? 8 : 14), -24); // extract: -3.06 degC
     QCOMPARE(int(quint8(sent.first().at(2))), family70 ? 32 + 6 : 64 + 12);
     // What the unit now reports as its supply temperature.
     QCOMPARE(r.rig->sim().currentSample().supplyTemp, 20.5);
@@ -412,20 +417,20 @@ void tst_DebugTestPanels::flapMoves()
     auto* panel = qobject_cast<CDebugZyvent100*>(r.panel);
     QVERIFY(panel);
 
-    r.child<QPushButton>("ButtonMoveVent2")->click();            // no position chosen
+    r.child<QPushButton>("ButtonMoveVent2")->click(); // no position chosen
     QCOMPARE(r.rig->sim().receivedCount(28), 0);
 
-    r.child<QRadioButton>("radioPosition25")->setChecked(true);  // "Close"
-    r.child<QPushButton>("ButtonMoveVent2")->click();            // "Move Supply"
-    r.child<QRadioButton>("radioPosition28")->setChecked(true);  // "45"
-    r.child<QPushButton>("ButtonMoveVent1")->click();            // "Move 2nd"
+    r.child<QRadioButton>("radioPosition25")->setChecked(true); // "Close"
+    r.child<QPushButton>("ButtonMoveVent2")->click();           // "Move Supply"
+    r.child<QRadioButton>("radioPosition28")->setChecked(true); // "45"
+    r.child<QPushButton>("ButtonMoveVent1")->click();           // "Move 2nd"
     QCOMPARE(r.rig->sim().receivedCommands().size(), 2);
     QCOMPARE(r.rig->sim().receivedCommands().at(0).record, QByteArray::fromHex("1C 02 19"));
     QCOMPARE(r.rig->sim().receivedCommands().at(1).record, QByteArray::fromHex("1C 01 1C"));
     const SSimSample truth = r.rig->sim().currentSample();
     QCOMPARE(truth.flapPos[2], 25);
     QCOMPARE(truth.flapPos[1], 28);
-    panel->onButonMoveVent_clicked(4);                           // no such flap
+    panel->onButonMoveVent_clicked(4); // no such flap
     QCOMPARE(r.rig->sim().receivedCount(28), 2);
 
     // The statistics: run times in quarters (46 + 2 x flap to open), stops in
@@ -436,7 +441,8 @@ void tst_DebugTestPanels::flapMoves()
     const QStringList lines = text->toPlainText().mid(before.size()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(0).startsWith("Extract Vent: RunTimeOpen:  11.500, RunTimeClose  11.000, NoStops:   0, "
-                                    "SpeedSumOpen: "), qPrintable(lines.at(0)));
+                                    "SpeedSumOpen: "),
+             qPrintable(lines.at(0)));
     QVERIFY(lines.at(0).endsWith(", SpeedSumClose: 39500, ShakeLoose Cycles:   1MaxIMean: 180"));
     QVERIFY(lines.at(1).startsWith("Bath    Vent: RunTimeOpen:  12.000, RunTimeClose  11.500, NoStops:   1, "));
     QVERIFY(lines.at(3).startsWith("Bypass  Vent: RunTimeOpen:  13.000, RunTimeClose  12.500, NoStops:   3, "));
@@ -493,8 +499,7 @@ void tst_DebugTestPanels::screenshots()
         QCoreApplication::installTranslator(&translator);
     }
     SPanelRig r;
-    QVERIFY(openPanel(r, family70, family70 ? kHeader70 + "\nwinter;;2;25;19;30;20;50;30;900;500;40;22;12\n"
-                                            : kHeader100 + "\nfrost;;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;2;12\n"));
+    QVERIFY(openPanel(r, family70, family70 ? kHeader70 + "\nwinter;;2;25;19;30;20;50;30;900;500;40;22;12\n" : kHeader100 + "\nfrost;;0;1;35;30;0;-5.5;21;3;15;90;45;700;50;2;12\n"));
     CMainDialogNew* dialog = r.rig->dialog();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));

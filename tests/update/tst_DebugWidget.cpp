@@ -19,7 +19,8 @@
 
 namespace {
 
-struct SPanelRig {
+struct SPanelRig
+{
     std::unique_ptr<CUpdateRig> rig;
     CDebugWidget* panel = nullptr;
     QTextEdit* text = nullptr;
@@ -78,33 +79,57 @@ private slots:
 void tst_DebugWidget::buttonTexts_data()
 {
     QTest::addColumn<bool>("family70");
-    QTest::addColumn<int>("system");        // 1 boot loader, 3 application
+    QTest::addColumn<int>("system"); // 1 boot loader, 3 application
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("appended");  // empty: nothing but blank lines
-    QTest::addColumn<int>("command");       // sent to the unit; 0: nothing sent
+    QTest::addColumn<QString>("appended"); // empty: nothing but blank lines
+    QTest::addColumn<int>("command");      // sent to the unit; 0: nothing sent
 
-    QTest::newRow("100 time") << false << 3 << "ButtonRepTime" << "\nMillisecond: \t" << 14;
-    QTest::newRow("70 time") << true << 3 << "ButtonRepTime" << "Day:         \t" << 14;
-    QTest::newRow("100 time, boot loader: nothing") << false << 1 << "ButtonRepTime" << "" << 14;
+    QTest::newRow("100 time") << false << 3 << "ButtonRepTime"
+                              << "\nMillisecond: \t" << 14;
+    QTest::newRow("70 time") << true << 3 << "ButtonRepTime"
+                             << "Day:         \t" << 14;
+    QTest::newRow("100 time, boot loader: nothing") << false << 1 << "ButtonRepTime"
+                                                    << "" << 14;
     QTest::newRow("100 part table, application: failed") << false << 3 << "ButtonGetPT"
-                                                         << "Get Partition Table failed!\n" << 11;
-    QTest::newRow("70 sec log count, boot loader: failed") << true << 1 << "ButtonGetSecLogCnt" << "Comand failed\n" << 24;
-    QTest::newRow("70 check, boot loader: failed") << true << 1 << "ButtonCheckSecLog" << "Comand failed\n" << 23;
-    QTest::newRow("100 check") << false << 3 << "ButtonCheckSecLog" << "The secondary log is OK!\n" << 23;
-    QTest::newRow("100 prim log") << false << 3 << "ButtonRepPrimLog" << "\nPrimary Log:\nLog,   TExt  , TSup  ," << 15;
-    QTest::newRow("70 prim log") << true << 3 << "ButtonRepPrimLog" << "\nPrimary Log:\nLog,  TExt,    TOut,HExt," << 15;
-    QTest::newRow("100 prim log, boot loader: failed") << false << 1 << "ButtonRepPrimLog" << "Didn't get any logs..." << 15;
-    QTest::newRow("70 prim log, boot loader: failed") << true << 1 << "ButtonRepPrimLog" << " Didn't get any logs" << 15;
+                                                         << "Get Partition Table failed!\n"
+                                                         << 11;
+    QTest::newRow("70 sec log count, boot loader: failed") << true << 1 << "ButtonGetSecLogCnt"
+                                                           << "Comand failed\n"
+                                                           << 24;
+    QTest::newRow("70 check, boot loader: failed") << true << 1 << "ButtonCheckSecLog"
+                                                   << "Comand failed\n"
+                                                   << 23;
+    QTest::newRow("100 check") << false << 3 << "ButtonCheckSecLog"
+                               << "The secondary log is OK!\n"
+                               << 23;
+    QTest::newRow("100 prim log") << false << 3 << "ButtonRepPrimLog"
+                                  << "\nPrimary Log:\nLog,   TExt  , TSup  ," << 15;
+    QTest::newRow("70 prim log") << true << 3 << "ButtonRepPrimLog"
+                                 << "\nPrimary Log:\nLog,  TExt,    TOut,HExt," << 15;
+    QTest::newRow("100 prim log, boot loader: failed") << false << 1 << "ButtonRepPrimLog"
+                                                       << "Didn't get any logs..." << 15;
+    QTest::newRow("70 prim log, boot loader: failed") << true << 1 << "ButtonRepPrimLog"
+                                                      << " Didn't get any logs" << 15;
     QTest::newRow("100 sec log, boot loader: failed") << false << 1 << "ButtonRepSecLog"
-                                                      << "\nSecondary Log:getSecLogCnt failed!\n" << 24;
-    QTest::newRow("100 sec log") << false << 3 << "ButtonRepSecLog" << "15 min\n Log,   TExt, TSup," << 20;
-    QTest::newRow("70 sec log") << true << 3 << "ButtonRepSecLog" << "15 min\n Log,  TExt,TSup,HExt," << 20;
-    QTest::newRow("100 WiFi") << false << 3 << "ButtonWifiDataDebug" << "\nBeta R78: \t0\nBeta CC3200:      \t0\n" << 26;
-    QTest::newRow("70 WiFi: no module") << true << 3 << "ButtonWifiDataDebug" << "" << 0;
-    QTest::newRow("100 averaging: no output") << false << 3 << "ButtonCalcAveSenVal" << "" << 22;
-    QTest::newRow("100 swap: no output") << false << 1 << "ButtonSwap" << "" << 6;
-    QTest::newRow("dump memory does nothing") << false << 3 << "ButtonDumpMem" << "" << 0;
-    QTest::newRow("erase log data does nothing") << true << 3 << "ButtonClearLog" << "" << 0;
+                                                      << "\nSecondary Log:getSecLogCnt failed!\n"
+                                                      << 24;
+    QTest::newRow("100 sec log") << false << 3 << "ButtonRepSecLog"
+                                 << "15 min\n Log,   TExt, TSup," << 20;
+    QTest::newRow("70 sec log") << true << 3 << "ButtonRepSecLog"
+                                << "15 min\n Log,  TExt,TSup,HExt," << 20;
+    QTest::newRow("100 WiFi") << false << 3 << "ButtonWifiDataDebug"
+                              << "\nBeta R78: \t0\nBeta CC3200:      \t0\n"
+                              << 26;
+    QTest::newRow("70 WiFi: no module") << true << 3 << "ButtonWifiDataDebug"
+                                        << "" << 0;
+    QTest::newRow("100 averaging: no output") << false << 3 << "ButtonCalcAveSenVal"
+                                              << "" << 22;
+    QTest::newRow("100 swap: no output") << false << 1 << "ButtonSwap"
+                                         << "" << 6;
+    QTest::newRow("dump memory does nothing") << false << 3 << "ButtonDumpMem"
+                                              << "" << 0;
+    QTest::newRow("erase log data does nothing") << true << 3 << "ButtonClearLog"
+                                                 << "" << 0;
 }
 
 void tst_DebugWidget::buttonTexts()
@@ -152,9 +177,15 @@ void tst_DebugWidget::partitionTable()
     QCOMPARE(truth.size(), 20);
     const CPartitionTable::SPartition& e = truth.first();
     const QString first = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8, %9 \n")
-                              .arg(e.m_PartType, 4).arg(e.m_MainVer, 7).arg(e.m_SubVer, 6).arg(e.m_Start, 7)
-                              .arg(e.m_Size, 5).arg(e.m_CrcFlags & 1, 7).arg(e.m_CrcFlags & 2, 7)
-                              .arg(e.m_CrcFlags & 4, 11).arg(e.m_CrcFlags & 8, 11);
+                              .arg(e.m_PartType, 4)
+                              .arg(e.m_MainVer, 7)
+                              .arg(e.m_SubVer, 6)
+                              .arg(e.m_Start, 7)
+                              .arg(e.m_Size, 5)
+                              .arg(e.m_CrcFlags & 1, 7)
+                              .arg(e.m_CrcFlags & 2, 7)
+                              .arg(e.m_CrcFlags & 4, 11)
+                              .arg(e.m_CrcFlags & 8, 11);
     QVERIFY2(text.contains("CRC16_MIRKO\n" + first), qPrintable(text.left(300)));
     QCOMPARE(text.count('\n'), 22);
 }
@@ -168,13 +199,15 @@ void tst_DebugWidget::secLogCounts()
     int cap = 0, count = 0, oldest = 0;
     r.rig->sim().ringInfo(0, &cap, &count, &oldest);
     QVERIFY(text.contains(QStringLiteral("15 Min : Log size: %1, Number of logs used : %2, index of oldest log: %3\n")
-                              .arg(cap).arg(count).arg(oldest)));
+                              .arg(cap)
+                              .arg(count)
+                              .arg(oldest)));
     QVERIFY(text.contains("30 Days: Log size: 40, Number of logs used : 7, index of oldest log: 33\n"));
 }
 
 void tst_DebugWidget::reportSecLogSelection_data()
 {
-    QTest::addColumn<int>("radio");       // 0 "Report All" ... 4 "100 Oldest"
+    QTest::addColumn<int>("radio"); // 0 "Report All" ... 4 "100 Oldest"
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("count");
     // Ring "1 day": 400 slots, 5 entries from slot 396, so the end index is 1.

@@ -57,7 +57,9 @@ QString tst_FlashImageList::writeImage(const QString& name, int type, int mainVe
                                  "[MemBlocks]\nsize=2\n"
                                  "1\\MemAdr=0\n1\\PlainLen=1\n1\\Data=@ByteArray(a)\n1\\CRC16=5\n"
                                  "2\\MemAdr=16\n2\\PlainLen=1\n2\\Data=@ByteArray(b)\n2\\CRC16=%3\n")
-                             .arg(type).arg(mainVer).arg(secondCrc);
+                             .arg(type)
+                             .arg(mainVer)
+                             .arg(secondCrc);
     const QString fileName = m_dir->filePath(name);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toLatin1()) < 0)
@@ -77,12 +79,12 @@ void tst_FlashImageList::builtInImages_data()
     QTest::addColumn<quint32>("startAdr");
     QTest::addColumn<int>("blockCount");
 
-    QTest::newRow("boot loader 1")   << 0 << ":/Images/Bootloader1.ini"   << 3 << 1 << 2 << 25 << 1124u << 15;
-    QTest::newRow("boot loader 2")   << 1 << ":/Images/Bootloader2.ini"   << 3 << 2 << 2 << 25 << 1124u << 15;
-    QTest::newRow("application 100") << 2 << ":/Images/Application.ini"   << 1 << 3 << 2 << 25 << 39651u << 2;
-    QTest::newRow("Zyvent plus")     << 3 << ":/Images/Zyventplus.ini"    << 2 << 3 << 2 << 24 << 40061u << 5;
-    QTest::newRow("CC3200")          << 4 << ":/Images/cc3200.ini"        << 1 << 4 << 3 << 11 << 0u << 1;
-    QTest::newRow("WiFi bridge")     << 5 << ":/Images/cc3200_bridge.ini" << 1 << 5 << 3 << 11 << 0u << 1;
+    QTest::newRow("boot loader 1") << 0 << ":/Images/Bootloader1.ini" << 3 << 1 << 2 << 25 << 1124u << 15;
+    QTest::newRow("boot loader 2") << 1 << ":/Images/Bootloader2.ini" << 3 << 2 << 2 << 25 << 1124u << 15;
+    QTest::newRow("application 100") << 2 << ":/Images/Application.ini" << 1 << 3 << 2 << 25 << 39651u << 2;
+    QTest::newRow("Zyvent plus") << 3 << ":/Images/Zyventplus.ini" << 2 << 3 << 2 << 24 << 40061u << 5;
+    QTest::newRow("CC3200") << 4 << ":/Images/cc3200.ini" << 1 << 4 << 3 << 11 << 0u << 1;
+    QTest::newRow("WiFi bridge") << 5 << ":/Images/cc3200_bridge.ini" << 1 << 5 << 3 << 11 << 0u << 1;
 }
 
 void tst_FlashImageList::builtInImages()
@@ -115,7 +117,7 @@ void tst_FlashImageList::builtInImages()
 void tst_FlashImageList::builtInBlocks_data()
 {
     QTest::addColumn<int>("index");
-    const QStringList names{"Bootloader1", "Bootloader2", "Application", "Zyventplus", "cc3200", "cc3200_bridge"};
+    const QStringList names { "Bootloader1", "Bootloader2", "Application", "Zyventplus", "cc3200", "cc3200_bridge" };
     for (int i = 0; i < names.size(); ++i)
         QTest::newRow(qPrintable(names.at(i))) << i;
 }
@@ -150,8 +152,8 @@ void tst_FlashImageList::bootLoaderLayout()
     QCOMPARE(second->blocks().size(), 15);
     for (int i = 0; i < 12; ++i)
         QCOMPARE(first->blocks().at(i).memAdr, second->blocks().at(i).memAdr);
-    const quint32 own1[] = {8192, 20136, 20324};
-    const quint32 own2[] = {21504, 33672, 33860};
+    const quint32 own1[] = { 8192, 20136, 20324 };
+    const quint32 own2[] = { 21504, 33672, 33860 };
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(first->blocks().at(12 + i).memAdr, own1[i]);
         QCOMPARE(second->blocks().at(12 + i).memAdr, own2[i]);
@@ -162,7 +164,7 @@ void tst_FlashImageList::bootLoaderLayout()
 void tst_FlashImageList::applicationLayout()
 {
     const CFlashImageList list;
-    for (CFlashImage::ESystem system : {CFlashImage::SYS_ZYVENT100, CFlashImage::SYS_ZYVENT70}) {
+    for (CFlashImage::ESystem system : { CFlashImage::SYS_ZYVENT100, CFlashImage::SYS_ZYVENT70 }) {
         const CFlashImage* image = list.findImage(3, system);
         QVERIFY(image);
         QCOMPARE(image->blocks().first().memAdr, quint32(34816));
@@ -176,8 +178,8 @@ void tst_FlashImageList::applicationLayout()
 void tst_FlashImageList::wifiLayout()
 {
     const CFlashImageList list;
-    const int types[] = {4, 5};
-    const quint32 plainLengths[] = {94838, 30012};
+    const int types[] = { 4, 5 };
+    const quint32 plainLengths[] = { 94838, 30012 };
     for (int i = 0; i < 2; ++i) {
         const CFlashImage* image = list.findImage(types[i], CFlashImage::SYS_ZYVENT100);
         QVERIFY(image);
@@ -194,20 +196,20 @@ void tst_FlashImageList::findBuiltIn_data()
     QTest::addColumn<int>("system");
     QTest::addColumn<int>("index");
 
-    QTest::newRow("boot loader 1, 100 family")  << 1 << 1 << 0;
-    QTest::newRow("boot loader 1, 70 family")   << 1 << 2 << 0;
-    QTest::newRow("boot loader 2, 100 family")  << 2 << 1 << 1;
-    QTest::newRow("boot loader 2, 70 family")   << 2 << 2 << 1;
-    QTest::newRow("application, 100 family")    << 3 << 1 << 2;
-    QTest::newRow("application, 70 family")     << 3 << 2 << 3;
-    QTest::newRow("application, both")          << 3 << 3 << 2;
-    QTest::newRow("WiFi, 100 family")           << 4 << 1 << 4;
-    QTest::newRow("WiFi, 70 family: none")      << 4 << 2 << -1;
-    QTest::newRow("WiFi bridge, 100 family")    << 5 << 1 << 5;
+    QTest::newRow("boot loader 1, 100 family") << 1 << 1 << 0;
+    QTest::newRow("boot loader 1, 70 family") << 1 << 2 << 0;
+    QTest::newRow("boot loader 2, 100 family") << 2 << 1 << 1;
+    QTest::newRow("boot loader 2, 70 family") << 2 << 2 << 1;
+    QTest::newRow("application, 100 family") << 3 << 1 << 2;
+    QTest::newRow("application, 70 family") << 3 << 2 << 3;
+    QTest::newRow("application, both") << 3 << 3 << 2;
+    QTest::newRow("WiFi, 100 family") << 4 << 1 << 4;
+    QTest::newRow("WiFi, 70 family: none") << 4 << 2 << -1;
+    QTest::newRow("WiFi bridge, 100 family") << 5 << 1 << 5;
     QTest::newRow("WiFi bridge, 70 family: none") << 5 << 2 << -1;
-    QTest::newRow("type 0: none")               << 0 << 3 << -1;
-    QTest::newRow("type 6: none")               << 6 << 3 << -1;
-    QTest::newRow("no family: none")            << 1 << 0 << -1;
+    QTest::newRow("type 0: none") << 0 << 3 << -1;
+    QTest::newRow("type 6: none") << 6 << 3 << -1;
+    QTest::newRow("no family: none") << 1 << 0 << -1;
 }
 
 void tst_FlashImageList::findBuiltIn()
@@ -229,8 +231,8 @@ void tst_FlashImageList::findFirstSharedFamilyBit_data()
     QTest::addColumn<int>("mainVer");
 
     QTest::newRow("100 family: first with bit 1") << 1 << 11;
-    QTest::newRow("70 family: first with bit 2")  << 2 << 10;
-    QTest::newRow("both: first of all")           << 3 << 10;
+    QTest::newRow("70 family: first with bit 2") << 2 << 10;
+    QTest::newRow("both: first of all") << 3 << 10;
 }
 
 void tst_FlashImageList::findFirstSharedFamilyBit()
@@ -239,9 +241,9 @@ void tst_FlashImageList::findFirstSharedFamilyBit()
     QFETCH(int, mainVer);
 
     const CFlashImageList list({
-        {writeImage("a.ini", 3, 10), CFlashImage::SYS_ZYVENT70},
-        {writeImage("b.ini", 3, 11), CFlashImage::SYS_BOTH},
-        {writeImage("c.ini", 3, 12), CFlashImage::SYS_ZYVENT100},
+        { writeImage("a.ini", 3, 10), CFlashImage::SYS_ZYVENT70 },
+        { writeImage("b.ini", 3, 11), CFlashImage::SYS_BOTH },
+        { writeImage("c.ini", 3, 12), CFlashImage::SYS_ZYVENT100 },
     });
     const CFlashImage* image = list.findImage(3, CFlashImage::ESystem(system));
     QVERIFY(image);
@@ -255,16 +257,16 @@ void tst_FlashImageList::damagedImagesLeftOut()
     const QString crcTooLarge = writeImage("crc.ini", 3, 2, "65536");
     const QString typeSix = writeImage("type.ini", 6, 3);
     const QString absent = m_dir->filePath("absent.ini");
-    for (const QString& name : {crcTooLarge, typeSix, absent}) {
+    for (const QString& name : { crcTooLarge, typeSix, absent }) {
         const QString line = "CFlashImageList::CFlashImageList: Could not read from Resources: \"" + name + '"';
         QTest::ignoreMessage(QtDebugMsg, qPrintable(line));
     }
 
     const CFlashImageList list({
-        {crcTooLarge, CFlashImage::SYS_BOTH},
-        {good, CFlashImage::SYS_ZYVENT100},
-        {typeSix, CFlashImage::SYS_BOTH},
-        {absent, CFlashImage::SYS_BOTH},
+        { crcTooLarge, CFlashImage::SYS_BOTH },
+        { good, CFlashImage::SYS_ZYVENT100 },
+        { typeSix, CFlashImage::SYS_BOTH },
+        { absent, CFlashImage::SYS_BOTH },
     });
     QCOMPARE(list.images().size(), 1);
     QCOMPARE(int(list.images().first().mainVer()), 1);

@@ -40,14 +40,22 @@ SUpdateOptions parseOptions(const QString& text, const QString& link)
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString name = word.section(QLatin1Char('='), 0, 0);
         const QString value = word.section(QLatin1Char('='), 1);
-        if (name == "fb") o.forceBootloader = true;
-        else if (name == "fa") o.forceApplication = true;
-        else if (name == "m") o.installAndTest = true;
-        else if (name == "owner") o.owner = true;
-        else if (name == "ap") o.autoProgram = true;
-        else if (name == "d") o.debug = true;
-        else if (name == "ec") o.serialNumber = value;
-        else if (name == "sn") o.ignoredPort = value == "LINK" ? link.toUpper() : value;
+        if (name == "fb")
+            o.forceBootloader = true;
+        else if (name == "fa")
+            o.forceApplication = true;
+        else if (name == "m")
+            o.installAndTest = true;
+        else if (name == "owner")
+            o.owner = true;
+        else if (name == "ap")
+            o.autoProgram = true;
+        else if (name == "d")
+            o.debug = true;
+        else if (name == "ec")
+            o.serialNumber = value;
+        else if (name == "sn")
+            o.ignoredPort = value == "LINK" ? link.toUpper() : value;
     }
     return o;
 }
@@ -57,12 +65,18 @@ SUpdateOptions parseOptions(const QString& text, const QString& link)
 QString dueLetters(const CUpdateController* c)
 {
     QString s;
-    if (c->updateBootloaderDue()) s += 'B';
-    if (c->updateApplicationDue()) s += 'A';
-    if (c->updateWifiDue()) s += 'W';
-    if (c->isBootloaderGen1()) s += 'G';
-    if (c->isRebootAfterApplication()) s += 'R';
-    if (c->isUpdateImpossible()) s += 'I';
+    if (c->updateBootloaderDue())
+        s += 'B';
+    if (c->updateApplicationDue())
+        s += 'A';
+    if (c->updateWifiDue())
+        s += 'W';
+    if (c->isBootloaderGen1())
+        s += 'G';
+    if (c->isRebootAfterApplication())
+        s += 'R';
+    if (c->isUpdateImpossible())
+        s += 'I';
     return s;
 }
 
@@ -124,58 +138,102 @@ void tst_MainDialogNew::decisions_data()
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("due");
     QTest::addColumn<QString>("bootText");
-    QTest::addColumn<QStringList>("boxes");     // "title: text"
+    QTest::addColumn<QStringList>("boxes"); // "title: text"
 
     // Built-in images: boot loaders 2.25, application 2.25, "Zyvent plus" application 2.24.
     QTest::newRow("older boot loader and application: all due")
-        << false << 1 << "2.10" << "2.10" << 60000u << false << "" << false << 1 << kReady << "BAW" << "2.10.A" << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << false << "" << false << 1 << kReady << "BAW"
+        << "2.10.A" << QStringList();
     QTest::newRow("equal application is offered again, equal boot loader is not")
-        << false << 2 << "2.25" << "2.25" << 60000u << false << "" << false << 1 << kReady << "AW" << "2.25.B" << QStringList();
+        << false << 2 << "2.25"
+        << "2.25" << 60000u << false << "" << false << 1 << kReady << "AW"
+        << "2.25.B" << QStringList();
     QTest::newRow("newer application, equal boot loader: up to date")
-        << false << 1 << "2.25" << "2.26" << 60000u << false << "" << false << 2 << kUpToDate << "" << "2.25.A" << QStringList();
+        << false << 1 << "2.25"
+        << "2.26" << 60000u << false << "" << false << 2 << kUpToDate << ""
+        << "2.25.A" << QStringList();
     QTest::newRow("fb: boot loader whatever its version")
-        << false << 1 << "2.25" << "2.26" << 60000u << false << "fb" << false << 1 << kReady << "B" << "2.25.A" << QStringList();
+        << false << 1 << "2.25"
+        << "2.26" << 60000u << false << "fb" << false << 1 << kReady << "B"
+        << "2.25.A" << QStringList();
     QTest::newRow("fa: application and WiFi whatever their versions")
-        << false << 1 << "2.25" << "2.26" << 60000u << false << "fa" << false << 1 << kReady << "AW" << "2.25.A" << QStringList();
+        << false << 1 << "2.25"
+        << "2.26" << 60000u << false << "fa" << false << 1 << kReady << "AW"
+        << "2.25.A" << QStringList();
     QTest::newRow("version flag: everything, shown as X")
-        << false << 1 << "2.25" << "2.26" << 60000u << true << "" << false << 1 << kReady << "BAW" << "2.25.AX" << QStringList();
+        << false << 1 << "2.25"
+        << "2.26" << 60000u << true << "" << false << 1 << kReady << "BAW"
+        << "2.25.AX" << QStringList();
     QTest::newRow("application 1.03: its boot loader is replaced")
-        << false << 1 << "2.25" << "1.03" << 60000u << false << "" << false << 1 << kReady << "BAW" << "2.25.A" << QStringList();
+        << false << 1 << "2.25"
+        << "1.03" << 60000u << false << "" << false << 1 << kReady << "BAW"
+        << "2.25.A" << QStringList();
     QTest::newRow("application 2.01: restart between application and WiFi")
-        << false << 1 << "2.10" << "2.01" << 60000u << false << "" << false << 1 << kReady << "BAWR" << "2.10.A" << QStringList();
+        << false << 1 << "2.10"
+        << "2.01" << 60000u << false << "" << false << 1 << kReady << "BAWR"
+        << "2.10.A" << QStringList();
     QTest::newRow("install-and-test mode: its own ready text")
-        << false << 1 << "2.10" << "2.10" << 60000u << false << "m" << false << 1 << kReadyTest << "BAW" << "2.10.A" << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << false << "m" << false << 1 << kReadyTest << "BAW"
+        << "2.10.A" << QStringList();
     QTest::newRow("100 family, boot loader 1.x: too old")
-        << false << 1 << "1.90" << "2.10" << 60000u << false << "" << false << 8 << kRefused << "BAWGI" << "1.90.A"
-        << QStringList{ "Update not possible: " + kTooOld };
+        << false << 1 << "1.90"
+        << "2.10" << 60000u << false << "" << false << 8 << kRefused << "BAWGI"
+        << "1.90.A"
+        << QStringList { "Update not possible: " + kTooOld };
     QTest::newRow("100 family, boot loader 0.x: too old")
-        << false << 2 << "0.50" << "2.10" << 60000u << false << "" << false << 8 << kRefused << "BAWI" << "0.50.B"
-        << QStringList{ "Update not possible: " + kTooOld };
+        << false << 2 << "0.50"
+        << "2.10" << 60000u << false << "" << false << 8 << kRefused << "BAWI"
+        << "0.50.B"
+        << QStringList { "Update not possible: " + kTooOld };
     QTest::newRow("serial number 49999: too low")
-        << false << 1 << "2.10" << "2.10" << 49999u << false << "" << false << 8 << kRefused << "BAWI" << "2.10.A"
-        << QStringList{ "Update not possible: " + kTooLow };
+        << false << 1 << "2.10"
+        << "2.10" << 49999u << false << "" << false << 8 << kRefused << "BAWI"
+        << "2.10.A"
+        << QStringList { "Update not possible: " + kTooLow };
     QTest::newRow("serial number 50000 passes")
-        << false << 1 << "2.10" << "2.10" << 50000u << false << "" << false << 1 << kReady << "BAW" << "2.10.A" << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 50000u << false << "" << false << 1 << kReady << "BAW"
+        << "2.10.A" << QStringList();
     QTest::newRow("no serial number: one is asked for")
-        << false << 1 << "2.10" << "2.10" << 0u << false << "" << false << 5 << kSerialNeeded << "BAW" << "2.10.A" << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 0u << false << "" << false << 5 << kSerialNeeded << "BAW"
+        << "2.10.A" << QStringList();
     QTest::newRow("ec number differs from the unit's: told, still offered")
-        << false << 1 << "2.10" << "2.10" << 60000u << false << "ec=61000" << false << 1 << kReady << "BAW" << "2.10.A"
-        << QStringList{ "Serial number already set: Serial number is already set and cannot be changed." };
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << false << "ec=61000" << false << 1 << kReady << "BAW"
+        << "2.10.A"
+        << QStringList { "Serial number already set: Serial number is already set and cannot be changed." };
     QTest::newRow("70 family, serial number 100 is not refused")
-        << true << 1 << "2.10" << "2.10" << 100u << false << "" << false << 1 << kReady << "BAW" << "2.10.A" << QStringList();
+        << true << 1 << "2.10"
+        << "2.10" << 100u << false << "" << false << 1 << kReady << "BAW"
+        << "2.10.A" << QStringList();
     QTest::newRow("70 family, generation-1 boot loader")
-        << true << 2 << "1.50" << "2.10" << 100u << false << "" << false << 1 << kReady << "BAWG" << "1.50.B" << QStringList();
+        << true << 2 << "1.50"
+        << "2.10" << 100u << false << "" << false << 1 << kReady << "BAWG"
+        << "1.50.B" << QStringList();
     QTest::newRow("70 family, application newer than its image")
-        << true << 1 << "2.25" << "2.25" << 100u << false << "" << false << 2 << kUpToDate << "" << "2.25.A" << QStringList();
+        << true << 1 << "2.25"
+        << "2.25" << 100u << false << "" << false << 2 << kUpToDate << ""
+        << "2.25.A" << QStringList();
     QTest::newRow("100 family running its application: told how to restart")
-        << false << 3 << "2.25" << "2.25" << 60000u << false << "" << false << 7 << kRunning100 << "AW" << "2.25.C" << QStringList();
+        << false << 3 << "2.25"
+        << "2.25" << 60000u << false << "" << false << 7 << kRunning100 << "AW"
+        << "2.25.C" << QStringList();
     QTest::newRow("70 family running its application: press the button")
-        << true << 3 << "2.25" << "2.10" << 100u << false << "" << false << 7 << kRunning70 << "AW" << "2.25.C" << QStringList();
+        << true << 3 << "2.25"
+        << "2.10" << 100u << false << "" << false << 7 << kRunning70 << "AW"
+        << "2.25.C" << QStringList();
     QTest::newRow("boot loader images out of sync: nothing is due")
-        << false << 1 << "2.10" << "2.10" << 60000u << false << "" << true << 2 << kUpToDate << "" << "2.10.A"
-        << (QStringList() << kOutOfSync << kOutOfSync << kOutOfSync);   // at each of the three attempts
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << false << "" << true << 2 << kUpToDate << ""
+        << "2.10.A"
+        << (QStringList() << kOutOfSync << kOutOfSync << kOutOfSync); // at each of the three attempts
     QTest::newRow("sn names the unit's port (other letter case): never used")
-        << false << 1 << "2.10" << "2.10" << 60000u << false << "sn=LINK" << false << 0 << kConnect << "" << "" << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << false << "sn=LINK" << false << 0 << kConnect << ""
+        << "" << QStringList();
 }
 
 void tst_MainDialogNew::decisions()
@@ -226,7 +284,7 @@ void tst_MainDialogNew::decisions()
 void tst_MainDialogNew::widgetsOfEachState_data()
 {
     QTest::addColumn<int>("state");
-    QTest::addColumn<QString>("status");   // empty: the line keeps its text
+    QTest::addColumn<QString>("status"); // empty: the line keeps its text
     QTest::addColumn<bool>("burn");
     QTest::addColumn<bool>("close");
     QTest::addColumn<bool>("progress");
@@ -248,9 +306,9 @@ void tst_MainDialogNew::widgetsOfEachState_data()
     QTest::newRow("7 application runs") << 7 << kRunning100 << false << true << false << 0 << false << true << false;
     QTest::newRow("8 cannot be updated") << 8 << kRefused << false << true << false << 0 << false << false << false;
     QTest::newRow("9 restart") << 9
-        << "Please REBOOT your Zyvent device.\nWait until all LEDs are off before switching on again.\n"
-           "Do not disconnect the cable. Do not close this application."
-        << false << false << false << 0 << false << false << false;
+                               << "Please REBOOT your Zyvent device.\nWait until all LEDs are off before switching on again.\n"
+                                  "Do not disconnect the cable. Do not close this application."
+                               << false << false << false << 0 << false << false << false;
 }
 
 void tst_MainDialogNew::widgetsOfEachState()
@@ -311,7 +369,7 @@ void tst_MainDialogNew::serialNumberTyped()
     QTest::keyClicks(serial, "0");
     QVERIFY(!burn->isEnabled());
     QTest::keyClick(serial, Qt::Key_Backspace);
-    QTest::keyClicks(serial, "x61234");             // the validator takes digits only
+    QTest::keyClicks(serial, "x61234"); // the validator takes digits only
     QCOMPARE(serial->text(), QStringLiteral("61234"));
     QVERIFY(burn->isEnabled());
     QCOMPARE(child<QLabel>(dialog, "labelStatus")->text(), kReady);
@@ -323,7 +381,7 @@ void tst_MainDialogNew::deIcing_data()
     QTest::addColumn<int>("system");
     QTest::addColumn<QString>("app");
     QTest::addColumn<quint32>("counter39");
-    QTest::addColumn<bool>("click");        // the check box goes to this
+    QTest::addColumn<bool>("click"); // the check box goes to this
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QString>("boxTitle");
     QTest::addColumn<bool>("checkedAfter");
@@ -368,7 +426,7 @@ void tst_MainDialogNew::deIcing()
     QVERIFY(check->isEnabled());
 
     QTest::mouseClick(check, Qt::LeftButton);
-    QCOMPARE(rig.messenger().titles(), QStringList{ boxTitle });
+    QCOMPARE(rig.messenger().titles(), QStringList { boxTitle });
     QCOMPARE(check->isChecked(), checkedAfter);
     QCOMPARE(rig.sim().counters().at(39), counter39After);
     QCOMPARE(rig.sim().counters().at(40), counter40After);
@@ -431,7 +489,7 @@ void tst_MainDialogNew::restartRuleNotCarriedToTheNextUnit()
 
 void tst_MainDialogNew::placedForAutoProgram()
 {
-    CUpdateRig rig(CUpdateRig::unit(false, 3, "2.25", "2.25", 60000));   // nothing to do: no update starts
+    CUpdateRig rig(CUpdateRig::unit(false, 3, "2.25", "2.25", 60000)); // nothing to do: no update starts
     QVERIFY(rig.start());
     CMainDialogNew* dialog = rig.openDialog(parseOptions("ap", rig.linkPath()));
     QVERIFY(rig.controller()->isAutoStartPending());

@@ -35,11 +35,11 @@ void tst_SimulationValues::record100_data()
                                     << QByteArray::fromHex("10 02 00 00 32 0F A0 00 50 00 3C 00 60 00 B0 00 1E 00 58 02 00 00");
 
     SSimInputs100 dip;
-    dip.roomArea = 2;        // "35"
-    dip.cooling = 1;         // "18"
-    dip.secondRoomFlow = 2;  // "60m³/h"
-    dip.tSupply = "20.5";    // 164
-    dip.tOutdoor = "-3.06";  // -24.48 -> -24
+    dip.roomArea = 2;       // "35"
+    dip.cooling = 1;        // "18"
+    dip.secondRoomFlow = 2; // "60m³/h"
+    dip.tSupply = "20.5";   // 164
+    dip.tOutdoor = "-3.06"; // -24.48 -> -24
     dip.humReduction = true;
     dip.comfortLevel = "9";
     QTest::newRow("DIP 2 + 4 + 32, 20.5 and -3.06 degC, comfort 9")
@@ -50,9 +50,9 @@ void tst_SimulationValues::record100_data()
     carry.cooling = 3;
     carry.dipCheck = true;
     carry.secondRoomFlow = 1;
-    carry.relHumOut = "70000";  // low 16 bits: 0x1170
-    carry.co2 = "abc";          // not a number: 0
-    carry.averHumExt = "300";   // low 8 bits: 0x2C
+    carry.relHumOut = "70000"; // low 16 bits: 0x1170
+    carry.co2 = "abc";         // not a number: 0
+    carry.averHumExt = "300";  // low 8 bits: 0x2C
     QTest::newRow("DIP carry, values out of range")
         << carry << QByteArray::fromHex("10 02 15 00 2C 0F A0 00 50 00 70 11 60 00 B0 00 1E 00 00 00 00 00");
 }
@@ -74,10 +74,10 @@ void tst_SimulationValues::record70_data()
         << QByteArray::fromHex("10 02 00 28 16 00 A0 00 F0 00 1E 00 32 00 F4 01 84 03 00 00 00 00 00 00 00 00 00 00 00 00");
 
     SSimInputs70 dip;
-    dip.roomArea = 4;  // "60"
-    dip.cooling = 3;   // "0"
+    dip.roomArea = 4; // "60"
+    dip.cooling = 3;  // "0"
     dip.comfortLevel = "0";
-    dip.tExtract = "-0.0625";  // -0.5 eighths: half away from zero, -1
+    dip.tExtract = "-0.0625"; // -0.5 eighths: half away from zero, -1
     QTest::newRow("DIP 32 + 6, comfort 0, half an eighth below zero")
         << dip
         << QByteArray::fromHex("10 00 26 28 16 00 A0 00 FF FF 1E 00 32 00 F4 01 84 03 00 00 00 00 00 00 00 00 00 00 00 00");
@@ -139,13 +139,17 @@ void tst_SimulationValues::absoluteHumidity_data()
     QTest::addColumn<QString>("humidity");
     QTest::addColumn<QString>("text");
     // 20 degC: 14.7 g/kg and 17.7 g/m3 saturated.
-    QTest::newRow("20 degC, 50 %") << "20" << "50" << QStringLiteral("g/Kg: 7.35, g/m³: 8.85");
+    QTest::newRow("20 degC, 50 %") << "20"
+                                   << "50" << QStringLiteral("g/Kg: 7.35, g/m³: 8.85");
     // Below -20 degC both tables give 0.5.
-    QTest::newRow("-25 degC, 100 %") << "-25" << "100" << QStringLiteral("g/Kg: 0.50, g/m³: 0.50");
+    QTest::newRow("-25 degC, 100 %") << "-25"
+                                     << "100" << QStringLiteral("g/Kg: 0.50, g/m³: 0.50");
     // Half-way from 10 degC (7.6 g/kg, 9.5 g/m3) to 11 degC (8.2, 10.2),
     // rounded to 0.1 from the upper degree.
-    QTest::newRow("10.5 degC, 100 %") << "10.5" << "100" << QStringLiteral("g/Kg: 7.90, g/m³: 9.80");
-    QTest::newRow("nothing typed") << "" << "" << QStringLiteral("g/Kg: 0.00, g/m³: 0.00");
+    QTest::newRow("10.5 degC, 100 %") << "10.5"
+                                      << "100" << QStringLiteral("g/Kg: 7.90, g/m³: 9.80");
+    QTest::newRow("nothing typed") << ""
+                                   << "" << QStringLiteral("g/Kg: 0.00, g/m³: 0.00");
 }
 
 void tst_SimulationValues::absoluteHumidity()

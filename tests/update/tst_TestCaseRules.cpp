@@ -55,9 +55,9 @@ void tst_TestCaseRules::apply100()
     expected.tOutdoor = "-5.5";
     expected.relHumOut = "80";
     expected.humReduction = true;
-    expected.roomArea = 0;        // "20" begins with "2"
-    expected.secondRoomFlow = 1;  // "30m³/h"
-    expected.cooling = 2;         // no item begins with "xx": stays
+    expected.roomArea = 0;       // "20" begins with "2"
+    expected.secondRoomFlow = 1; // "30m³/h"
+    expected.cooling = 2;        // no item begins with "xx": stays
     expected.averTempOut = "7";
     QVERIFY(inputs == expected);
 
@@ -66,10 +66,10 @@ void tst_TestCaseRules::apply100()
     QCOMPARE(inputs.tOutdoor, QString(""));
     QCOMPARE(inputs.humReduction, false);
     QCOMPARE(inputs.cooling, 0);
-    QCOMPARE(inputs.tExtract, SSimInputs100().tExtract);   // no column: untouched
+    QCOMPARE(inputs.tExtract, SSimInputs100().tExtract); // no column: untouched
 
     const SSimInputs100 before = inputs;
-    CTestCaseRules::apply100(*file, 2, inputs);             // no such row
+    CTestCaseRules::apply100(*file, 2, inputs); // no such row
     QVERIFY(inputs == before);
 }
 
@@ -135,7 +135,7 @@ void tst_TestCaseRules::results100()
     state.setField(SPrimLogEntry::F_VentPosBath, 25);
     state.setField(SPrimLogEntry::F_VentPosSupply, 26);
     state.setField(SPrimLogEntry::F_VentPosBypass, 1);
-    const QVector<CTestCaseRules::SResult> expected{
+    const QVector<CTestCaseRules::SResult> expected {
         { "R Auto Ctrl", "CO2Ven" },
         { "R Air Speed", airSpeed },
         { "R Defrost", "Bypa" },
@@ -152,7 +152,7 @@ void tst_TestCaseRules::results70()
     SPrimLogEntry_70 state;
     state.setField(SPrimLogEntry_70::F_Flow, -12);
     state.setField(SPrimLogEntry_70::F_Reason, 1);
-    const QVector<CTestCaseRules::SResult> expected{ { "R Auto Ctrl", "RelDry" }, { "R Air Speed", "    -12" } };
+    const QVector<CTestCaseRules::SResult> expected { { "R Auto Ctrl", "RelDry" }, { "R Air Speed", "    -12" } };
     QCOMPARE(CTestCaseRules::results70(state), expected);
 }
 

@@ -50,9 +50,9 @@ void tst_TestFile::columnsByNameInAnyCase()
     QVERIFY(file.load(&problem));
     QCOMPARE(file.caseNames(), QStringList({ "A", "B", "C" }));
     QCOMPARE(file.cell(0, "Wait time"), QString("2"));
-    QCOMPARE(file.cell(2, "Wait time"), QString(""));       // the row is shorter
+    QCOMPARE(file.cell(2, "Wait time"), QString("")); // the row is shorter
     QVERIFY(!file.cell(2, "Wait time").isNull());
-    QVERIFY(file.cell(0, "R Air Speed").isNull());          // no such column
+    QVERIFY(file.cell(0, "R Air Speed").isNull()); // no such column
     QVERIFY(!file.setCell(0, "R Air Speed", "30"));
     QCOMPARE(file.firstMissingColumn({ "Test case", "Hum Red", "Com level" }), QString("Hum Red"));
     QVERIFY(file.firstMissingColumn({ "test case", "DESCRIPTION" }).isNull());
@@ -60,16 +60,18 @@ void tst_TestFile::columnsByNameInAnyCase()
 
 void tst_TestFile::loadFails_data()
 {
-    QTest::addColumn<QByteArray>("content");   // empty: the file is not there
+    QTest::addColumn<QByteArray>("content"); // empty: the file is not there
     QTest::addColumn<QString>("text");
     // The reason in the program's own (translated) words, not the system's;
     // empty: any reason.
     QTest::addColumn<QString>("detail");
-    QTest::newRow("missing file") << QByteArray() << "Unable to open file '%1'" << "The file does not exist.";
+    QTest::newRow("missing file") << QByteArray() << "Unable to open file '%1'"
+                                  << "The file does not exist.";
     QTest::newRow("binary data") << QByteArray("Test case;Description\nA;\0\1\2\n", 26) << "Unable to read CSV file '%1'"
                                  << "";
     QTest::newRow("quote without end") << QByteArray("Test case;Description\n\"A;b\nB;c\n")
-                                       << "Unable to read CSV file '%1'" << "";
+                                       << "Unable to read CSV file '%1'"
+                                       << "";
 }
 
 void tst_TestFile::loadFails()
@@ -112,11 +114,13 @@ void tst_TestFile::saveKeepsEveryColumn()
 
 void tst_TestFile::saveFailsWithoutTouchingTheFile_data()
 {
-    QTest::addColumn<bool>("unwritable");   // else: the folder is gone
+    QTest::addColumn<bool>("unwritable"); // else: the folder is gone
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("read-only file") << true << "Unable to open file '%1'" << "You may not change this file.";
-    QTest::newRow("folder removed") << false << "Unable to open file '%1'" << "The folder '%1' does not exist.";
+    QTest::newRow("read-only file") << true << "Unable to open file '%1'"
+                                    << "You may not change this file.";
+    QTest::newRow("folder removed") << false << "Unable to open file '%1'"
+                                    << "The folder '%1' does not exist.";
 }
 
 void tst_TestFile::saveFailsWithoutTouchingTheFile()

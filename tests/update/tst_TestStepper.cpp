@@ -44,15 +44,15 @@ void tst_TestStepper::steps_data()
     QTest::addColumn<QString>("events");
     QTest::addColumn<int>("state");
 
-    QTest::newRow("automatic, three cases") << QList<int>{ 2, 1, 3 } << true << 6 << "R0 N1 R1 N2 R2"
+    QTest::newRow("automatic, three cases") << QList<int> { 2, 1, 3 } << true << 6 << "R0 N1 R1 N2 R2"
                                             << int(CTestStepper::ST_Finished);
-    QTest::newRow("automatic, ticks to spare") << QList<int>{ 1, 1 } << true << 5 << "R0 N1 R1"
+    QTest::newRow("automatic, ticks to spare") << QList<int> { 1, 1 } << true << 5 << "R0 N1 R1"
                                                << int(CTestStepper::ST_Finished);
-    QTest::newRow("by hand, one case") << QList<int>{ 2, 1, 3 } << false << 5 << "R0"
+    QTest::newRow("by hand, one case") << QList<int> { 2, 1, 3 } << false << 5 << "R0"
                                        << int(CTestStepper::ST_ResultsTaken);
-    QTest::newRow("still counting") << QList<int>{ 3, 1 } << true << 2 << "" << int(CTestStepper::ST_Counting);
+    QTest::newRow("still counting") << QList<int> { 3, 1 } << true << 2 << "" << int(CTestStepper::ST_Counting);
     // A wait time of 0 never takes results, so an automatic run stops there.
-    QTest::newRow("wait time 0") << QList<int>{ 0, 2 } << true << 4 << "" << int(CTestStepper::ST_Counting);
+    QTest::newRow("wait time 0") << QList<int> { 0, 2 } << true << 4 << "" << int(CTestStepper::ST_Counting);
 }
 
 void tst_TestStepper::steps()
@@ -76,19 +76,19 @@ void tst_TestStepper::caseWithoutWaitTimeKeepsTheCountdown()
     stepper.fileLoaded(2);
     stepper.caseApplied(0, 3);
     stepper.tick();
-    stepper.caseApplied(1, -1);            // no "Wait time" column
+    stepper.caseApplied(1, -1); // no "Wait time" column
     QCOMPARE(stepper.countdown(), 2);
     QVERIFY(!stepper.tick().bRecord);
     const CTestStepper::SStep step = stepper.tick();
     QVERIFY(step.bRecord);
-    QCOMPARE(stepper.currentCase(), 1);    // the results belong to the case applied last
+    QCOMPARE(stepper.currentCase(), 1); // the results belong to the case applied last
 }
 
 void tst_TestStepper::reloadEndsTheCountdown()
 {
     CTestStepper stepper;
     QCOMPARE(stepper.state(), CTestStepper::ST_NoFile);
-    stepper.caseApplied(0, 2);             // nothing to apply without a file
+    stepper.caseApplied(0, 2); // nothing to apply without a file
     QCOMPARE(stepper.state(), CTestStepper::ST_NoFile);
     stepper.fileLoaded(3);
     stepper.caseApplied(2, 2);
@@ -97,7 +97,7 @@ void tst_TestStepper::reloadEndsTheCountdown()
     QCOMPARE(stepper.currentCase(), -1);
     QVERIFY(!stepper.tick().bRecord);
     QVERIFY(!stepper.isCounting());
-    stepper.caseApplied(1, 5);             // beyond the new file
+    stepper.caseApplied(1, 5); // beyond the new file
     QCOMPARE(stepper.state(), CTestStepper::ST_NoCase);
 }
 

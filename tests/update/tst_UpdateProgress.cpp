@@ -46,8 +46,8 @@ void tst_UpdateProgress::init()
 
 void tst_UpdateProgress::weightedByExpectedTime_data()
 {
-    QTest::addColumn<int>("appChunks");        // chunks of the application sent, each 20 ms after the last
-    QTest::addColumn<int>("appPauseMs");       // its settle pauses passed
+    QTest::addColumn<int>("appChunks");  // chunks of the application sent, each 20 ms after the last
+    QTest::addColumn<int>("appPauseMs"); // its settle pauses passed
     QTest::addColumn<bool>("wifiBegun");
     QTest::addColumn<int>("wifiPauseMs");
     QTest::addColumn<int>("percent");

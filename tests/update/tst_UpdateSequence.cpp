@@ -40,13 +40,15 @@ constexpr quint8 kIntact = CPartitionTable::CF_CRC16OK | CPartitionTable::CF_CRC
 constexpr quint8 kBroken = CPartitionTable::CF_CRC16KO | CPartitionTable::CF_CRC16_MIRKO;
 
 // One image as the PC sent it: the blocks between commands 4 and 5.
-struct SSentBlock {
+struct SSentBlock
+{
     quint32 memAdr = 0;
     quint32 plainLen = 0;
     quint16 crc16 = 0;
     QByteArray data;
 };
-struct SSentImage {
+struct SSentImage
+{
     int partType = 0;
     QVector<SSentBlock> blocks;
 };
@@ -137,16 +139,19 @@ SUpdateOptions options(const QString& text)
 {
     SUpdateOptions o;
     for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        if (word == "m") o.installAndTest = true;
-        else if (word == "ap") o.autoProgram = true;
-        else if (word.startsWith("ec=")) o.serialNumber = word.mid(3);
+        if (word == "m")
+            o.installAndTest = true;
+        else if (word == "ap")
+            o.autoProgram = true;
+        else if (word.startsWith("ec="))
+            o.serialNumber = word.mid(3);
     }
     return o;
 }
 
 double threadCpuSeconds()
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
@@ -183,9 +188,9 @@ void tst_UpdateSequence::fullUpdate_data()
     QTest::addColumn<QString>("boot");
     QTest::addColumn<QString>("app");
     QTest::addColumn<uint>("serial");
-    QTest::addColumn<QString>("typed");         // serial number typed into the dialog
+    QTest::addColumn<QString>("typed"); // serial number typed into the dialog
     QTest::addColumn<QString>("opts");
-    QTest::addColumn<QList<int>>("images");     // catalogue types in the order sent
+    QTest::addColumn<QList<int>>("images"); // catalogue types in the order sent
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("runningAfter");
@@ -193,21 +198,35 @@ void tst_UpdateSequence::fullUpdate_data()
     QTest::addColumn<QStringList>("boxes");
 
     QTest::newRow("100 family in boot loader 1: application, WiFi, boot loader 2 and swap")
-        << false << 1 << "2.10" << "2.10" << 60000u << "" << "" << QList<int>{ 3, 4, 2 } << 4 << kCompleted << 2 << 60000u << QStringList();
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << ""
+        << "" << QList<int> { 3, 4, 2 } << 4 << kCompleted << 2 << 60000u << QStringList();
     QTest::newRow("100 family in boot loader 2 without a serial number: the typed one is written")
-        << false << 2 << "2.10" << "2.10" << 0u << "61234" << "" << QList<int>{ 3, 4, 1 } << 4 << kCompleted << 1 << 61234u << QStringList();
+        << false << 2 << "2.10"
+        << "2.10" << 0u << "61234"
+        << "" << QList<int> { 3, 4, 1 } << 4 << kCompleted << 1 << 61234u << QStringList();
     QTest::newRow("70 family: its own application and boot loader, no WiFi")
-        << true << 1 << "2.10" << "2.10" << 100u << "" << "" << QList<int>{ 3, 2 } << 4 << kCompleted << 2 << 100u << QStringList();
+        << true << 1 << "2.10"
+        << "2.10" << 100u << ""
+        << "" << QList<int> { 3, 2 } << 4 << kCompleted << 2 << 100u << QStringList();
     QTest::newRow("application 2.01: bridge, application, restart, WiFi, boot loader")
-        << false << 1 << "2.10" << "2.01" << 60000u << "" << "" << QList<int>{ 5, 3, 4, 2 } << 4 << kCompleted << 2 << 60000u
-        << QStringList{ kRebootTitle };
+        << false << 1 << "2.10"
+        << "2.01" << 60000u << ""
+        << "" << QList<int> { 5, 3, 4, 2 } << 4 << kCompleted << 2 << 60000u
+        << QStringList { kRebootTitle };
     QTest::newRow("70 family, first-generation boot loader: only the boot loader, then a restart")
-        << true << 2 << "1.50" << "2.10" << 100u << "" << "" << QList<int>{ 1 } << 1 << kReady << 1 << 100u << QStringList{ kRebootTitle };
+        << true << 2 << "1.50"
+        << "2.10" << 100u << ""
+        << "" << QList<int> { 1 } << 1 << kReady << 1 << 100u << QStringList { kRebootTitle };
     QTest::newRow("install-and-test: the application is started at the end")
-        << false << 1 << "2.25" << "2.10" << 60000u << "" << "m" << QList<int>{ 3, 4 } << 4 << kCompleted << 3 << 60000u << QStringList();
+        << false << 1 << "2.25"
+        << "2.10" << 60000u << ""
+        << "m" << QList<int> { 3, 4 } << 4 << kCompleted << 3 << 60000u << QStringList();
     QTest::newRow("ec number replaces the unit's own")
-        << false << 1 << "2.10" << "2.10" << 60000u << "" << "ec=62000" << QList<int>{ 3, 4, 2 } << 4 << kCompleted << 2 << 62000u
-        << QStringList{ "Serial number already set" };
+        << false << 1 << "2.10"
+        << "2.10" << 60000u << ""
+        << "ec=62000" << QList<int> { 3, 4, 2 } << 4 << kCompleted << 2 << 62000u
+        << QStringList { "Serial number already set" };
 }
 
 void tst_UpdateSequence::fullUpdate()
@@ -299,13 +318,13 @@ void tst_UpdateSequence::faultDuringStep_data()
 {
     QTest::addColumn<QString>("app");
     QTest::addColumn<uint>("serial");
-    QTest::addColumn<QString>("fault");          // drop, unplug, flash
-    QTest::addColumn<int>("after");              // command packets before the fault
-    QTest::addColumn<int>("count");              // acknowledgements dropped
+    QTest::addColumn<QString>("fault"); // drop, unplug, flash
+    QTest::addColumn<int>("after");     // command packets before the fault
+    QTest::addColumn<int>("count");     // acknowledgements dropped
     QTest::addColumn<QString>("status");
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("brokenPart");         // 0: none
-    QTest::addColumn<int>("imagesEnded");        // commands 5 the unit received
+    QTest::addColumn<int>("brokenPart");  // 0: none
+    QTest::addColumn<int>("imagesEnded"); // commands 5 the unit received
 
     const CFlashImage::ESystem s = CFlashImage::SYS_ZYVENT100;
     const int app = commandsOf(3, s);
@@ -383,7 +402,7 @@ void tst_UpdateSequence::autoProgram_data()
     QTest::addColumn<QString>("opts");
     QTest::addColumn<bool>("fail");
     QTest::addColumn<int>("state");
-    QTest::addColumn<int>("exitCodes");          // signals to end the program
+    QTest::addColumn<int>("exitCodes"); // signals to end the program
     QTest::addColumn<uint>("serialAfter");
 
     QTest::newRow("starts by itself once and ends the program with 100") << 60000u << "ap" << false << 4 << 1 << 60000u;
@@ -465,7 +484,7 @@ void tst_UpdateSequence::closedDuringRestartWait()
     for (const QList<QVariant>& s : states)
         QVERIFY(s.at(0).toInt() != 4);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(rig.sim().receivedCount(4), 2);    // bridge and application, no WiFi after
+    QCOMPARE(rig.sim().receivedCount(4), 2); // bridge and application, no WiFi after
 }
 
 // Restarted without the button held, the unit comes back in its application:
@@ -574,14 +593,19 @@ void tst_UpdateSequence::serialNumberCheckedBeforeWriting_data()
     QTest::addColumn<bool>("family70");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("opts");
-    QTest::addColumn<bool>("allowed");           // the button offers the update
+    QTest::addColumn<bool>("allowed"); // the button offers the update
     QTest::addColumn<uint>("serialAfter");
 
-    QTest::newRow("typed 12345") << false << "12345" << "" << false << 0u;
-    QTest::newRow("typed 49999") << false << "49999" << "" << false << 0u;
-    QTest::newRow("typed 50000") << false << "50000" << "" << true << 50000u;
-    QTest::newRow("70 family, typed 100") << true << "100" << "" << true << 100u;
-    QTest::newRow("ec 12345") << false << "" << "ec=12345" << false << 0u;
+    QTest::newRow("typed 12345") << false << "12345"
+                                 << "" << false << 0u;
+    QTest::newRow("typed 49999") << false << "49999"
+                                 << "" << false << 0u;
+    QTest::newRow("typed 50000") << false << "50000"
+                                 << "" << true << 50000u;
+    QTest::newRow("70 family, typed 100") << true << "100"
+                                          << "" << true << 100u;
+    QTest::newRow("ec 12345") << false << ""
+                              << "ec=12345" << false << 0u;
 }
 
 void tst_UpdateSequence::serialNumberCheckedBeforeWriting()
@@ -627,7 +651,7 @@ void tst_UpdateSequence::pausesKeepTheWindowAlive()
     constexpr int kStartPauseMs = 600;
     CUpdateRig rig(CUpdateRig::unit(false, 1, "2.25", "2.10", 60000));
     QVERIFY(rig.start());
-    rig.setTransferPauses(CFanBase::STransferPauses{ 0, kStartPauseMs, 0 });
+    rig.setTransferPauses(CFanBase::STransferPauses { 0, kStartPauseMs, 0 });
     CMainDialogNew* dialog = rig.openDialog(SUpdateOptions());
     dialog->show();
     auto* status = dialog->findChild<QLabel*>("labelStatus");
@@ -661,9 +685,7 @@ void tst_UpdateSequence::pausesKeepTheWindowAlive()
             bWifi = (LE::get8(bytes(commands[i].record) + 7) & 0x0F) == 4;
         if (number == 4)
             bWifi = false;
-        const bool bPaused = (number == 7 && bWifi) || (number == 4 && i + 1 < commands.size()
-                                                           && quint8(commands[i + 1].record.at(0)) == 7
-                                                           && (LE::get8(bytes(commands[i + 1].record) + 7) & 0x0F) == 4);
+        const bool bPaused = (number == 7 && bWifi) || (number == 4 && i + 1 < commands.size() && quint8(commands[i + 1].record.at(0)) == 7 && (LE::get8(bytes(commands[i + 1].record) + 7) & 0x0F) == 4);
         if (!bPaused)
             continue;
         ++nPauses;
@@ -695,8 +717,7 @@ void tst_UpdateSequence::oneProgressForTheWholeUpdate()
     dialog->on_ButtonBurn_clicked();
 
     QCOMPARE(rig.controller()->state(), 4);
-    QCOMPARE(shownSteps, (QStringList{ "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware",
-                                       "Step 3 of 3: Boot loader" }));
+    QCOMPARE(shownSteps, (QStringList { "Step 1 of 3: Application", "Step 2 of 3: WiFi firmware", "Step 3 of 3: Boot loader" }));
     QVERIFY(progress.size() > 10);
     for (int i = 1; i < progress.size(); ++i)
         QVERIFY(progress.at(i).at(0).toInt() >= progress.at(i - 1).at(0).toInt());

@@ -48,7 +48,7 @@ private slots:
 
 private:
     CChildProcess* start(const QStringList& args, const QString& program = programPath(),
-                    const QString& workingDirectory = QString(), const QString& locale = QString());
+                         const QString& workingDirectory = QString(), const QString& locale = QString());
     bool waitForOutput(QProcess* p, const QString& text, int timeoutMs = 15000)
     {
         return m_Programs.waitForErrors(p, text, 0, timeoutMs);
@@ -114,7 +114,7 @@ void tst_UpdaterProgram::secondInstanceEndsWithMinusOne()
     QVERIFY(waitForOutput(first, kRunning));
     CChildProcess* second = start({});
     QVERIFY(second->waitForFinished(15000));
-    QCOMPARE(second->exitCode(), 255);   // -1
+    QCOMPARE(second->exitCode(), 255); // -1
     QVERIFY2(errorOutput(second).contains("[warning] Orvelle Update: An instance of Update-Zyvent100 or Zyvent-Connect is "
                                           "already running.\nIt is not possible to run more than one of those "
                                           "applications at the same time."),
@@ -161,12 +161,18 @@ void tst_UpdaterProgram::germanTexts_data()
     // (beside the program), "share" (the installed data folder).
     QTest::addColumn<QString>("german");
     QTest::addColumn<QString>("other");
-    QTest::newRow("beside the program") << "bin" << "";
-    QTest::newRow("in the working directory") << "cwd" << "";
-    QTest::newRow("in the installed data folder") << "share" << "";
-    QTest::newRow("working directory before beside the program") << "bin" << "cwd";
-    QTest::newRow("beside the program before the data folder") << "share" << "bin";
-    QTest::newRow("working directory before the data folder") << "share" << "cwd";
+    QTest::newRow("beside the program") << "bin"
+                                        << "";
+    QTest::newRow("in the working directory") << "cwd"
+                                              << "";
+    QTest::newRow("in the installed data folder") << "share"
+                                                  << "";
+    QTest::newRow("working directory before beside the program") << "bin"
+                                                                 << "cwd";
+    QTest::newRow("beside the program before the data folder") << "share"
+                                                               << "bin";
+    QTest::newRow("working directory before the data folder") << "share"
+                                                              << "cwd";
 }
 
 // The program alone in <prefix>/bin as a package installs it, started in a
@@ -180,7 +186,7 @@ void tst_UpdaterProgram::germanTexts()
     const QString otherText = QStringLiteral("Other translation: -x ");
 
     const QString program = m_Tmp->filePath("prefix/bin/Update-Zyvent100");
-    QHash<QString, QString> folders{
+    QHash<QString, QString> folders {
         { "cwd", m_Tmp->filePath("work") },
         { "bin", m_Tmp->filePath("prefix/bin") },
         { "share", QDir::cleanPath(m_Tmp->filePath("prefix/bin/") + ZYVENT_INSTALLED_TRANSLATIONS) },
@@ -228,9 +234,13 @@ void tst_UpdaterProgram::languageOfTheOption_data()
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("box");
-    QTest::newRow("English system, -l de_DE") << "C.UTF-8" << "de_DE" << QString::fromUtf8("[critical] Update nicht möglich:");
-    QTest::newRow("English system, -l de") << "C.UTF-8" << "de" << QString::fromUtf8("[critical] Update nicht möglich:");
-    QTest::newRow("German system, -l en_US") << "de_DE.UTF-8" << "en_US" << "[critical] Update not possible:";
+    QTest::newRow("English system, -l de_DE") << "C.UTF-8"
+                                              << "de_DE" << QString::fromUtf8("[critical] Update nicht möglich:");
+    QTest::newRow("English system, -l de") << "C.UTF-8"
+                                           << "de" << QString::fromUtf8("[critical] Update nicht möglich:");
+    QTest::newRow("German system, -l en_US") << "de_DE.UTF-8"
+                                             << "en_US"
+                                             << "[critical] Update not possible:";
 }
 
 void tst_UpdaterProgram::languageOfTheOption()
@@ -260,8 +270,8 @@ void tst_UpdaterProgram::answersWithoutDisplay_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("begin");
-    QTest::newRow("--version") << QStringList{ "--version" } << "Update-Zyvent100 " ZYVENT_VERSION "\n";
-    QTest::newRow("--help") << QStringList{ "--help" } << "Usage: Update-Zyvent100 [options]\n";
+    QTest::newRow("--version") << QStringList { "--version" } << "Update-Zyvent100 " ZYVENT_VERSION "\n";
+    QTest::newRow("--help") << QStringList { "--help" } << "Usage: Update-Zyvent100 [options]\n";
 }
 
 // Asked on a box without a desktop (or by a package check), the program

@@ -15,7 +15,7 @@ constexpr int kDataHeader = 8;
 constexpr int kMaxChunk = 192;
 constexpr quint16 kFlashSecurityBits = 0x00A5;
 constexpr quint8 kSwapDone = 0;
-constexpr quint8 kSwapRefused = 1;          // the other boot loader is not intact
+constexpr quint8 kSwapRefused = 1; // the other boot loader is not intact
 constexpr quint8 kIntact = CPartitionTable::CF_CRC16OK | CPartitionTable::CF_CRC16_MIROK;
 constexpr quint8 kBroken = CPartitionTable::CF_CRC16KO | CPartitionTable::CF_CRC16_MIRKO;
 
@@ -199,10 +199,10 @@ void CSimBootLoader::beginImageType(quint8 type)
 void CSimBootLoader::onPartitionStart(const QByteArray& req)
 {
     if (m_bPartitionOpen && req == m_Open.startRecord && m_Open.block.data.isEmpty())
-        return;                                     // repeated: its ACK got lost
+        return; // repeated: its ACK got lost
     if (!m_bImageOpen) {
         violation(QStringLiteral("partition start without command 4"));
-        m_bImageOpen = true;                        // take it as the image's start, marked bad
+        m_bImageOpen = true; // take it as the image's start, marked bad
         m_nImageType = 0;
         m_nImageUserFlag = -1;
     }
@@ -215,7 +215,7 @@ void CSimBootLoader::onPartitionStart(const QByteArray& req)
     m_Open.startRecord = req;
     m_bPartitionOpen = true;
     if (!checkStartRecord(req, &type, &plainLen)) {
-        m_Open.block.ok = false;                    // its chunks and command 9 are swallowed
+        m_Open.block.ok = false; // its chunks and command 9 are swallowed
         // A partition the record names is spoilt; with no valid type none is.
         if (entryOf(type) >= 0 && type != m_nActive)
             beginImageType(type);
@@ -246,7 +246,7 @@ void CSimBootLoader::onData(const QByteArray& req)
     const int len = LE::get16(bytes(req) + 2);
     const quint32 adr = LE::get32(bytes(req) + 4);
     if (!m_Open.block.ok)
-        return;                                     // the partition's breach is already noted
+        return; // the partition's breach is already noted
     if (len < 1 || len > kMaxChunk) {
         violation(QStringLiteral("data record with chunk length %1").arg(len));
         return;
@@ -259,7 +259,7 @@ void CSimBootLoader::storeChunk(const QByteArray& req, quint32 adr, int len, int
     SSimStoredBlock& block = m_Open.block;
     const QByteArray chunk = req.mid(kDataHeader, len);
     const bool repeated = m_Open.lastChunkLen > 0 && adr == m_Open.lastChunkAdr && len == m_Open.lastChunkLen;
-    if (repeated) {                                 // its ACK got lost: write it again
+    if (repeated) { // its ACK got lost: write it again
         block.data.replace(block.data.size() - len, len, chunk);
         return;
     }
@@ -272,7 +272,9 @@ void CSimBootLoader::storeChunk(const QByteArray& req, quint32 adr, int len, int
     const int wantBeyond = int(qBound<qint64>(0, end - qint64(block.plainLen), len));
     if (beyond != wantBeyond)
         violation(QStringLiteral("chunk at %1 counts %2 bytes beyond the plain length, expected %3")
-                      .arg(adr).arg(beyond).arg(wantBeyond));
+                      .arg(adr)
+                      .arg(beyond)
+                      .arg(wantBeyond));
     const int userFlag = (m_nPacketFlags & CLLProtocolPacket::PF_USER) ? 1 : 0;
     if (m_nImageUserFlag < 0)
         m_nImageUserFlag = userFlag;
@@ -299,7 +301,9 @@ void CSimBootLoader::onPartitionEnd(const QByteArray&)
     const quint32 plainReceived = quint32(block.data.size()) - m_Open.beyond;
     if (block.ok && plainReceived != block.plainLen)
         violation(QStringLiteral("partition at %1: %2 plain bytes received, %3 announced")
-                      .arg(block.memAdr).arg(plainReceived).arg(block.plainLen));
+                      .arg(block.memAdr)
+                      .arg(plainReceived)
+                      .arg(block.plainLen));
     else if (block.ok && !block.enciphered
              && CLLProtocolPacket::Crc16(block.data.constData(), block.plainLen) != block.crc16)
         violation(QStringLiteral("partition at %1: CRC-16 differs").arg(block.memAdr));

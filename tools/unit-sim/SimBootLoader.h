@@ -36,7 +36,12 @@ class CSimBootLoader
 {
 public:
     // Table entries of the four partitions; the other 16 entries are empty.
-    enum EEntry { E_Boot1 = 0, E_Boot2 = 1, E_Application = 2, E_Wifi = 3 };
+    enum EEntry {
+        E_Boot1 = 0,
+        E_Boot2 = 1,
+        E_Application = 2,
+        E_Wifi = 3
+    };
 
     explicit CSimBootLoader(const SSimIdentity& identity);
 
@@ -71,13 +76,14 @@ public:
     void setFaultyFlash(int partType, bool bFaulty);
 
 private:
-    struct SOpenPartition {
+    struct SOpenPartition
+    {
         QByteArray startRecord;
         SSimStoredBlock block;
         quint8 type = 0;
         quint8 mainVer = 0;
         quint8 subVer = 0;
-        quint32 beyond = 0;         // padding bytes announced by the chunks
+        quint32 beyond = 0; // padding bytes announced by the chunks
         quint32 lastChunkAdr = 0;
         int lastChunkLen = 0;
     };
@@ -91,8 +97,8 @@ private:
     void storeChunk(const QByteArray& req, quint32 adr, int len, int beyond);
 
     QVector<CPartitionTable::SPartition> m_Table;
-    QVector<SSimStoredBlock> m_Stored[5];          // index = partition type 1 to 4
-    bool m_bFaultyFlash[5] = {};                   // index = partition type 1 to 4
+    QVector<SSimStoredBlock> m_Stored[5]; // index = partition type 1 to 4
+    bool m_bFaultyFlash[5] = {};          // index = partition type 1 to 4
     QStringList m_Violations;
     int m_nActive = 1;
     quint8 m_nPacketFlags = 0;
@@ -100,7 +106,7 @@ private:
     bool m_bImageOpen = false;
     bool m_bImageBad = false;
     int m_nImageType = 0;
-    int m_nImageUserFlag = -1;                     // -1 until the first chunk
+    int m_nImageUserFlag = -1; // -1 until the first chunk
     quint8 m_nImageMain = 0;
     quint8 m_nImageSub = 0;
     bool m_bPartitionOpen = false;

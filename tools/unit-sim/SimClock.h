@@ -20,9 +20,9 @@ public:
     double speed() const { return m_dSpeed; }
 
 private:
-    qint64 m_nBaseMs;          // simulated time at the last rebase
+    qint64 m_nBaseMs; // simulated time at the last rebase
     double m_dSpeed;
-    QElapsedTimer m_Elapsed;   // real time since the last rebase
+    QElapsedTimer m_Elapsed; // real time since the last rebase
 };
 
 #endif // SIMCLOCK_H

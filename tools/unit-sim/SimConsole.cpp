@@ -43,7 +43,7 @@ bool parseVersion(const QString& text, int* major, int* minor)
     return ok1 && ok2 && *major >= 0 && *major < 256 && *minor >= 0 && *minor < 256;
 }
 
-const char* const kSpanNames[3] = {"15min", "1day", "30days"};
+const char* const kSpanNames[3] = { "15min", "1day", "30days" };
 
 bool parseSpan(const QString& text, int* span)
 {
@@ -92,7 +92,7 @@ CSimConsole::CSimConsole(CUnitSimulator& simulator)
 
 void CSimConsole::add(const QString& name, Command fn, const QString& usage, const QString& help)
 {
-    m_Commands.insert(name, SCommand{fn, usage, help});
+    m_Commands.insert(name, SCommand { fn, usage, help });
     m_Order << name;
 }
 
@@ -426,8 +426,7 @@ QString CSimConsole::cmdLog(const QStringList& args)
     const QList<SSimReceivedCommand> all = m_Sim.receivedCommands();
     QStringList lines;
     for (int i = qMax(0, all.size() - n); i < all.size(); ++i)
-        lines << QStringLiteral("%1 ms: message %2, %3 bytes").arg(all[i].atMs)
-                     .arg(quint8(all[i].record.at(0))).arg(all[i].record.size());
+        lines << QStringLiteral("%1 ms: message %2, %3 bytes").arg(all[i].atMs).arg(quint8(all[i].record.at(0))).arg(all[i].record.size());
     return lines.isEmpty() ? QStringLiteral("no commands received") : lines.join(QLatin1Char('\n'));
 }
 

@@ -20,7 +20,12 @@ public:
 
 private:
     using Command = QString (CSimConsole::*)(const QStringList& args);
-    struct SCommand { Command fn; QString usage; QString help; };
+    struct SCommand
+    {
+        Command fn;
+        QString usage;
+        QString help;
+    };
 
     void add(const QString& name, Command fn, const QString& usage, const QString& help);
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kSimValuesSize100 = 22;
 constexpr int kSimValuesSize70 = 30;
 constexpr int kAnySize = -1;
-constexpr int kSimValuesSize = -2;      // depends on the family
+constexpr int kSimValuesSize = -2; // depends on the family
 
 uint8_t* bytes(QByteArray& a) { return reinterpret_cast<uint8_t*>(a.data()); }
 const uint8_t* bytes(const QByteArray& a) { return reinterpret_cast<const uint8_t*>(a.constData()); }
@@ -65,7 +65,7 @@ CSimDispatcher::CSimDispatcher()
 
 void CSimDispatcher::add(quint8 number, Handler handler, int requestSize, int where)
 {
-    m_Table.insert(number, SEntry{handler, requestSize, where});
+    m_Table.insert(number, SEntry { handler, requestSize, where });
 }
 
 int CSimDispatcher::requestSizeFor(const SEntry& entry, const CSimUnitState& state)
@@ -124,7 +124,7 @@ void CSimDispatcher::onReportMemory(CSimUnitState&, const QByteArray& req, SSimR
 {
     const quint32 address = quint32(LE::getS32(bytes(req) + 1));
     const int wanted = LE::getS32(bytes(req) + 5);
-    const int n = SimBits::clampInt(wanted, 0, 199);   // one packet holds 200 data bytes
+    const int n = SimBits::clampInt(wanted, 0, 199); // one packet holds 200 data bytes
     QByteArray answer = record(1 + n, 12);
     for (int i = 0; i < n; ++i)
         answer[1 + i] = char(memoryByte(address + quint32(i)));
@@ -255,15 +255,15 @@ void CSimDispatcher::onSecLogCount(CSimUnitState& st, const QByteArray&, SSimRep
 
 void CSimDispatcher::onVentInfo(CSimUnitState& st, const QByteArray&, SSimReply& reply)
 {
-    uint8_t answer[146] = {25};
+    uint8_t answer[146] = { 25 };
     const QVector<quint32> c = st.counters();
     for (int flap = 0; flap < 4; ++flap) {
         uint8_t* v = answer + 2 + 36 * flap;
         LE::put32(v + 12, 41000u + 1300u * quint32(flap) + c.at(CSimUnitState::C_OperatingHours) % 97);
         LE::put32(v + 16, 39500u + 1100u * quint32(flap));
-        v[25] = quint8((flap << 4) | 1);        // stops, shake-loose cycles
-        v[27] = quint8(46 + 2 * flap);          // quarter units to open
-        v[28] = quint8(44 + 2 * flap);          // quarter units to close
+        v[25] = quint8((flap << 4) | 1); // stops, shake-loose cycles
+        v[27] = quint8(46 + 2 * flap);   // quarter units to open
+        v[28] = quint8(44 + 2 * flap);   // quarter units to close
         LE::put16(v + 32, quint16(180 + 15 * flap));
     }
     reply.answers << QByteArray(reinterpret_cast<const char*>(answer), int(sizeof answer));
@@ -280,7 +280,11 @@ void CSimDispatcher::onWifiData(CSimUnitState& st, const QByteArray&, SSimReply&
 
 void CSimDispatcher::onSingleCounter(CSimUnitState& st, const QByteArray& req, SSimReply& reply)
 {
-    enum { ERead = 0, EWrite = 1, EError = 2 };
+    enum {
+        ERead = 0,
+        EWrite = 1,
+        EError = 2
+    };
     QByteArray answer = req;
     const int id = quint8(req.at(1));
     const int action = quint8(req.at(2));

@@ -14,7 +14,7 @@ struct SSimReply
 {
     QList<QByteArray> answers;
     bool restart = false;
-    bool swapAnswer = false;   // the answers tell the outcome of a boot-loader swap
+    bool swapAnswer = false; // the answers tell the outcome of a boot-loader swap
 };
 
 // The application side of the unit: one small handler per message number.
@@ -39,11 +39,22 @@ public:
 
 private:
     using Handler = void (*)(CSimUnitState&, const QByteArray&, SSimReply&);
-    enum EWhere { InBoot = 1, InApp = 2, Family100 = 4, Family70 = 8,
-                  Everywhere = InBoot | InApp | Family100 | Family70,
-                  App = InApp | Family100 | Family70, App100 = InApp | Family100,
-                  Boot = InBoot | Family100 | Family70 };
-    struct SEntry { Handler handler; int requestSize; int where; };
+    enum EWhere {
+        InBoot = 1,
+        InApp = 2,
+        Family100 = 4,
+        Family70 = 8,
+        Everywhere = InBoot | InApp | Family100 | Family70,
+        App = InApp | Family100 | Family70,
+        App100 = InApp | Family100,
+        Boot = InBoot | Family100 | Family70
+    };
+    struct SEntry
+    {
+        Handler handler;
+        int requestSize;
+        int where;
+    };
 
     void add(quint8 number, Handler handler, int requestSize, int where);
     static int requestSizeFor(const SEntry& entry, const CSimUnitState& state);

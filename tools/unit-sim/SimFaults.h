@@ -19,14 +19,24 @@
 //   with a wrong CRC, so the PC cannot know that the swap happened.
 struct SSimFaults
 {
-    enum EFault { Noise, CorruptCrc, DropAck, NoAnswer, LateAnswer, WrongNumber, WrongSize, DebugMsg,
-                  GarbledSwap, FaultCount };
+    enum EFault {
+        Noise,
+        CorruptCrc,
+        DropAck,
+        NoAnswer,
+        LateAnswer,
+        WrongNumber,
+        WrongSize,
+        DebugMsg,
+        GarbledSwap,
+        FaultCount
+    };
 
     double rate[FaultCount] = {};
     int lateAnswerMs = 1500;
 
     static QString name(EFault fault);
-    static int fromName(const QString& name);   // -1 if unknown
+    static int fromName(const QString& name); // -1 if unknown
     static QStringList names();
 };
 

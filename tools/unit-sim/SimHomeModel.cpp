@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRecovery = 0.82;          // heat-recovery efficiency
+constexpr double kRecovery = 0.82; // heat-recovery efficiency
 
 // Repeatable small jitter in [-1, 1] from an integer seed (no hidden state,
 // so a period can be rebuilt identically later).
@@ -28,7 +28,7 @@ double cycle(double hour, double peakHour)
 // Water content of air in g/m³ from temperature and relative humidity.
 double absoluteHumidity(double celsius, double relHum)
 {
-    const double saturation = 6.112 * std::exp(17.62 * celsius / (243.12 + celsius));  // hPa
+    const double saturation = 6.112 * std::exp(17.62 * celsius / (243.12 + celsius)); // hPa
     return 216.7 * (relHum / 100.0) * saturation / (273.15 + celsius);
 }
 
@@ -38,13 +38,13 @@ int roundInt(double v) { return int(std::lround(v)); }
 
 int CSimHomeModel::flowForComfort(int comfortLevel)
 {
-    static const int flows[5] = {20, 40, 60, 80, 100};
+    static const int flows[5] = { 20, 40, 60, 80, 100 };
     return flows[SimBits::clampInt(comfortLevel, 1, 5) - 1];
 }
 
 qint64 CSimHomeModel::periodSeconds(int span)
 {
-    static const qint64 seconds[3] = {900, 86400, 2592000};
+    static const qint64 seconds[3] = { 900, 86400, 2592000 };
     return seconds[SimBits::clampInt(span, 0, 2)];
 }
 
@@ -164,8 +164,8 @@ void CSimHomeModel::applySimulation70(SSimSample& s, const SSimSettings& st) con
 
 SSimPeriod CSimHomeModel::period(int span, qint64 endSec, const SSimSettings& st) const
 {
-    static const int units[3] = {15, 24, 30};
-    static const qint64 unitSec[3] = {60, 3600, 86400};
+    static const int units[3] = { 15, 24, 30 };
+    static const qint64 unitSec[3] = { 60, 3600, 86400 };
     span = SimBits::clampInt(span, 0, 2);
     const int n = units[span];
     const qint64 start = endSec - periodSeconds(span);
@@ -175,16 +175,22 @@ SSimPeriod CSimHomeModel::period(int span, qint64 endSec, const SSimSettings& st
     double m3 = 0, kM3Recovered = 0, kM3Cooled = 0, water = 0;
     for (int i = 0; i < n; ++i) {
         const SSimSample s = sample(start + qint64(i) * unitSec[span] + unitSec[span] / 2, st);
-        sup += s.supplyTemp; out += s.outdoorTemp; exh += s.exhaustTemp; ext += s.extractTemp;
-        outH += s.outdoorHum; extH += s.extractHum; co2 += s.co2Ppm; pres += s.pressureHpa;
+        sup += s.supplyTemp;
+        out += s.outdoorTemp;
+        exh += s.exhaustTemp;
+        ext += s.extractTemp;
+        outH += s.outdoorHum;
+        extH += s.extractHum;
+        co2 += s.co2Ppm;
+        pres += s.pressureHpa;
         // Levels 1 to 4 have their own durations; level 5 is the rest of the period.
-        static const int levelDuration[4] = {SSimPeriod::D_ComLev0, SSimPeriod::D_ComLev1,
-                                             SSimPeriod::D_ComLev2, SSimPeriod::D_ComLev3};
+        static const int levelDuration[4] = { SSimPeriod::D_ComLev0, SSimPeriod::D_ComLev1,
+                                              SSimPeriod::D_ComLev2, SSimPeriod::D_ComLev3 };
         if (s.comfortLevel <= 4)
             ++p.time[levelDuration[s.comfortLevel - 1]];
-        static const int reasonDuration[8] = {SSimPeriod::D_MinAir, SSimPeriod::D_RelDrying,
-            SSimPeriod::D_AbsDrying, SSimPeriod::D_Cooling, SSimPeriod::D_CO2Ventilation,
-            SSimPeriod::D_SupCond, SSimPeriod::D_MinAir, SSimPeriod::D_HumInp};
+        static const int reasonDuration[8] = { SSimPeriod::D_MinAir, SSimPeriod::D_RelDrying,
+                                               SSimPeriod::D_AbsDrying, SSimPeriod::D_Cooling, SSimPeriod::D_CO2Ventilation,
+                                               SSimPeriod::D_SupCond, SSimPeriod::D_MinAir, SSimPeriod::D_HumInp };
         ++p.time[reasonDuration[s.ventReason & 7]];
         if (s.deicing)
             ++p.time[SSimPeriod::D_DefExh];
@@ -194,7 +200,8 @@ SSimPeriod CSimHomeModel::period(int span, qint64 endSec, const SSimSettings& st
         if (s.sumCoolBypassOpen)
             kM3Cooled += (s.extractTemp - s.outdoorTemp) * volume;
         water += (absoluteHumidity(s.extractTemp, s.extractHum)
-                  - absoluteHumidity(s.outdoorTemp, s.outdoorHum)) * volume;
+                  - absoluteHumidity(s.outdoorTemp, s.outdoorHum))
+            * volume;
     }
     p.supplyTemp = roundInt(sup / n);
     p.outdoorTemp = roundInt(out / n);
@@ -217,10 +224,10 @@ SSimPeriod CSimHomeModel::period(int span, qint64 endSec, const SSimSettings& st
 void CSimHomeModel::scalePeriod(SSimPeriod& p, int span, bool family70, double m3, double kM3Recovered,
                                 double kM3Cooled, double gramsWater) const
 {
-    static const double waterUnit[3] = {1.0, 128.0, 4096.0};            // g
-    static const double air100[3] = {1.0 / 36.0, 3.556, 113.8};         // m³
-    static const double energy100[3] = {0.333, 42.7, 1365.0};           // K·m³
-    static const double scale70[3] = {1.0, 128.0, 4096.0};
+    static const double waterUnit[3] = { 1.0, 128.0, 4096.0 };    // g
+    static const double air100[3] = { 1.0 / 36.0, 3.556, 113.8 }; // m³
+    static const double energy100[3] = { 0.333, 42.7, 1365.0 };   // K·m³
+    static const double scale70[3] = { 1.0, 128.0, 4096.0 };
     p.waterRemoved = roundInt(gramsWater / waterUnit[span]);
     if (family70) {
         // Air: count ÷ 60 m³ per scale step; energy: 1290/3456 Wh per step.

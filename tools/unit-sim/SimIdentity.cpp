@@ -17,7 +17,6 @@ QByteArray SSimIdentity::record() const
     b[11] = quint8(appMajor);
     b[12] = quint8(appMinor);
     // Byte 13, 16 bits: bit 0 family, bits 1-5 WiFi major, bits 6-12 WiFi minor.
-    LE::put16(b + 13, quint16((family70 ? 1 : 0) | (SimBits::unsignedField(wifiMajor, 5) << 1)
-                              | (SimBits::unsignedField(wifiMinor, 7) << 6)));
+    LE::put16(b + 13, quint16((family70 ? 1 : 0) | (SimBits::unsignedField(wifiMajor, 5) << 1) | (SimBits::unsignedField(wifiMinor, 7) << 6)));
     return out;
 }

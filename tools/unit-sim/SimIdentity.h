@@ -9,7 +9,11 @@
 // that the firmware-transfer commands can later switch between the parts.
 struct SSimIdentity
 {
-    enum ERunningSystem { RS_Boot1 = 1, RS_Boot2 = 2, RS_Application = 3 };
+    enum ERunningSystem {
+        RS_Boot1 = 1,
+        RS_Boot2 = 2,
+        RS_Application = 3
+    };
 
     quint32 serialNr = 1234567;
     int boardVersion = 4;
@@ -22,7 +26,7 @@ struct SSimIdentity
     bool family70 = false;
     int wifiMajor = 2;
     int wifiMinor = 11;
-    int startupMode = 0;        // set by message 18, used when the application starts
+    int startupMode = 0; // set by message 18, used when the application starts
 
     // The 39-byte record as the unit sends it (message number 2).
     QByteArray record() const;

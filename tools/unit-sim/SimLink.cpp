@@ -251,7 +251,7 @@ void CSimLink::writeAll(const QByteArray& bytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EAGAIN && ++stalls < 20) {
-            pollfd pfd{m_nFd, POLLOUT, 0};
+            pollfd pfd { m_nFd, POLLOUT, 0 };
             ::poll(&pfd, 1, 10);
             continue;
         }

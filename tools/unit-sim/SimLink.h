@@ -24,7 +24,7 @@ public:
 
     explicit CSimLink(quint32 seed = 1);
 
-    void attach(int fd);            // -1 detaches and forgets any exchange
+    void attach(int fd); // -1 detaches and forgets any exchange
     int fd() const { return m_nFd; }
     void setCommandHandler(CommandHandler handler) { m_OnCommand = std::move(handler); }
     void setFaults(const SSimFaults& faults) { m_Faults = faults; }
@@ -75,7 +75,7 @@ private:
     QRandomGenerator m_Random;
     CLLProtocolPacket m_Rx;
     QList<QByteArray> m_Pending;
-    bool m_bGarblePending = false;   // the pending answers go out with a wrong CRC
+    bool m_bGarblePending = false; // the pending answers go out with a wrong CRC
     qint64 m_nDueMs = 0;
     bool m_bAwaitAck = false;
     qint64 m_nAwaitSinceMs = 0;

@@ -56,7 +56,7 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "A simulated Zyvent ventilation unit on a pseudo-terminal. Commands on standard input; 'help' lists them."));
-    const QCommandLineOption help(QStringList{"h", "help"}, QStringLiteral("Show this help."));
+    const QCommandLineOption help(QStringList { "h", "help" }, QStringLiteral("Show this help."));
     const QCommandLineOption family("family", QStringLiteral("Device family: 100 or 70."), "100|70", "100");
     const QCommandLineOption link("link", QStringLiteral("Keep a symbolic link to the device at PATH."), "PATH");
     const QCommandLineOption serial("serial", QStringLiteral("Serial number (0 = none assigned)."), "N");
@@ -76,9 +76,9 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
     const QCommandLineOption late("late", QStringLiteral("Delay of late answers in ms."), "MS");
     const QCommandLineOption polls("wifi-result-polls", QStringLiteral("Polls that report a WiFi result before idle."), "N");
     const QCommandLineOption errorState("error", QStringLiteral("Error state code reported from the start (0 = OK)."), "N");
-    const QCommandLineOption verb(QStringList{"v", "verbose"}, QStringLiteral("Print the unit's debug lines."));
-    p.addOptions({help, family, link, serial, board, system, app, boot, wifi, flag, start, speed, ring, prim,
-                  seed, restart, fault, late, polls, errorState, verb});
+    const QCommandLineOption verb(QStringList { "v", "verbose" }, QStringLiteral("Print the unit's debug lines."));
+    p.addOptions({ help, family, link, serial, board, system, app, boot, wifi, flag, start, speed, ring, prim,
+                   seed, restart, fault, late, polls, errorState, verb });
     if (!p.parse(arguments)) {
         error = p.errorText();
         return false;
@@ -98,8 +98,7 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
         return bad("serial");
     if (p.isSet(board) && ((config.identity.boardVersion = p.value(board).toInt(&ok)), !ok))
         return bad("board");
-    if (p.isSet(errorState) && ((config.errorState = p.value(errorState).toInt(&ok)), !ok || config.errorState < 0
-                           || config.errorState > 31))
+    if (p.isSet(errorState) && ((config.errorState = p.value(errorState).toInt(&ok)), !ok || config.errorState < 0 || config.errorState > 31))
         return bad("error");
     if (p.isSet(system)) {
         config.identity.runningSystem = p.value(system).toInt(&ok);
@@ -116,7 +115,7 @@ bool CSimOptions::parse(const QStringList& arguments, SSimConfig& config, bool& 
     if (p.isSet(start)) {
         QDateTime t = QDateTime::fromString(p.value(start), Qt::ISODate);
         if (t.isValid() && t.timeSpec() == Qt::LocalTime)
-            t.setTimeSpec(Qt::UTC);        // a time without offset is read as UTC
+            t.setTimeSpec(Qt::UTC); // a time without offset is read as UTC
         config.startUnixSec = t.isValid() ? t.toSecsSinceEpoch() : p.value(start).toLongLong(&ok);
         if (!t.isValid() && (!ok || config.startUnixSec <= 0))
             return bad("start");

@@ -10,20 +10,35 @@
 struct SSimPeriod
 {
     enum EDuration {
-        D_SupCond, D_HumInp, D_ComLev0, D_AbsDrying, D_RelDrying, D_ComLev1,
-        D_Cooling, D_CO2Ventilation, D_ComLev2, D_SleepMode, D_TurboMode, D_ComLev3,
-        D_AutoAlt, D_DefExh, D_MinAir, D_CO2Inp, D_HumCO2Inp, D_ServiceMode,
+        D_SupCond,
+        D_HumInp,
+        D_ComLev0,
+        D_AbsDrying,
+        D_RelDrying,
+        D_ComLev1,
+        D_Cooling,
+        D_CO2Ventilation,
+        D_ComLev2,
+        D_SleepMode,
+        D_TurboMode,
+        D_ComLev3,
+        D_AutoAlt,
+        D_DefExh,
+        D_MinAir,
+        D_CO2Inp,
+        D_HumCO2Inp,
+        D_ServiceMode,
         D_Count
     };
 
-    int supplyTemp = 0;         // °C, whole degrees
+    int supplyTemp = 0; // °C, whole degrees
     int outdoorTemp = 0;
     int exhaustTemp = 0;
     int extractTemp = 0;
-    int outdoorHum = 0;         // %
+    int outdoorHum = 0; // %
     int extractHum = 0;
-    int co2Div16 = 0;           // ppm / 16
-    int supplyCO270 = 0;        // 70 family air-quality values (raw byte)
+    int co2Div16 = 0;    // ppm / 16
+    int supplyCO270 = 0; // 70 family air-quality values (raw byte)
     int extractCO270 = 0;
     int warningCode = 0;
     int warningLine = 0;
@@ -38,14 +53,14 @@ struct SSimPeriod
     bool restarted = false;
     bool noCO2Sensor = false;
 
-    int energyExtracted = 0;    // raw units of the span
+    int energyExtracted = 0; // raw units of the span
     int energyRecovered = 0;
     int energyCooled = 0;
-    int airExchanged = 0;       // raw units of the span and family
-    int entryState = 0;         // 3 = not to be stored
+    int airExchanged = 0; // raw units of the span and family
+    int entryState = 0;   // 3 = not to be stored
     int errorState = 0;
-    int waterRemoved = 0;       // raw units, signed
-    int count = 0;              // running entry number, 7 bits on the wire
+    int waterRemoved = 0; // raw units, signed
+    int count = 0;        // running entry number, 7 bits on the wire
     int pressureHpa = 1013;
 };
 

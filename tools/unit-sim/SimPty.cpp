@@ -22,7 +22,7 @@ bool CSimPty::open()
     int master = -1;
     int slave = -1;
     char name[256] = {};
-    termios raw{};
+    termios raw {};
     cfmakeraw(&raw);
     cfsetispeed(&raw, B115200);
     cfsetospeed(&raw, B115200);

@@ -27,9 +27,7 @@ QByteArray CSimRecords100::primEntry(const SSimSample& s)
     b[14] = quint8(unsignedField(s.flapPos[2], 5) | (unsignedField(s.operationMode, 3) << 5));
     b[15] = quint8(unsignedField(s.ventReason, 3) | (unsignedField(s.avgFlowCode, 5) << 3));
     LE::put16(b + 16, quint16(unsignedField(s.fanRpmExtract, 12) | (unsignedField(s.fanFlow / 10, 4) << 12)));
-    LE::put16(b + 18, quint16(unsignedField(s.fanRpmSupply, 12) | (s.humReduction ? 0x1000 : 0)
-                              | (s.fanLimited ? 0x2000 : 0) | (s.secondRoomAbove20 ? 0x4000 : 0)
-                              | (s.sumCoolBypassOpen ? 0x8000 : 0)));
+    LE::put16(b + 18, quint16(unsignedField(s.fanRpmSupply, 12) | (s.humReduction ? 0x1000 : 0) | (s.fanLimited ? 0x2000 : 0) | (s.secondRoomAbove20 ? 0x4000 : 0) | (s.sumCoolBypassOpen ? 0x8000 : 0)));
     b[20] = quint8(s.dipSwitch);
     b[21] = quint8(unsignedField(s.defrost, 2) | (unsignedField(s.errorFileNr, 6) << 2));
     // Without an internal error the line-number bits carry the software version.
@@ -68,16 +66,11 @@ QByteArray CSimRecords100::secEntry(const SSimPeriod& p)
     b[5] = int8Byte(p.extractHum);
     b[6] = quint8(unsignedField(p.co2Div16, 8));
     b[7] = int8Byte(p.warningCode);
-    LE::put16(b + 8, durationWord(t[SSimPeriod::D_SupCond], t[SSimPeriod::D_HumInp],
-                                  t[SSimPeriod::D_ComLev0], p.filterSupplyFull));
-    LE::put16(b + 10, durationWord(t[SSimPeriod::D_AbsDrying], t[SSimPeriod::D_RelDrying],
-                                   t[SSimPeriod::D_ComLev1], p.filterExtractFull));
-    LE::put16(b + 12, durationWord(t[SSimPeriod::D_Cooling], t[SSimPeriod::D_CO2Ventilation],
-                                   t[SSimPeriod::D_ComLev2], p.humRedModeSet));
-    LE::put16(b + 14, durationWord(t[SSimPeriod::D_SleepMode], t[SSimPeriod::D_TurboMode],
-                                   t[SSimPeriod::D_ComLev3], p.humRedModeClr));
-    LE::put16(b + 16, durationWord(t[SSimPeriod::D_AutoAlt], t[SSimPeriod::D_DefExh],
-                                   t[SSimPeriod::D_MinAir], p.restarted));
+    LE::put16(b + 8, durationWord(t[SSimPeriod::D_SupCond], t[SSimPeriod::D_HumInp], t[SSimPeriod::D_ComLev0], p.filterSupplyFull));
+    LE::put16(b + 10, durationWord(t[SSimPeriod::D_AbsDrying], t[SSimPeriod::D_RelDrying], t[SSimPeriod::D_ComLev1], p.filterExtractFull));
+    LE::put16(b + 12, durationWord(t[SSimPeriod::D_Cooling], t[SSimPeriod::D_CO2Ventilation], t[SSimPeriod::D_ComLev2], p.humRedModeSet));
+    LE::put16(b + 14, durationWord(t[SSimPeriod::D_SleepMode], t[SSimPeriod::D_TurboMode], t[SSimPeriod::D_ComLev3], p.humRedModeClr));
+    LE::put16(b + 16, durationWord(t[SSimPeriod::D_AutoAlt], t[SSimPeriod::D_DefExh], t[SSimPeriod::D_MinAir], p.restarted));
     LE::put16(b + 18, signedField(p.energyExtracted, 16));
     LE::put16(b + 20, signedField(p.energyRecovered, 16));
     LE::put16(b + 22, signedField(p.energyCooled, 16));

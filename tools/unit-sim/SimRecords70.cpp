@@ -71,12 +71,9 @@ QByteArray CSimRecords70::secEntry(const SSimPeriod& p)
     b[5] = quint8(unsignedField(p.extractCO270, 8));
     LE::put16(b + 12, durationWord(t[SSimPeriod::D_HumInp], t[SSimPeriod::D_CO2Inp], t[SSimPeriod::D_HumCO2Inp]));
     LE::put16(b + 14, durationWord(t[SSimPeriod::D_ComLev0], t[SSimPeriod::D_AbsDrying], t[SSimPeriod::D_RelDrying]));
-    LE::put16(b + 16, durationWord(t[SSimPeriod::D_ComLev1], t[SSimPeriod::D_Cooling],
-                                   t[SSimPeriod::D_CO2Ventilation]));
-    LE::put16(b + 18, durationWord(t[SSimPeriod::D_ComLev2], t[SSimPeriod::D_ServiceMode],
-                                   t[SSimPeriod::D_TurboMode]));
-    LE::put16(b + 20, quint16(unsignedField(t[SSimPeriod::D_ComLev3], 5)
-                              | (unsignedField(t[SSimPeriod::D_MinAir], 5) << 5) | (p.restarted ? 0x8000 : 0)));
+    LE::put16(b + 16, durationWord(t[SSimPeriod::D_ComLev1], t[SSimPeriod::D_Cooling], t[SSimPeriod::D_CO2Ventilation]));
+    LE::put16(b + 18, durationWord(t[SSimPeriod::D_ComLev2], t[SSimPeriod::D_ServiceMode], t[SSimPeriod::D_TurboMode]));
+    LE::put16(b + 20, quint16(unsignedField(t[SSimPeriod::D_ComLev3], 5) | (unsignedField(t[SSimPeriod::D_MinAir], 5) << 5) | (p.restarted ? 0x8000 : 0)));
     LE::put16(b + 22, signedField(p.energyCooled, 16));
     LE::put16(b + 24, quint16(unsignedField(p.airExchanged, 11) | (unsignedField(p.entryState, 3) << 11)));
     LE::put16(b + 26, signedField(p.waterRemoved, 11));

@@ -13,20 +13,20 @@ QByteArray unusedEntry(bool family70)
 {
     QByteArray e(32, '\0');
     if (family70)
-        e[25] = char(3 << 3);       // w24 bits 11-13
+        e[25] = char(3 << 3); // w24 bits 11-13
     else
-        e[25] = char(3 << 2);       // w24 bits 10-12
+        e[25] = char(3 << 2); // w24 bits 10-12
     return e;
 }
 
 const quint32 kInitialCounters[CSimUnitState::CounterCount] = {
-    1843, 17520, 1450, 37, 2, 3, 1, 2, 1, 2, 15,          // 0-10
-    3, 4380, 0, 0, 0, 0, 0, 0, 0, 0,                      // 11-20
-    0, 0, 0, 0, 0, 0, 0, 0, 0,                            // 21-29
-    0, 0, 1, 0x0304, 0x0305, 2, 1, 0, 1009, 0,            // 30-39
-    3, 112, 108, 4, 4, 0, 0, 0, 0, 0,                     // 40-49
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                   // 50-61
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0                    // 62-73
+    1843, 17520, 1450, 37, 2, 3, 1, 2, 1, 2, 15, // 0-10
+    3, 4380, 0, 0, 0, 0, 0, 0, 0, 0,             // 11-20
+    0, 0, 0, 0, 0, 0, 0, 0, 0,                   // 21-29
+    0, 0, 1, 0x0304, 0x0305, 2, 1, 0, 1009, 0,   // 30-39
+    3, 112, 108, 4, 4, 0, 0, 0, 0, 0,            // 40-49
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,          // 50-61
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0           // 62-73
 };
 
 } // namespace
@@ -46,8 +46,8 @@ CSimUnitState::CSimUnitState(const SSimIdentity& identity, qint64 startUnixSec, 
     m_nHoursBaseSec = m_Clock.nowSec();
     for (int span = 0; span < SpanCount; ++span)
         m_Rings[span] = CSimSecLogRing(unusedEntry(family70()));
-    static const int capacities[SpanCount] = {2000, 400, 40};
-    static const int counts[SpanCount] = {960, 120, 12};
+    static const int capacities[SpanCount] = { 2000, 400, 40 };
+    static const int counts[SpanCount] = { 960, 120, 12 };
     for (int span = 0; span < SpanCount; ++span)
         configureRing(span, capacities[span], counts[span], 0);
     resetPrimLog(20);

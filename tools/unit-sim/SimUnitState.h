@@ -23,9 +23,19 @@ public:
     static constexpr int CounterCount = 74;
     static constexpr int SpanCount = 3;
 
-    enum ECounter { C_FlashWrites = 0, C_OperatingHours = 1, C_FilterHours = 2, C_BootCycles = 3,
-                    C_ComfortLevel = 11, C_PrevSwVersion = 33, C_SwVersion = 34,
-                    C_Erased15Min = 35, C_Erased1Day = 36, C_Erased30Days = 37, C_DeicingMinTemp = 39 };
+    enum ECounter {
+        C_FlashWrites = 0,
+        C_OperatingHours = 1,
+        C_FilterHours = 2,
+        C_BootCycles = 3,
+        C_ComfortLevel = 11,
+        C_PrevSwVersion = 33,
+        C_SwVersion = 34,
+        C_Erased15Min = 35,
+        C_Erased1Day = 36,
+        C_Erased30Days = 37,
+        C_DeicingMinTemp = 39
+    };
 
     CSimUnitState(const SSimIdentity& identity, qint64 startUnixSec, double clockSpeed);
 
@@ -47,7 +57,7 @@ public:
     void advance();
 
     SSimSample currentSample() const;
-    QByteArray currentEntry() const;               // 26 or 28 bytes
+    QByteArray currentEntry() const; // 26 or 28 bytes
     QByteArray primEntryOf(const SSimSample& s) const;
 
     // Counters are derived from the clock where they count time.
@@ -84,7 +94,7 @@ private:
     CSimBootLoader m_Boot;
     QVector<quint32> m_StoredCounters;
     qint64 m_nBootMs;
-    qint64 m_nHoursBaseSec;        // clock time at which the operating-hour counters were set
+    qint64 m_nHoursBaseSec; // clock time at which the operating-hour counters were set
     QVector<QByteArray> m_PrimLog;
     int m_nPrimLogCapacity = 20;
     qint64 m_nNextPrimSec = 0;

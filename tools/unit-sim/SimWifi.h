@@ -11,9 +11,19 @@
 class CSimWifi
 {
 public:
-    enum EStatus { WS_Idle = 0, WS_Received = 1, WS_Connecting = 2, WS_Connected = 3,
-                   WS_Rejected = 4, WS_Deleted = 5, WS_DeleteFailed = 6 };
-    enum EForce { Force_None, Force_Fail };
+    enum EStatus {
+        WS_Idle = 0,
+        WS_Received = 1,
+        WS_Connecting = 2,
+        WS_Connected = 3,
+        WS_Rejected = 4,
+        WS_Deleted = 5,
+        WS_DeleteFailed = 6
+    };
+    enum EForce {
+        Force_None,
+        Force_Fail
+    };
 
     // credType 1 deletes, anything else stores and connects.
     void setCredentials(int credType, const QString& ssid, const QString& password);

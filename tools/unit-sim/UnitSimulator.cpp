@@ -96,7 +96,7 @@ void CUnitSimulator::step(int timeoutMs)
         generation = m_nGeneration;
     }
     if (fd >= 0) {
-        pollfd pfd{fd, POLLIN, 0};
+        pollfd pfd { fd, POLLIN, 0 };
         ::poll(&pfd, 1, timeoutMs);
     } else {
         ::usleep(useconds_t(timeoutMs) * 1000);
@@ -161,7 +161,7 @@ void CUnitSimulator::onCommand(const QByteArray& record)
     // Bounded so that a simulator left running for days does not grow without end.
     if (m_Received.size() >= kMaxReceivedLog)
         m_Received.removeFirst();
-    m_Received.append(SSimReceivedCommand{now, record});
+    m_Received.append(SSimReceivedCommand { now, record });
     if (m_nUnplugCountdown > 0 && --m_nUnplugCountdown == 0)
         m_bUnplugDue = true;
     const SSimReply reply = m_Dispatcher.handle(m_State, record, m_Link.commandFlags());

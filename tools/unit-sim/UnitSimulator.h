@@ -15,8 +15,8 @@
 // A record the simulated unit received, for tests that check what the PC sent.
 struct SSimReceivedCommand
 {
-    qint64 atMs;            // since the simulator was created
-    QByteArray record;      // the packet's data part; byte 0 is the message number
+    qint64 atMs;       // since the simulator was created
+    QByteArray record; // the packet's data part; byte 0 is the message number
 };
 
 // A simulated Zyvent unit on a pseudo-terminal. step() runs the unit's loop
@@ -36,7 +36,7 @@ public:
     // a new one is opened behind the same link after that time.
     void unplug(int replugAfterMs = -1);
     bool isPlugged() const;
-    QString devicePath() const;         // slave device of the current terminal
+    QString devicePath() const; // slave device of the current terminal
     QString linkPath() const;
 
     void step(int timeoutMs);
@@ -51,7 +51,7 @@ public:
     // 1 or 2: that boot loader runs (and becomes the active one); 3: the application.
     void setRunningSystem(int system);
     void configureRing(int span, int capacity, int count, int oldest);
-    void restart();                     // power cycle: silent for the restart delay
+    void restart(); // power cycle: silent for the restart delay
     bool restarting() const;
     void sendDebugText(const QString& text);
     void sendDebugNumber(qint32 number);
@@ -100,10 +100,10 @@ private:
     CSimLink m_Link;
     CSimPty m_Pty;
     QElapsedTimer m_Monotonic;
-    quint64 m_nGeneration = 0;          // bumps on every (un)plug
+    quint64 m_nGeneration = 0; // bumps on every (un)plug
     qint64 m_nReplugAtMs = -1;
     qint64 m_nRestartDoneMs = -1;
-    int m_nUnplugCountdown = 0;         // 0: not scheduled
+    int m_nUnplugCountdown = 0; // 0: not scheduled
     int m_nUnplugReplugMs = -1;
     bool m_bUnplugDue = false;
     QList<SSimReceivedCommand> m_Received;

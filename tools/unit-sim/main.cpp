@@ -14,7 +14,7 @@
 
 namespace {
 
-int g_SignalPipe[2] = {-1, -1};
+int g_SignalPipe[2] = { -1, -1 };
 bool g_bVerbose = false;
 
 void onSignal(int)
@@ -36,7 +36,9 @@ bool installSignalHandlers()
     if (::pipe(g_SignalPipe) != 0)
         return false;
     ::fcntl(g_SignalPipe[1], F_SETFL, O_NONBLOCK);
-    struct sigaction sa{};
+    struct sigaction sa
+    {
+    };
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
     return ::sigaction(SIGINT, &sa, nullptr) == 0 && ::sigaction(SIGTERM, &sa, nullptr) == 0;
@@ -95,7 +97,7 @@ int main(int argc, char* argv[])
         char buf[1024];
         const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
         if (n <= 0) {
-            input.setEnabled(false);        // end of input: keep serving the link
+            input.setEnabled(false); // end of input: keep serving the link
             return;
         }
         pending.append(buf, int(n));
@@ -113,7 +115,7 @@ int main(int argc, char* argv[])
 
     const int rc = app.exec();
     unit.stopUnit();
-    unit.simulator().unplug();          // removes the link
+    unit.simulator().unplug(); // removes the link
     print(QStringLiteral("unit simulator ended"));
     return rc;
 }

@@ -24,7 +24,7 @@ const int kFields70[] = { DDF_ExtractTemp, DDF_SupplyTemp70, DDF_OutdoorHum, DDF
 QString startingText(qint64 nSeconds)
 {
     return CCurrentValueReport::runtimeText(nSeconds) + QLatin1String(" - ")
-           + QCoreApplication::translate("CMainDialogNew", "Application starting...");
+        + QCoreApplication::translate("CMainDialogNew", "Application starting...");
 }
 
 template <typename TValues, size_t N>
@@ -32,14 +32,12 @@ QString valueLines(qint64 nSeconds, const TValues& values, int nErrorField, cons
 {
     const CDataDict* dict = CDataDict::instance();
     QString text = QStringLiteral("\n") + CCurrentValueReport::runtimeText(nSeconds);
-    text += QStringLiteral("\n%1: %2").arg(dict->text(DDF_ErrorState, CDataDict::TextAbbreviation),
-                                           dict->text(nErrorField, CDataDict::TextDescription));
+    text += QStringLiteral("\n%1: %2").arg(dict->text(DDF_ErrorState, CDataDict::TextAbbreviation), dict->text(nErrorField, CDataDict::TextDescription));
     for (int nField : fields) {
         const QVariant value = values.value(nField);
         if (!value.isValid())
             continue;
-        text += QStringLiteral("\n%1: %2 %3").arg(dict->text(nField, CDataDict::TextAbbreviation), value.toString(),
-                                                 dict->text(nField, CDataDict::TextUnit));
+        text += QStringLiteral("\n%1: %2 %3").arg(dict->text(nField, CDataDict::TextAbbreviation), value.toString(), dict->text(nField, CDataDict::TextUnit));
     }
     return text;
 }
@@ -56,7 +54,7 @@ QString CCurrentValueReport::runtimeText(qint64 nSeconds)
 QString CCurrentValueReport::failedText(qint64 nSeconds)
 {
     return runtimeText(nSeconds) + QLatin1String(" - ")
-           + QCoreApplication::translate("CMainDialogNew", "getCurrentState() failed");
+        + QCoreApplication::translate("CMainDialogNew", "getCurrentState() failed");
 }
 
 QString CCurrentValueReport::text(qint64 nSeconds, const CFanValues& values)

@@ -23,26 +23,26 @@ bool SSimInputs70::operator==(const SSimInputs70& o) const
 
 const QStringList& CSimulationValues::roomAreaItems()
 {
-    static const QStringList items{ "20", "25", "35", "45", "60", "75" };
+    static const QStringList items { "20", "25", "35", "45", "60", "75" };
     return items;
 }
 
 const QStringList& CSimulationValues::coolingItems100()
 {
-    static const QStringList items{ "0", "18", "21", "24" };
+    static const QStringList items { "0", "18", "21", "24" };
     return items;
 }
 
 const QStringList& CSimulationValues::secondRoomFlowItems()
 {
-    static const QStringList items{ QStringLiteral("0m³/h"), QStringLiteral("30m³/h"), QStringLiteral("60m³/h"),
-                                    QStringLiteral("90m³/h") };
+    static const QStringList items { QStringLiteral("0m³/h"), QStringLiteral("30m³/h"), QStringLiteral("60m³/h"),
+                                     QStringLiteral("90m³/h") };
     return items;
 }
 
 const QStringList& CSimulationValues::coolingItems70()
 {
-    static const QStringList items{ "19", "22", "25", "0" };
+    static const QStringList items { "19", "22", "25", "0" };
     return items;
 }
 

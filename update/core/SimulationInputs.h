@@ -30,7 +30,7 @@ struct SSimInputs100
     int roomArea = 0;
     int cooling = 0;
     int secondRoomFlow = 0;
-    bool dipCheck = false;     // "Power Line" or "First Room Off", by serial number
+    bool dipCheck = false; // "Power Line" or "First Room Off", by serial number
 
     bool operator==(const SSimInputs100& o) const;
     bool operator!=(const SSimInputs100& o) const { return !(*this == o); }
@@ -59,10 +59,10 @@ class CSimulationValues
 {
 public:
     // Items of the DIP-switch boxes; an input holds the item's index.
-    static const QStringList& roomAreaItems();         // "20" ... "75", both families
-    static const QStringList& coolingItems100();       // "0", "18", "21", "24"
-    static const QStringList& secondRoomFlowItems();   // "0m³/h" ... "90m³/h"
-    static const QStringList& coolingItems70();        // "19", "22", "25", "0"
+    static const QStringList& roomAreaItems();       // "20" ... "75", both families
+    static const QStringList& coolingItems100();     // "0", "18", "21", "24"
+    static const QStringList& secondRoomFlowItems(); // "0m³/h" ... "90m³/h"
+    static const QStringList& coolingItems70();      // "19", "22", "25", "0"
 
     // A decimal number as typed: "." or "," before the decimals; anything
     // that is not a finite number counts as 0.

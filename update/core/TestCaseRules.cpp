@@ -10,13 +10,15 @@
 namespace {
 
 template <class TInputs>
-struct STextColumn {
+struct STextColumn
+{
     const char* column;
     QString TInputs::*field;
 };
 
 template <class TInputs>
-struct SBoxColumn {
+struct SBoxColumn
+{
     const char* column;
     int TInputs::*index;
     const QStringList& (*items)();
@@ -87,17 +89,17 @@ QString rightAligned(int nValue)
 
 const QStringList& CTestCaseRules::requiredColumns100()
 {
-    static const QStringList columns{ "Test case", "Description", "Hum Red", "Com level", "Room area",
-                                      "2nd room flow", "Sum Cool Temp", "T-Outdoor", "T-Extract", "T-Exhaust",
-                                      "T-Supply", "Rel. hum. out", "Rel. hum. extract", "CO2", "Ave RH Ext" };
+    static const QStringList columns { "Test case", "Description", "Hum Red", "Com level", "Room area",
+                                       "2nd room flow", "Sum Cool Temp", "T-Outdoor", "T-Extract", "T-Exhaust",
+                                       "T-Supply", "Rel. hum. out", "Rel. hum. extract", "CO2", "Ave RH Ext" };
     return columns;
 }
 
 const QStringList& CTestCaseRules::requiredColumns70()
 {
-    static const QStringList columns{ "Test case", "Description", "Com level", "Room area", "Sum Cool Temp",
-                                      "T-Extract", "T-Supply", "Rel. hum. extract", "Rel. hum. sup", "CO2 Ext",
-                                      "CO2 Sup", "Ave RH Ext" };
+    static const QStringList columns { "Test case", "Description", "Com level", "Room area", "Sum Cool Temp",
+                                       "T-Extract", "T-Supply", "Rel. hum. extract", "Rel. hum. sup", "CO2 Ext",
+                                       "CO2 Sup", "Ave RH Ext" };
     return columns;
 }
 

@@ -24,7 +24,8 @@ class CTestFile
 public:
     // What to tell the user when reading or writing fails: a line naming the
     // file, and the reason the system or the reader gave.
-    struct SProblem {
+    struct SProblem
+    {
         QString text;
         QString detail;
     };

@@ -16,11 +16,18 @@
 class CTestStepper
 {
 public:
-    enum EState { ST_NoFile, ST_NoCase, ST_Counting, ST_ResultsTaken, ST_Finished };
+    enum EState {
+        ST_NoFile,
+        ST_NoCase,
+        ST_Counting,
+        ST_ResultsTaken,
+        ST_Finished
+    };
 
     // What a tick asks for: take the results of the current case, then
     // (automatic mode) apply nNextCase.
-    struct SStep {
+    struct SStep
+    {
         bool bRecord = false;
         int nNextCase = -1;
     };

@@ -43,15 +43,16 @@ class CUpdateController : public QObject
 public:
     // Where the controller finds units and images, and its time limits. The
     // defaults are the program's; tests shorten the times and feed ports.
-    struct SEnvironment {
-        CSerialPortEnumerator::PortSource portSource;  // empty: the system's serial ports
+    struct SEnvironment
+    {
+        CSerialPortEnumerator::PortSource portSource; // empty: the system's serial ports
         int portPollMs = CSerialPortEnumerator::DEFAULT_POLL_MS;
-        QStringList unitPortPaths;                       // "-p PATH": reported as the unit's port
-        QVector<CFlashImageList::SSource> imageSources;  // versions for the decisions; empty: built in
+        QStringList unitPortPaths;                      // "-p PATH": reported as the unit's port
+        QVector<CFlashImageList::SSource> imageSources; // versions for the decisions; empty: built in
         int identTimeoutMs = CFanBase::DEFAULT_IDENT_TIMEOUT_MS;
         UINT16 silencePolls = CLLProtocol::DEFAULT_SILENCE_POLLS;
         CFanBase::STransferPauses transferPauses;
-        int reportIntervalMs = 10000;                    // current-value report of install-and-test mode
+        int reportIntervalMs = 10000; // current-value report of install-and-test mode
     };
 
     // pMessenger shows the boxes; not owned, must outlive the controller.
@@ -191,7 +192,8 @@ private:
     {
     public:
         explicit CDeviceUse(CUpdateController& controller)
-            : m_Controller(controller), m_bOuter(!controller.m_bDeviceInUse)
+            : m_Controller(controller)
+            , m_bOuter(!controller.m_bDeviceInUse)
         {
             controller.m_bDeviceInUse = true;
         }
@@ -249,14 +251,14 @@ private:
     SEnvironment m_Env;
     CUpdateMessenger* m_pMessenger;
     CFlashImageList m_Images;
-    std::unique_ptr<CFlashImageList> m_pBuiltIn;   // what uploadImage sends, loaded on first use
+    std::unique_ptr<CFlashImageList> m_pBuiltIn; // what uploadImage sends, loaded on first use
     std::unique_ptr<CFanBase> m_pDevice;
     CSerialPortEnumerator* m_pEnumerator;
     QTimer* m_pReportTimer;
     QDateTime m_ReportStart;
     QObject* m_pDebugOutput = nullptr;
 
-    bool m_bAutoStart;           // cleared when the update was started by itself
+    bool m_bAutoStart; // cleared when the update was started by itself
     EFamily m_eFamily = CFanFamily::Unidentified;
     quint32 m_nSerialNumber = 0;
     int m_nRunningSystem = 0;
@@ -267,7 +269,7 @@ private:
     bool m_bUpdateImpossible = false;
     bool m_bRebootAfterApplication = false;
     bool m_bDeIcingCapable = false;
-    bool m_bSwapUnknown = false;     // until the unit's port has gone and come back
+    bool m_bSwapUnknown = false; // until the unit's port has gone and come back
     SImageVersion m_UnitBootloader, m_UnitApplication;
     bool m_bVersionFlag = false;
 
@@ -278,20 +280,20 @@ private:
     QString m_strBoard, m_strApplication, m_strBootloader;
     SImageVersion m_AvailableApplication, m_AvailableBootloader;
 
-    bool m_bDeviceInUse = false;     // an exchange with the unit is on the stack
+    bool m_bDeviceInUse = false; // an exchange with the unit is on the stack
     bool m_bSearching = false;
     bool m_bSearchPending = false;
     bool m_bSequenceRunning = false;
     bool m_bAwaitingRestart = false; // the sequence waits for the unit: searches may run
     bool m_bCancelled = false;
-    int m_nIdentifications = 0;      // successful identifications so far
+    int m_nIdentifications = 0; // successful identifications so far
     QEventLoop* m_pWaitLoop = nullptr;
     QString m_strFailure;
     CUpdateProgress m_Progress;
-    QElapsedTimer m_Clock;           // the progress's time
+    QElapsedTimer m_Clock; // the progress's time
     int m_nShownPercent = -1;
     int m_nShownSeconds = -1;
-    int m_nPauseKind = -1;           // the pause that runs; -1: none
+    int m_nPauseKind = -1; // the pause that runs; -1: none
     QString m_strStatusBeforePause;
     // Partition type -> the image version written into it by this sequence.
     QMap<int, SImageVersion> m_Written;

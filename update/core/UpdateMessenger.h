@@ -10,7 +10,12 @@
 class CUpdateMessenger
 {
 public:
-    enum EKind { MK_Information, MK_Warning, MK_Critical, MK_Question };
+    enum EKind {
+        MK_Information,
+        MK_Warning,
+        MK_Critical,
+        MK_Question
+    };
 
     virtual ~CUpdateMessenger() = default;
 

@@ -104,7 +104,7 @@ int CUpdateProgress::percent() const
     if (dTotal <= 0.0)
         return m_nLastPercent;
     const double dDone = double(m_nChunksDone + m_nStepChunksDone) * m_dChunkMs
-                         + double(m_nPauseDoneMs + m_nStepPauseDoneMs);
+        + double(m_nPauseDoneMs + m_nStepPauseDoneMs);
     const int nPercent = qBound(0, int(100.0 * dDone / dTotal), 100);
     m_nLastPercent = qMax(m_nLastPercent, nPercent);
     return m_nLastPercent;

@@ -19,12 +19,13 @@ public:
     // Pace assumed for one acknowledged data record before any was measured.
     static constexpr int DefaultChunkMs = 20;
 
-    struct SStep {
-        int partType = 0;     // CPartitionTable::EPartType of the image
-        QString name;         // shown to the user: "WiFi firmware"
-        int blocks = 0;       // memory blocks: one settle pause (and slow start) each
-        int chunks = 0;       // data records of all blocks
-        bool slow = false;    // slow mode: pauses after command 4, start records and chunks
+    struct SStep
+    {
+        int partType = 0;  // CPartitionTable::EPartType of the image
+        QString name;      // shown to the user: "WiFi firmware"
+        int blocks = 0;    // memory blocks: one settle pause (and slow start) each
+        int chunks = 0;    // data records of all blocks
+        bool slow = false; // slow mode: pauses after command 4, start records and chunks
     };
 
     // Forgets the last update. nowMs: the caller's clock.
@@ -43,7 +44,7 @@ public:
     void stepDone(qint64 nowMs);
 
     int stepCount() const { return m_Steps.size(); }
-    int currentStep() const { return m_nCurrent; }     // 0-based; -1 before the first
+    int currentStep() const { return m_nCurrent; } // 0-based; -1 before the first
     QString stepName() const;
     // 0 to 100 over all steps; never goes back.
     int percent() const;
@@ -62,10 +63,10 @@ private:
     qint64 m_nTotalPauseMs = 0;
     qint64 m_nChunksDone = 0;
     qint64 m_nPauseDoneMs = 0;
-    qint64 m_nStepChunksDone = 0;     // of the current step
+    qint64 m_nStepChunksDone = 0; // of the current step
     qint64 m_nStepPauseDoneMs = 0;
     double m_dChunkMs = DefaultChunkMs;
-    qint64 m_nLastEventMs = 0;        // end of the last chunk or pause
+    qint64 m_nLastEventMs = 0; // end of the last chunk or pause
     mutable int m_nLastPercent = 0;
 };
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr int kRebootApplication = 201;      // application 2.01: restart before the WiFi upload
-constexpr int kOldBootApplication = 103;     // application 1.03: its boot loader is always replaced
-constexpr int kDeIcingSince = 119;           // de-icing needs both versions above 1.19
+constexpr int kRebootApplication = 201;  // application 2.01: restart before the WiFi upload
+constexpr int kOldBootApplication = 103; // application 1.03: its boot loader is always replaced
+constexpr int kDeIcingSince = 119;       // de-icing needs both versions above 1.19
 
 // What the update rules know of a family beyond the family table, in the
 // order of EFamily.
@@ -22,8 +22,8 @@ struct SFamilyUpdateRules
 };
 
 const SFamilyUpdateRules kFamilyRules[] = {
-    { true, TC_SwitchOffToUpdate },     // FAM_100
-    { false, TC_PressButtonToUpdate },  // FAM_70
+    { true, TC_SwitchOffToUpdate },    // FAM_100
+    { false, TC_PressButtonToUpdate }, // FAM_70
 };
 static_assert(sizeof(kFamilyRules) / sizeof(kFamilyRules[0]) == CFanFamily::Count,
               "every family needs its row of update rules");

@@ -31,12 +31,12 @@ struct SUpdatePlan
     bool updateBootloader = false;
     bool updateApplication = false;
     bool updateWifi = false;
-    bool bootloaderGen1 = false;         // boot loader major version 1: only it is replaced first
+    bool bootloaderGen1 = false; // boot loader major version 1: only it is replaced first
     bool updateImpossible = false;
     ECatalogueText refusalText = TC_NoText; // why: software too old or serial number too low
-    bool rebootAfterApplication = false; // application 2.01: restart between application and WiFi
-    bool deIcingCapable = false;         // boot loader and application above 1.19
-    bool bootImagesOutOfSync = false;    // the two boot loader images differ: nothing is decided
+    bool rebootAfterApplication = false;    // application 2.01: restart between application and WiFi
+    bool deIcingCapable = false;            // boot loader and application above 1.19
+    bool bootImagesOutOfSync = false;       // the two boot loader images differ: nothing is decided
 
     bool anyUpdate() const { return updateBootloader || updateApplication || updateWifi; }
 };

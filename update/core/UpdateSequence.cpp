@@ -253,8 +253,7 @@ const CFlashImageList& CUpdateController::builtInImages()
 void CUpdateController::noteWritten(CPartitionTable::EPartType type)
 {
     // The bridge firmware lives in the WiFi module's partition.
-    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] =
-        imageVersion(builtInImages(), type);
+    m_Written[type == CPartitionTable::PT_WIFI_BRIDGE ? CPartitionTable::PT_WIFI : type] = imageVersion(builtInImages(), type);
 }
 
 bool CUpdateController::uploadStep(CPartitionTable::EPartType type, bool bSlowMode, bool bShowCompleted)
@@ -443,7 +442,7 @@ void CUpdateController::switchDeIcing(bool bChecked)
     {
         CDeviceUse use(*this);
         bWritten = m_pDevice->readWriteCounterValue(CPersCounter_ReadOnly::CNT_DeIcingMinSwitchOffTemp, &nSwitchOff, true)
-                   && m_pDevice->readWriteCounterValue(CPersCounter_ReadOnly::CNT_DeIcingMinExhaustTemp, &nExhaust, true);
+            && m_pDevice->readWriteCounterValue(CPersCounter_ReadOnly::CNT_DeIcingMinExhaustTemp, &nExhaust, true);
     }
     if (!bWritten)
         revert();

@@ -52,8 +52,17 @@ QByteArray Field(const QByteArray& text, int size)
     return text + QByteArray(size - text.size(), '\0');
 }
 
-enum EOp { OP_PrimLog, OP_SecLog, OP_CurrentState, OP_VentInfo, OP_Wifi, OP_WifiDebug,
-           OP_Credentials, OP_Simulation, OP_MoveVent };
+enum EOp {
+    OP_PrimLog,
+    OP_SecLog,
+    OP_CurrentState,
+    OP_VentInfo,
+    OP_Wifi,
+    OP_WifiDebug,
+    OP_Credentials,
+    OP_Simulation,
+    OP_MoveVent
+};
 
 bool Run(CFan& fan, int op)
 {
@@ -167,16 +176,16 @@ void tst_Fan::primLog_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("15 entries in three packets") << QList<int>{ 15, 8, 1 } << true << 15 << QStringList();
-    QTest::newRow("empty log") << QList<int>{ 0 } << true << 0 << QStringList();
-    QTest::newRow("7 entries in one packet") << QList<int>{ 7 } << true << 7 << QStringList();
-    QTest::newRow("second page of 200 bytes") << QList<int>{ 15, -1 } << false << 7
-        << QStringList{ "CFan::getPrimLog: Packet size mismatch", "Expected: 186, got: 200" };
+    QTest::newRow("15 entries in three packets") << QList<int> { 15, 8, 1 } << true << 15 << QStringList();
+    QTest::newRow("empty log") << QList<int> { 0 } << true << 0 << QStringList();
+    QTest::newRow("7 entries in one packet") << QList<int> { 7 } << true << 7 << QStringList();
+    QTest::newRow("second page of 200 bytes") << QList<int> { 15, -1 } << false << 7
+                                              << QStringList { "CFan::getPrimLog: Packet size mismatch", "Expected: 186, got: 200" };
     // Two answers to a request sent twice: the first page again is another answer's.
-    QTest::newRow("first page repeated") << QList<int>{ 15, 15, 8, 1 } << false << 7
-        << QStringList{ "CFan::getPrimLog: Received wrong packet", "Expected: 8, received: 15" };
-    QTest::newRow("a page skipped") << QList<int>{ 22, 8, 1 } << false << 7
-        << QStringList{ "CFan::getPrimLog: Received wrong packet", "Expected: 15, received: 8" };
+    QTest::newRow("first page repeated") << QList<int> { 15, 15, 8, 1 } << false << 7
+                                         << QStringList { "CFan::getPrimLog: Received wrong packet", "Expected: 8, received: 15" };
+    QTest::newRow("a page skipped") << QList<int> { 22, 8, 1 } << false << 7
+                                    << QStringList { "CFan::getPrimLog: Received wrong packet", "Expected: 15, received: 8" };
 }
 
 void tst_Fan::primLog()
@@ -211,18 +220,18 @@ void tst_Fan::secLog_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("12 entries in three packets") << QList<int>{ 12, 7, 2 } << QList<int>{ 1, 1, 1 } << true << 12
+    QTest::newRow("12 entries in three packets") << QList<int> { 12, 7, 2 } << QList<int> { 1, 1, 1 } << true << 12
                                                  << QStringList();
-    QTest::newRow("5 entries in one packet") << QList<int>{ 5 } << QList<int>{ 1 } << true << 5 << QStringList();
-    QTest::newRow("nothing stored") << QList<int>{ 0 } << QList<int>{ 1 } << true << 0 << QStringList();
-    QTest::newRow("first page of another span") << QList<int>{ 5 } << QList<int>{ 2 } << false << 0
-        << QStringList{ "CFan::getSecLog: time span mismatche!", "Expected: 1, received: 2" };
-    QTest::newRow("second page of another span") << QList<int>{ 12, 7 } << QList<int>{ 1, 0 } << false << 5
-        << QStringList{ "CFan::getSecLog: time span mismatche!", "Expected: 1, received: 0" };
-    QTest::newRow("first page repeated") << QList<int>{ 12, 12, 7, 2 } << QList<int>{ 1, 1, 1, 1 } << false << 5
-        << QStringList{ "CFan::getSecLog: Received wrong packet", "Expected: 7, received: 12" };
-    QTest::newRow("more than the 12 asked for") << QList<int>{ 13, 8, 3 } << QList<int>{ 1, 1, 1 } << false << 0
-        << QStringList{ "LogPages::readSecLog: more entries announced than requested. Expected: 12, got: 13" };
+    QTest::newRow("5 entries in one packet") << QList<int> { 5 } << QList<int> { 1 } << true << 5 << QStringList();
+    QTest::newRow("nothing stored") << QList<int> { 0 } << QList<int> { 1 } << true << 0 << QStringList();
+    QTest::newRow("first page of another span") << QList<int> { 5 } << QList<int> { 2 } << false << 0
+                                                << QStringList { "CFan::getSecLog: time span mismatche!", "Expected: 1, received: 2" };
+    QTest::newRow("second page of another span") << QList<int> { 12, 7 } << QList<int> { 1, 0 } << false << 5
+                                                 << QStringList { "CFan::getSecLog: time span mismatche!", "Expected: 1, received: 0" };
+    QTest::newRow("first page repeated") << QList<int> { 12, 12, 7, 2 } << QList<int> { 1, 1, 1, 1 } << false << 5
+                                         << QStringList { "CFan::getSecLog: Received wrong packet", "Expected: 7, received: 12" };
+    QTest::newRow("more than the 12 asked for") << QList<int> { 13, 8, 3 } << QList<int> { 1, 1, 1 } << false << 0
+                                                << QStringList { "LogPages::readSecLog: more entries announced than requested. Expected: 12, got: 13" };
 }
 
 void tst_Fan::secLog()
@@ -246,7 +255,10 @@ void tst_Fan::secLog()
         QCOMPARE(log.count(line), 1);
     QCOMPARE(log.count("sizeof(SSecLogEntry): 32"), 1);
     const CLLProtocolPacket request = m_wire->sentPackets().at(0);
-    QCOMPARE(Data(request), Hex("1401" "0302" "0c00") + QByteArray(160, '\0'));
+    QCOMPARE(Data(request), Hex("1401"
+                                "0302"
+                                "0c00")
+                 + QByteArray(160, '\0'));
     QVERIFY(!request.IsRetry());
 }
 
@@ -258,11 +270,11 @@ void tst_Fan::currentState_data()
 
     QTest::newRow("28 bytes") << Hex("1300") + Entry(9, 26) << true << QStringList();
     QTest::newRow("30 bytes") << Hex("1300") + Entry(9, 28) << false
-        << QStringList{ "CFan::getCurrentState:: Packet size mismatch", "Expected: 28, got: 30" };
+                              << QStringList { "CFan::getCurrentState:: Packet size mismatch", "Expected: 28, got: 30" };
     QTest::newRow("number 15") << Hex("0f00") + Entry(9, 26) << false
-        << QStringList{ "CFan::getCurrentState: Received wrong packet" };
+                               << QStringList { "CFan::getCurrentState: Received wrong packet" };
     QTest::newRow("silence") << QByteArray() << false
-        << QStringList{ "CFan::getCurrentState: Error getting the current state" };
+                             << QStringList { "CFan::getCurrentState: Error getting the current state" };
 }
 
 void tst_Fan::currentState()
@@ -320,7 +332,7 @@ void tst_Fan::ventInfo()
 void tst_Fan::wifiStatus_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("signal");  // index into the five signals, -1 none
+    QTest::addColumn<int>("signal"); // index into the five signals, -1 none
 
     QTest::newRow("0: enable buttons") << 0 << 1;
     QTest::newRow("1: none") << 1 << -1;
@@ -345,8 +357,7 @@ void tst_Fan::wifiStatus()
     QSignalSpy delOk(m_fan.get(), &CFan::signalDelOKMsg);
     const QList<QSignalSpy*> spies = { &update, &enable, &nok, &delNok, &delOk };
 
-    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(
-        Hex("1a") + QByteArray(1, char(status)) + Hex("c4") + QByteArray(167, '\x55')));
+    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("1a") + QByteArray(1, char(status)) + Hex("c4") + QByteArray(167, '\x55')));
     qint8 strength = 0;
     QVERIFY(m_fan->getWifiData(strength));
     QCOMPARE(strength, qint8(-60));
@@ -396,17 +407,43 @@ void tst_Fan::credentials_data()
     QTest::addColumn<bool>("sent");
 
     const QString n25 = QString("N").repeated(25);
-    QTest::newRow("short texts") << "Home" << "secret" << "k" << "a@b.de" << "Bath" << true;
-    QTest::newRow("name of 25 characters") << n25 << "secret" << "k" << "a@b.de" << "Bath" << true;
-    QTest::newRow("name of 26 characters") << n25 + "N" << "secret" << "k" << "a@b.de" << "Bath" << false;
-    QTest::newRow("password of 26") << "Home" << QString(26, 'p') << "k" << "a@b.de" << "Bath" << false;
-    QTest::newRow("key of 20") << "Home" << "secret" << QString(20, 'k') << "a@b.de" << "Bath" << true;
-    QTest::newRow("key of 21") << "Home" << "secret" << QString(21, 'k') << "a@b.de" << "Bath" << false;
-    QTest::newRow("e-mail of 49") << "Home" << "secret" << "k" << QString(49, 'e') << "Bath" << true;
-    QTest::newRow("e-mail of 50") << "Home" << "secret" << "k" << QString(50, 'e') << "Bath" << false;
-    QTest::newRow("unit name of 26") << "Home" << "secret" << "k" << "a@b.de" << QString(26, 'u') << false;
+    QTest::newRow("short texts") << "Home"
+                                 << "secret"
+                                 << "k"
+                                 << "a@b.de"
+                                 << "Bath" << true;
+    QTest::newRow("name of 25 characters") << n25 << "secret"
+                                           << "k"
+                                           << "a@b.de"
+                                           << "Bath" << true;
+    QTest::newRow("name of 26 characters") << n25 + "N"
+                                           << "secret"
+                                           << "k"
+                                           << "a@b.de"
+                                           << "Bath" << false;
+    QTest::newRow("password of 26") << "Home" << QString(26, 'p') << "k"
+                                    << "a@b.de"
+                                    << "Bath" << false;
+    QTest::newRow("key of 20") << "Home"
+                               << "secret" << QString(20, 'k') << "a@b.de"
+                               << "Bath" << true;
+    QTest::newRow("key of 21") << "Home"
+                               << "secret" << QString(21, 'k') << "a@b.de"
+                               << "Bath" << false;
+    QTest::newRow("e-mail of 49") << "Home"
+                                  << "secret"
+                                  << "k" << QString(49, 'e') << "Bath" << true;
+    QTest::newRow("e-mail of 50") << "Home"
+                                  << "secret"
+                                  << "k" << QString(50, 'e') << "Bath" << false;
+    QTest::newRow("unit name of 26") << "Home"
+                                     << "secret"
+                                     << "k"
+                                     << "a@b.de" << QString(26, 'u') << false;
     QTest::newRow("Latin-1 letters count once") << QString::fromUtf8("Gäste") + QString(20, 'x') << "secret"
-                                                << "k" << "a@b.de" << "Bath" << true;
+                                                << "k"
+                                                << "a@b.de"
+                                                << "Bath" << true;
 }
 
 void tst_Fan::credentials()
@@ -440,14 +477,17 @@ void tst_Fan::simulationAndVentMovement()
     values.m_ComfortLevel = 2;
     values.m_DIPSwitch = 0x31;
     values.m_Flag = 1;
-    values.m_Values[0] = 0x00A0;   // 20 degC x 8
-    values.m_Values[7] = 0xFFF8;   // -1 degC x 8
+    values.m_Values[0] = 0x00A0; // 20 degC x 8
+    values.m_Values[7] = 0xFFF8; // -1 degC x 8
     m_wire->onNextPacket(WireFrames::ack());
     CDebugCapture log;
     QVERIFY(m_fan->setSimulationValues(values));
     QCOMPARE(log.count("sizeof(SHLP_SetSimulationValues)22"), 1);
     CLLProtocolPacket request = m_wire->sentPackets().at(0);
-    QCOMPARE(Data(request), Hex("1002310100" "00" "a000") + QByteArray(12, '\0') + Hex("f8ff"));
+    QCOMPARE(Data(request), Hex("1002310100"
+                                "00"
+                                "a000")
+                 + QByteArray(12, '\0') + Hex("f8ff"));
     QVERIFY(!request.IsRetry());
 
     SHLP_MoveVent move;

@@ -69,7 +69,7 @@ void tst_FanBase::drainsBytesSentBeforeBinding()
     CTestFan fan;
     QSignalSpy spy(&fan, &CFanBase::signalUserInfo);
     QVERIFY(fan.openPort(pty.slavePath()));
-    QCOMPARE(Texts(spy), QStringList{ "Checking for new devices..." });
+    QCOMPARE(Texts(spy), QStringList { "Checking for new devices..." });
     QCOMPARE(fan.portName(), pty.slavePath());
     QVERIFY(fan.isPortBound());
 
@@ -103,15 +103,15 @@ void tst_FanBase::openFailures_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("empty name") << QString() << false
-                                << QStringList{ "Please connect your application via the USB cable." };
+                                << QStringList { "Please connect your application via the USB cable." };
     QTest::newRow("port cannot be opened")
         << "/dev/zyvent-no-such-port" << false
-        << QStringList{ "Checking for new devices...",
-                        "Unable to open COM port for Zyvent100.\nPlease switch your Zyvent100 off and then on again." };
+        << QStringList { "Checking for new devices...",
+                         "Unable to open COM port for Zyvent100.\nPlease switch your Zyvent100 off and then on again." };
     QTest::newRow("port cannot be opened, other family")
         << "/dev/zyvent-no-such-port" << true
-        << QStringList{ "Checking for new devices...",
-                        "Unable to open COM port for Zyvent plus.\nPlease switch your Zyvent plus off and then on again." };
+        << QStringList { "Checking for new devices...",
+                         "Unable to open COM port for Zyvent plus.\nPlease switch your Zyvent plus off and then on again." };
 }
 
 void tst_FanBase::openFailures()
@@ -194,7 +194,7 @@ void tst_FanBase::userInfoSlotReEmits()
     CTestFan fan(std::make_shared<CScriptedBinding>());
     QSignalSpy spy(&fan, &CFanBase::signalUserInfo);
     fan.userInfo("hello");
-    QCOMPARE(Texts(spy), QStringList{ "hello" });
+    QCOMPARE(Texts(spy), QStringList { "hello" });
 }
 
 QTEST_GUILESS_MAIN(tst_FanBase)

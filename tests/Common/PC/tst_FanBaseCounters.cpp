@@ -108,10 +108,10 @@ void tst_FanBaseCounters::pages_data()
     QTest::addColumn<int>("count");
 
     QTest::newRow("74 counters in ten packets")
-        << QList<quint32>{ 74, 66, 58, 50, 42, 34, 26, 18, 10, 2 } << 74;
-    QTest::newRow("remaining 0 in the first packet") << QList<quint32>{ 0 } << 0;
-    QTest::newRow("exactly one page") << QList<quint32>{ 8 } << 8;
-    QTest::newRow("one page and one value") << QList<quint32>{ 9, 1 } << 9;
+        << QList<quint32> { 74, 66, 58, 50, 42, 34, 26, 18, 10, 2 } << 74;
+    QTest::newRow("remaining 0 in the first packet") << QList<quint32> { 0 } << 0;
+    QTest::newRow("exactly one page") << QList<quint32> { 8 } << 8;
+    QTest::newRow("one page and one value") << QList<quint32> { 9, 1 } << 9;
 }
 
 void tst_FanBaseCounters::pages()
@@ -154,9 +154,9 @@ void tst_FanBaseCounters::pageOutOfSequence_data()
     QTest::addColumn<int>("kept");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("first page repeated") << QList<quint32>{ 74, 74, 66 } << 8 << "Expected: 66, received: 74";
-    QTest::newRow("a page skipped") << QList<quint32>{ 74, 66, 50 } << 16 << "Expected: 58, received: 50";
-    QTest::newRow("more than announced") << QList<quint32>{ 10, 3 } << 8 << "Expected: 2, received: 3";
+    QTest::newRow("first page repeated") << QList<quint32> { 74, 74, 66 } << 8 << "Expected: 66, received: 74";
+    QTest::newRow("a page skipped") << QList<quint32> { 74, 66, 50 } << 16 << "Expected: 58, received: 50";
+    QTest::newRow("more than announced") << QList<quint32> { 10, 3 } << 8 << "Expected: 2, received: 3";
 }
 
 void tst_FanBaseCounters::pageOutOfSequence()
@@ -191,7 +191,7 @@ void tst_FanBaseCounters::restOfRefusedAnswerIsDropped()
     QCOMPARE(m_fan->counters().size(), 9);
     QCOMPARE(m_fan->counterValue(8), int(kBase) + 8);
     QCOMPARE(log.count("Received non-ACK packet"), 0);
-    QCOMPARE(m_wire->sentPackets().size(), 2 + 3);   // one request, two ACKs
+    QCOMPARE(m_wire->sentPackets().size(), 2 + 3); // one request, two ACKs
     QCOMPARE(m_wire->pendingReactions(), 0);
 }
 
@@ -273,12 +273,12 @@ void tst_FanBaseCounters::singleCounter_data()
     QTest::newRow("write, echoed") << true << false << Hex("1b270116000000") << Hex("1b270116000000")
                                    << true << 22u << QString();
     QTest::newRow("write, other value echoed") << true << false << Hex("1b270115000000")
-        << Hex("1b270116000000") << false << 22u
-        << QString("CFan::counterValue (writing) received packet has wrong value");
+                                               << Hex("1b270116000000") << false << 22u
+                                               << QString("CFan::counterValue (writing) received packet has wrong value");
     QTest::newRow("read, EError") << false << false << Hex("1b270205000000") << Hex("1b2700ffffffff")
-        << false << 77u << QString("CFan::counterValue:: received packet has m_Action set to 'EError'");
+                                  << false << 77u << QString("CFan::counterValue:: received packet has m_Action set to 'EError'");
     QTest::newRow("write, EError") << true << false << Hex("1b270216000000") << Hex("1b270116000000")
-        << false << 22u << QString("CFan::counterValue:: received packet has m_Action set to 'EError'");
+                                   << false << 22u << QString("CFan::counterValue:: received packet has m_Action set to 'EError'");
 }
 
 void tst_FanBaseCounters::singleCounter()
@@ -295,7 +295,8 @@ void tst_FanBaseCounters::singleCounter()
     UINT32 counter = write ? 22 : 77;
     CDebugCapture log;
     QCOMPARE(m_fan->readWriteCounterValue(CPersCounter_ReadOnly::CNT_DeIcingMinSwitchOffTemp,
-                                          nullValue ? nullptr : &counter, write), ok);
+                                          nullValue ? nullptr : &counter, write),
+             ok);
     if (!nullValue)
         QCOMPARE(counter, value);
     QCOMPARE(log.count("sizeof(SHLP_ReadWriteSinglePersCounter)7"), 1);

@@ -148,52 +148,57 @@ void tst_FanBaseExchanges::acceptance_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("lines");
 
-    const QByteArray timer = Hex("0e3412050607" "0201");
+    const QByteArray timer = Hex("0e3412050607"
+                                 "0201");
     QTest::newRow("timer, 8 bytes") << int(OP_GetTimer) << timer << true << QStringList();
     QTest::newRow("timer, one byte short") << int(OP_GetTimer) << timer.left(7) << false
-        << QStringList{ "CFan::getTimer: Packet size mismatch", "Expected: 8, got: 7" };
+                                           << QStringList { "CFan::getTimer: Packet size mismatch", "Expected: 8, got: 7" };
     QTest::newRow("timer, one byte long") << int(OP_GetTimer) << timer + Zeros(1) << false
-        << QStringList{ "CFan::getTimer: Packet size mismatch", "Expected: 8, got: 9" };
-    QTest::newRow("timer, number 13 with 8 bytes") << int(OP_GetTimer) << Hex("0d3412050607" "0201") << false
-        << QStringList{ "CFan::getTimer: Received wrong packet" };
+                                          << QStringList { "CFan::getTimer: Packet size mismatch", "Expected: 8, got: 9" };
+    QTest::newRow("timer, number 13 with 8 bytes") << int(OP_GetTimer) << Hex("0d3412050607"
+                                                                              "0201")
+                                                   << false
+                                                   << QStringList { "CFan::getTimer: Received wrong packet" };
     QTest::newRow("timer, silence") << int(OP_GetTimer) << QByteArray() << false
-        << QStringList{ "CFan::getTimer: Error getting the timer" };
+                                    << QStringList { "CFan::getTimer: Error getting the timer" };
 
     QTest::newRow("counters, 36 bytes") << int(OP_GetCounters) << Hex("0d00000000") + Zeros(31) << false
-        << QStringList{ "CFan::getCounters: Packet size mismatch", "Expected: 37, got: 36" };
+                                        << QStringList { "CFan::getCounters: Packet size mismatch", "Expected: 37, got: 36" };
     QTest::newRow("counters, number 14 with 37 bytes") << int(OP_GetCounters) << Hex("0e00000000") + Zeros(32)
-        << false << QStringList{ "CFan::getCounters: Received wrong packet" };
+                                                       << false << QStringList { "CFan::getCounters: Received wrong packet" };
     QTest::newRow("counters, silence") << int(OP_GetCounters) << QByteArray() << false
-        << QStringList{ "CFan::getCounters: Error getting the persistant counters" };
+                                       << QStringList { "CFan::getCounters: Error getting the persistant counters" };
 
-    QTest::newRow("counter, 8 bytes") << int(OP_ReadCounter) << Hex("1b270005000000" "00") << false
-        << QStringList{ "CFan::counterValue:: Packet size mismatch", "Expected: 7, got: 8" };
+    QTest::newRow("counter, 8 bytes") << int(OP_ReadCounter) << Hex("1b270005000000"
+                                                                    "00")
+                                      << false
+                                      << QStringList { "CFan::counterValue:: Packet size mismatch", "Expected: 7, got: 8" };
     QTest::newRow("counter, 6 bytes") << int(OP_ReadCounter) << Hex("1b2700050000") << false
-        << QStringList{ "CFan::counterValue:: Packet size mismatch", "Expected: 7, got: 6" };
+                                      << QStringList { "CFan::counterValue:: Packet size mismatch", "Expected: 7, got: 6" };
     QTest::newRow("counter, number 26 with 7 bytes") << int(OP_ReadCounter) << Hex("1a270005000000") << false
-        << QStringList{ "CFan::counterValue: Received wrong packet" };
+                                                     << QStringList { "CFan::counterValue: Received wrong packet" };
     QTest::newRow("counter, silence") << int(OP_ReadCounter) << QByteArray() << false
-        << QStringList{ "CFan::counterValue: Error getting the result package" };
+                                      << QStringList { "CFan::counterValue: Error getting the result package" };
 
     QTest::newRow("check, 3 bytes") << int(OP_CheckSecLog) << Hex("170100") << true << QStringList();
     QTest::newRow("check, 4 bytes") << int(OP_CheckSecLog) << Hex("17010000") << false
-        << QStringList{ "CFan::checkSecLog:: Packet size mismatch", "Expected: 3, got: 4" };
+                                    << QStringList { "CFan::checkSecLog:: Packet size mismatch", "Expected: 3, got: 4" };
     QTest::newRow("check, number 24 with 3 bytes") << int(OP_CheckSecLog) << Hex("180100") << false
-        << QStringList{ "CFan::checkSecLog: Received wrong packet" };
+                                                   << QStringList { "CFan::checkSecLog: Received wrong packet" };
     QTest::newRow("check, silence") << int(OP_CheckSecLog) << QByteArray() << false
-        << QStringList{ "CFan::checkSecLog: Error getting the result package" };
+                                    << QStringList { "CFan::checkSecLog: Error getting the result package" };
 
     QTest::newRow("count, 19 bytes") << int(OP_GetSecLogCnt) << Hex("18") + Zeros(18) << false
-        << QStringList{ "CFan::getSecLogCnt: Packet size mismatch", "Expected: 20, got: 19" };
+                                     << QStringList { "CFan::getSecLogCnt: Packet size mismatch", "Expected: 20, got: 19" };
     QTest::newRow("count, number 23 with 20 bytes") << int(OP_GetSecLogCnt) << Hex("17") + Zeros(19) << false
-        << QStringList{ "CFan::getSecLogCnt: Received wrong packet" };
+                                                    << QStringList { "CFan::getSecLogCnt: Received wrong packet" };
     QTest::newRow("count, silence") << int(OP_GetSecLogCnt) << QByteArray() << false
-        << QStringList{ "CFan::getSecLogCnt: Error getting the result package" };
+                                    << QStringList { "CFan::getSecLogCnt: Error getting the result package" };
 
     QTest::newRow("memory, number 13") << int(OP_ReportMemory) << Hex("0d0102") << false
-        << QStringList{ "CFan::reportMemory: Received wrong packet" };
+                                       << QStringList { "CFan::reportMemory: Received wrong packet" };
     QTest::newRow("memory, silence") << int(OP_ReportMemory) << QByteArray() << false
-        << QStringList{ "CFan::reportMemory: Error getting the memory dump" };
+                                     << QStringList { "CFan::reportMemory: Error getting the memory dump" };
 }
 
 void tst_FanBaseExchanges::acceptance()
@@ -214,7 +219,8 @@ void tst_FanBaseExchanges::acceptance()
 
 void tst_FanBaseExchanges::getTimer()
 {
-    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("0e3412050607" "0201")));
+    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("0e3412050607"
+                                                                    "0201")));
     UINT16 ms = 0, days = 0;
     UINT8 s = 0, min = 0, h = 0;
     QVERIFY(m_fan->getTimer(&ms, &s, &min, &h, &days));
@@ -227,7 +233,8 @@ void tst_FanBaseExchanges::getTimer()
     QCOMPARE(days, UINT16(0x0102));
 
     // Null pointers are skipped.
-    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("0e3412050607" "0201")));
+    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("0e3412050607"
+                                                                    "0201")));
     QVERIFY(m_fan->getTimer(nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
@@ -269,13 +276,15 @@ void tst_FanBaseExchanges::checkSecLog()
 void tst_FanBaseExchanges::getSecLogCnt()
 {
     // capacity 960, 365, 120; count 10, 0, 0x0102; oldest 1, 2, 3
-    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(
-        Hex("1800" "c0036d017800" "0a0000000201" "010002000300")));
+    m_wire->onNextPacket(WireFrames::ack() + WireFrames::answer(Hex("1800"
+                                                                    "c0036d017800"
+                                                                    "0a0000000201"
+                                                                    "010002000300")));
     UINT16 capacity[3] = {}, count[3] = {}, oldest[3] = {};
     QVERIFY(m_fan->getSecLogCnt(capacity, count, oldest));
-    QCOMPARE(QVector<UINT16>(capacity, capacity + 3), (QVector<UINT16>{ 960, 365, 120 }));
-    QCOMPARE(QVector<UINT16>(count, count + 3), (QVector<UINT16>{ 10, 0, 0x0102 }));
-    QCOMPARE(QVector<UINT16>(oldest, oldest + 3), (QVector<UINT16>{ 1, 2, 3 }));
+    QCOMPARE(QVector<UINT16>(capacity, capacity + 3), (QVector<UINT16> { 960, 365, 120 }));
+    QCOMPARE(QVector<UINT16>(count, count + 3), (QVector<UINT16> { 10, 0, 0x0102 }));
+    QCOMPARE(QVector<UINT16>(oldest, oldest + 3), (QVector<UINT16> { 1, 2, 3 }));
     const CLLProtocolPacket request = m_wire->sentPackets().at(0);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(request.GetData()), request.GetLength()), Hex("18") + Zeros(19));
 }

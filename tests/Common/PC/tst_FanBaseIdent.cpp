@@ -37,7 +37,10 @@ QStringList Texts(const QSignalSpy& spy)
 
 // Serial 0x12345678, board 5, application running (3), version flag 0, boot
 // loader 1.07, application 2.15, word 13 = 0x00C5: 70 family, WiFi 2.03.
-const QByteArray kIdentity = QByteArray::fromHex("02785634120005030001070" "20f" "c500") + QByteArray(24, '\0');
+const QByteArray kIdentity = QByteArray::fromHex("02785634120005030001070"
+                                                 "20f"
+                                                 "c500")
+    + QByteArray(24, '\0');
 
 } // namespace
 
@@ -85,7 +88,7 @@ void tst_FanBaseIdent::identity()
     QSignalSpy spy(m_fan.get(), &CFanBase::signalUserInfo);
     SHLP_IdentData ident;
     QVERIFY(m_fan->getIdentData(ident));
-    QCOMPARE(Texts(spy), QStringList{ "Zyvent100 detected!" });
+    QCOMPARE(Texts(spy), QStringList { "Zyvent100 detected!" });
     QCOMPARE(ident.m_SerialNr, 0x12345678u);
     QCOMPARE(ident.m_BoardVersion, uint8_t(5));
     QCOMPARE(ident.m_RunningSystem, uint8_t(3));
@@ -109,17 +112,17 @@ void tst_FanBaseIdent::identityAnswers_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("39 bytes") << kIdentity << true << QStringList{ "Zyvent100 detected!" };
+    QTest::newRow("39 bytes") << kIdentity << true << QStringList { "Zyvent100 detected!" };
     // The identity is taken without a length check...
     QTest::newRow("40 bytes: the first 39 count") << kIdentity + Hex("ff") << true
-                                                  << QStringList{ "Zyvent100 detected!" };
+                                                  << QStringList { "Zyvent100 detected!" };
     // ...but never read past the answer's end.
     QTest::newRow("38 bytes") << kIdentity.left(38) << false
-        << QStringList{ "Zyvent100 detected!", "- The Zyvent100 responded with the wrong packet - " };
+                              << QStringList { "Zyvent100 detected!", "- The Zyvent100 responded with the wrong packet - " };
     QTest::newRow("number 3") << Hex("03") + kIdentity.mid(1) << false
-        << QStringList{ "Zyvent100 detected!", "- The Zyvent100 responded with the wrong packet - " };
+                              << QStringList { "Zyvent100 detected!", "- The Zyvent100 responded with the wrong packet - " };
     QTest::newRow("acknowledged, then silence") << QByteArray() << false
-        << QStringList{ "Zyvent100 detected!", " The Zyvent100 did not (correctly) respond - " };
+                                                << QStringList { "Zyvent100 detected!", " The Zyvent100 did not (correctly) respond - " };
 }
 
 void tst_FanBaseIdent::identityAnswers()
@@ -147,7 +150,7 @@ void tst_FanBaseIdent::identityRetriesUntilAcknowledged()
     QSignalSpy spy(m_fan.get(), &CFanBase::signalUserInfo);
     SHLP_IdentData ident;
     QVERIFY(m_fan->getIdentData(ident));
-    QCOMPARE(Texts(spy), QStringList{ "Zyvent100 detected!" });
+    QCOMPARE(Texts(spy), QStringList { "Zyvent100 detected!" });
     const QList<CLLProtocolPacket> sent = m_wire->sentPackets();
     QCOMPARE(sent.size(), 4); // three requests and the ACK of the answer
     for (int i = 0; i < 3; ++i)
@@ -167,7 +170,7 @@ void tst_FanBaseIdent::silentUnitIsReportedOnce()
         QVERIFY(!m_fan->getIdentData(ident));
     }
     QVERIFY(timer.elapsed() >= 30);
-    QCOMPARE(Texts(spy), QStringList{ "Zyvent100 did not respond! " });
+    QCOMPARE(Texts(spy), QStringList { "Zyvent100 did not respond! " });
     QVERIFY(m_wire->sentPackets().size() >= 2);
     for (const CLLProtocolPacket& packet : m_wire->sentPackets())
         QCOMPARE(packet.GetId(), UINT16(0x0101));
@@ -200,7 +203,7 @@ void tst_FanBaseIdent::sendCommand()
         m_wire->onNextPacket(reply);
     QSignalSpy spy(m_fan.get(), &CFanBase::signalUserInfo);
     QCOMPARE(m_fan->sendCommand(UINT8(number)), ok);
-    QCOMPARE(Texts(spy), ok ? QStringList() : QStringList{ "Zyvent100 did not respond - " });
+    QCOMPARE(Texts(spy), ok ? QStringList() : QStringList { "Zyvent100 did not respond - " });
     const QList<CLLProtocolPacket> sent = m_wire->sentPackets();
     QCOMPARE(sent.size(), attempts);
     QCOMPARE(Data(sent[0]), QByteArray(1, char(number)));
@@ -230,11 +233,11 @@ void tst_FanBaseIdent::startApplication_data()
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("mode 0: only the restart") << 0 << QByteArray() << true
-                                              << QList<QByteArray>{ Hex("11") } << QStringList();
+                                              << QList<QByteArray> { Hex("11") } << QStringList();
     QTest::newRow("mode 2: the mode, then the restart") << 2 << WireFrames::ack() << true
-                                                        << QList<QByteArray>{ Hex("1202"), Hex("11") } << QStringList();
-    QTest::newRow("mode not acknowledged") << 2 << QByteArray() << false << QList<QByteArray>{ Hex("1202") }
-                                           << QStringList{ "Unable to set startup mode for application." };
+                                                        << QList<QByteArray> { Hex("1202"), Hex("11") } << QStringList();
+    QTest::newRow("mode not acknowledged") << 2 << QByteArray() << false << QList<QByteArray> { Hex("1202") }
+                                           << QStringList { "Unable to set startup mode for application." };
 }
 
 void tst_FanBaseIdent::startApplication()

@@ -53,11 +53,11 @@ QByteArray TablePacket(quint32 first)
         data += char((start >> 8) & 0xFF);
         data += char((start >> 16) & 0xFF);
         data += char(start >> 24);
-        data += Hex("0050");             // size 0x5000
-        data += char(1 + i % 4);         // type
-        data += char(2);                 // 2.25
+        data += Hex("0050");     // size 0x5000
+        data += char(1 + i % 4); // type
+        data += char(2);         // 2.25
         data += char(25);
-        data += char(0x05);              // CRC16OK | CRC16_MIROK
+        data += char(0x05); // CRC16OK | CRC16_MIROK
         data += Hex("0000");
     }
     return data;
@@ -239,10 +239,10 @@ void tst_FanBaseTransfer::pauses_data()
     QTest::addColumn<QList<int>>("expected");
     // Two chunks (300 bytes). Slow mode: 15 s after the start record, 100 ms
     // after each chunk; always 750 ms after command 9.
-    QTest::newRow("normal") << false << false << QList<int>{ 750 };
-    QTest::newRow("slow mode") << true << false << QList<int>{ 15000, 100, 100, 750 };
-    QTest::newRow("slow mode, shortened") << true << true << QList<int>{ 30, 2, 2, 5 };
-    QTest::newRow("normal, settle shortened to 0") << false << true << QList<int>{ 5 };
+    QTest::newRow("normal") << false << false << QList<int> { 750 };
+    QTest::newRow("slow mode") << true << false << QList<int> { 15000, 100, 100, 750 };
+    QTest::newRow("slow mode, shortened") << true << true << QList<int> { 30, 2, 2, 5 };
+    QTest::newRow("normal, settle shortened to 0") << false << true << QList<int> { 5 };
 }
 
 void tst_FanBaseTransfer::pauses()
@@ -266,13 +266,13 @@ void tst_FanBaseTransfer::progressAndEventPump()
     QSignalSpy values(&bar, &QProgressBar::valueChanged);
     int pumped = 0;
     m_fan->setEventPump([&pumped] { ++pumped; });
-    const QByteArray data = Content(500);      // chunks end at 192, 384, 500
+    const QByteArray data = Content(500); // chunks end at 192, 384, 500
     ackAll(5);
     QVERIFY(upload(data, 493, CPartitionTable::PT_APPLICATION, false, &bar));
     QList<int> seen;
     for (const QList<QVariant>& v : values)
         seen << v.at(0).toInt();
-    QCOMPARE(seen, (QList<int>{ 0, 38, 76, 100 }));
+    QCOMPARE(seen, (QList<int> { 0, 38, 76, 100 }));
     QCOMPARE(pumped, 3);
 }
 
@@ -295,7 +295,7 @@ void tst_FanBaseTransfer::bridgeImageTravelsAsWifi()
     QCOMPARE(Record(packets.last()), Hex("05"));
     const QByteArray start = Record(packets[1]);
     QCOMPARE(quint8(start[0]), quint8(7));
-    QCOMPARE(quint8(start[7]), quint8(0x04));          // 30012 bytes: no length bits above 16
+    QCOMPARE(quint8(start[7]), quint8(0x04)); // 30012 bytes: no length bits above 16
     QCOMPARE(LE::get16(reinterpret_cast<const uint8_t*>(start.constData()) + 5), quint16(30012));
     QCOMPARE(quint8(start[8]), quint8(3));
     QCOMPARE(quint8(start[9]), quint8(11));
@@ -364,7 +364,7 @@ void tst_FanBaseTransfer::partitionTableFailures()
     m_wire->onNextPacket(second);
     CPartitionTable::SPartition table[20];
     QVERIFY(!m_fan->getPartitionTable(table));
-    QCOMPARE(m_userTexts, QStringList{ text });
+    QCOMPARE(m_userTexts, QStringList { text });
     QCOMPARE(table[0].m_Start, firstTenFilled ? 0x1000u : 0u);
     QCOMPARE(table[9].m_Start, firstTenFilled ? 0x1900u : 0u);
     QCOMPARE(table[10].m_Start, 0u);
@@ -386,12 +386,15 @@ void tst_FanBaseTransfer::swap_data()
     // Unreadable answers leave the swap's outcome unknown.
     QTest::newRow("answer 11 instead of 10")
         << WireFrames::answer(Hex("0B 00 0000")) << false << int(CFanBase::SWAP_Unknown)
-        << "Zyvent100 did respond with the wrong packet - " << "";
+        << "Zyvent100 did respond with the wrong packet - "
+        << "";
     QTest::newRow("answer of 2 bytes")
         << WireFrames::answer(Hex("0A 00")) << false << int(CFanBase::SWAP_Unknown)
-        << "Zyvent100 did respond with the wrong packet - " << "";
+        << "Zyvent100 did respond with the wrong packet - "
+        << "";
     QTest::newRow("no answer") << QByteArray() << false << int(CFanBase::SWAP_Unknown)
-                               << "Zyvent100 did not (correctly) respond - " << "";
+                               << "Zyvent100 did not (correctly) respond - "
+                               << "";
 }
 
 void tst_FanBaseTransfer::swap()
@@ -409,26 +412,26 @@ void tst_FanBaseTransfer::swap()
     // swapBootloaders: answered at all, whatever the return code.
     QCOMPARE(result == CFanBase::SWAP_Done || result == CFanBase::SWAP_Refused, ok);
     QCOMPARE(Record(sent().first()), Hex("06"));
-    QCOMPARE(m_userTexts, text.isEmpty() ? QStringList() : QStringList{ text });
+    QCOMPARE(m_userTexts, text.isEmpty() ? QStringList() : QStringList { text });
     if (!codeLine.isEmpty())
         QCOMPARE(log.count(codeLine), 1);
 }
 
 void tst_FanBaseTransfer::failureInTheMiddle_data()
 {
-    QTest::addColumn<int>("acked");     // packets acknowledged; -1: all but command 5
+    QTest::addColumn<int>("acked"); // packets acknowledged; -1: all but command 5
     QTest::addColumn<QStringList>("texts");
     const QString error = QStringLiteral("Error sending data to Zyvent100.");
     const QString failed = QStringLiteral(
         "The update process failed. Please switch off your Zyvent100.\nThen switch it on again and retry the update.");
     const QString silent = QStringLiteral("Zyvent100 did not respond - ");
     // The boot loader 2 image begins: 4, 7, its first block's one chunk, 9, 7, ...
-    QTest::newRow("command 4 not acknowledged") << 0 << QStringList{ silent };
-    QTest::newRow("start record not acknowledged") << 1 << QStringList{ error, failed };
-    QTest::newRow("chunk not acknowledged") << 2 << QStringList{ error, failed };
-    QTest::newRow("command 9 not acknowledged") << 3 << QStringList{ error, failed };
-    QTest::newRow("second block's start record not acknowledged") << 4 << QStringList{ error, failed };
-    QTest::newRow("command 5 not acknowledged") << -1 << QStringList{ silent };
+    QTest::newRow("command 4 not acknowledged") << 0 << QStringList { silent };
+    QTest::newRow("start record not acknowledged") << 1 << QStringList { error, failed };
+    QTest::newRow("chunk not acknowledged") << 2 << QStringList { error, failed };
+    QTest::newRow("command 9 not acknowledged") << 3 << QStringList { error, failed };
+    QTest::newRow("second block's start record not acknowledged") << 4 << QStringList { error, failed };
+    QTest::newRow("command 5 not acknowledged") << -1 << QStringList { silent };
 }
 
 // The unit stops acknowledging (three attempts each): the image upload ends
@@ -469,7 +472,7 @@ void tst_FanBaseTransfer::plainLengthTooLong()
     QVERIFY(!m_fan->uploadPartition(0, 0, 0x10000, CPartitionTable::PT_APPLICATION, 3, 11, 0, 0, false, nullptr,
                                     nullptr, false));
     QVERIFY(m_wire->sentBytes().isEmpty());
-    QCOMPARE(m_userTexts, (QStringList{ "Error sending data to Zyvent100.", "Error sending data to Zyvent100." }));
+    QCOMPARE(m_userTexts, (QStringList { "Error sending data to Zyvent100.", "Error sending data to Zyvent100." }));
 }
 
 QTEST_MAIN(tst_FanBaseTransfer)

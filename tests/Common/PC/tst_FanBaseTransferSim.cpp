@@ -195,9 +195,9 @@ void tst_FanBaseTransferSim::faultsDuringImage_data()
     QTest::newRow("one ACK dropped mid-partition: re-sent") << 60 << 1 << 0 << true << QStringList();
     QTest::newRow("two ACKs of one chunk dropped: third attempt") << 60 << 2 << 0 << true << QStringList();
     QTest::newRow("ACK of command 9 dropped: re-sent") << 154 << 1 << 0 << true << QStringList();
-    QTest::newRow("ACKs dropped beyond the retries") << 60 << 3 << 0 << false << QStringList{ kSendError, kFailed };
-    QTest::newRow("unplugged mid-partition") << 0 << 0 << 60 << false << QStringList{ kSendError, kFailed };
-    QTest::newRow("unplugged between partitions") << 0 << 0 << 155 << false << QStringList{ kSendError, kFailed };
+    QTest::newRow("ACKs dropped beyond the retries") << 60 << 3 << 0 << false << QStringList { kSendError, kFailed };
+    QTest::newRow("unplugged mid-partition") << 0 << 0 << 60 << false << QStringList { kSendError, kFailed };
+    QTest::newRow("unplugged between partitions") << 0 << 0 << 155 << false << QStringList { kSendError, kFailed };
 }
 
 void tst_FanBaseTransferSim::faultsDuringImage()

@@ -18,7 +18,9 @@ namespace {
 // as given: bit 0 the family, bits 1 to 15 the WiFi module's version.
 SHLP_IdentData identity(quint16 nWord13)
 {
-    QByteArray bytes = QByteArray::fromHex("02785634120005030001070" "20f") + QByteArray(26, '\0');
+    QByteArray bytes = QByteArray::fromHex("02785634120005030001070"
+                                           "20f")
+        + QByteArray(26, '\0');
     bytes[13] = char(nWord13 & 0xFF);
     bytes[14] = char(nWord13 >> 8);
     SHLP_IdentData ident;
@@ -57,18 +59,18 @@ void tst_FanFamily::rowOfIdentity_data()
 
     // Word 13 bit 0 alone tells the family; the WiFi version in the other
     // bits must not move a unit to the other family.
-    QTest::newRow("100, no WiFi version")        << 0x0000 << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
-                                                 << QByteArray("CFan");
-    QTest::newRow("100, WiFi 2.03")              << 0x00C4 << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
-                                                 << QByteArray("CFan");
-    QTest::newRow("100, every other bit set")    << 0xFFFE << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
-                                                 << QByteArray("CFan");
-    QTest::newRow("70, bit 0 alone")             << 0x0001 << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
-                                                 << false << QByteArray("CFan_70_PC");
-    QTest::newRow("70, bits of a WiFi version")  << 0x00C5 << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
-                                                 << false << QByteArray("CFan_70_PC");
-    QTest::newRow("70, every bit set")           << 0xFFFF << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
-                                                 << false << QByteArray("CFan_70_PC");
+    QTest::newRow("100, no WiFi version") << 0x0000 << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
+                                          << QByteArray("CFan");
+    QTest::newRow("100, WiFi 2.03") << 0x00C4 << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
+                                    << QByteArray("CFan");
+    QTest::newRow("100, every other bit set") << 0xFFFE << 0 << "Zyvent100" << 1 << 1 << 2 << true << true << true
+                                              << QByteArray("CFan");
+    QTest::newRow("70, bit 0 alone") << 0x0001 << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
+                                     << false << QByteArray("CFan_70_PC");
+    QTest::newRow("70, bits of a WiFi version") << 0x00C5 << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
+                                                << false << QByteArray("CFan_70_PC");
+    QTest::newRow("70, every bit set") << 0xFFFF << 1 << "Zyvent plus" << 2 << 8 << 16 << false << false
+                                       << false << QByteArray("CFan_70_PC");
 }
 
 void tst_FanFamily::rowOfIdentity()

@@ -42,17 +42,17 @@ QByteArray SecLogPage(int nSpan, int nRemaining)
 }
 
 enum EOp {
-    OP_GetTimer,          // one-byte command, one answer
-    OP_CheckSecLog,       // record request, one answer
-    OP_GetCounters,       // one-byte command, several packets
-    OP_GetSecLog,         // record request, several packets
-    OP_ReadCounter,       // the unit may answer that it failed
-    OP_EraseSecLog,       // record request without answer
-    OP_CalcAveSenVal,     // command without answer
-    OP_SetSerialNumber0,  // refused before sending
-    OP_GetIdentData,      // its own repeated request
-    OP_GetVentInfo,       // the 100 family's own answer
-    OP_CurrentState70     // the 70 family's answer size
+    OP_GetTimer,         // one-byte command, one answer
+    OP_CheckSecLog,      // record request, one answer
+    OP_GetCounters,      // one-byte command, several packets
+    OP_GetSecLog,        // record request, several packets
+    OP_ReadCounter,      // the unit may answer that it failed
+    OP_EraseSecLog,      // record request without answer
+    OP_CalcAveSenVal,    // command without answer
+    OP_SetSerialNumber0, // refused before sending
+    OP_GetIdentData,     // its own repeated request
+    OP_GetVentInfo,      // the 100 family's own answer
+    OP_CurrentState70    // the 70 family's answer size
 };
 
 bool IsFamily70(int op) { return op == OP_CurrentState70; }
@@ -113,86 +113,87 @@ void tst_FanLastError::reasons_data()
     QTest::addColumn<CFanBase::EError>("error");
 
     using L = QList<QByteArray>;
-    const QByteArray timer = Hex("0e3412050607" "0201");
-    QTest::newRow("timer: answered") << int(OP_GetTimer) << true << false << L{ Ack() + Answer(timer) } << true
+    const QByteArray timer = Hex("0e3412050607"
+                                 "0201");
+    QTest::newRow("timer: answered") << int(OP_GetTimer) << true << false << L { Ack() + Answer(timer) } << true
                                      << CFanBase::E_None;
-    QTest::newRow("timer: no port") << int(OP_GetTimer) << false << false << L{ Ack() + Answer(timer) } << false
+    QTest::newRow("timer: no port") << int(OP_GetTimer) << false << false << L { Ack() + Answer(timer) } << false
                                     << CFanBase::E_NoPort;
-    QTest::newRow("timer: not acknowledged") << int(OP_GetTimer) << true << false << L{} << false
+    QTest::newRow("timer: not acknowledged") << int(OP_GetTimer) << true << false << L {} << false
                                              << CFanBase::E_SendFailed;
-    QTest::newRow("timer: write fails") << int(OP_GetTimer) << true << true << L{} << false
+    QTest::newRow("timer: write fails") << int(OP_GetTimer) << true << true << L {} << false
                                         << CFanBase::E_SendFailed;
-    QTest::newRow("timer: no answer") << int(OP_GetTimer) << true << false << L{ Ack() } << false
+    QTest::newRow("timer: no answer") << int(OP_GetTimer) << true << false << L { Ack() } << false
                                       << CFanBase::E_NoAnswer;
-    QTest::newRow("timer: answer 13") << int(OP_GetTimer) << true << false << L{ Ack() + Answer(Hex("0d") + timer.mid(1)) }
+    QTest::newRow("timer: answer 13") << int(OP_GetTimer) << true << false << L { Ack() + Answer(Hex("0d") + timer.mid(1)) }
                                       << false << CFanBase::E_WrongPacket;
-    QTest::newRow("timer: 7 bytes") << int(OP_GetTimer) << true << false << L{ Ack() + Answer(timer.left(7)) }
+    QTest::newRow("timer: 7 bytes") << int(OP_GetTimer) << true << false << L { Ack() + Answer(timer.left(7)) }
                                     << false << CFanBase::E_WrongSize;
 
-    QTest::newRow("check: answered") << int(OP_CheckSecLog) << true << false << L{ Ack() + Answer(Hex("170100")) }
+    QTest::newRow("check: answered") << int(OP_CheckSecLog) << true << false << L { Ack() + Answer(Hex("170100")) }
                                      << true << CFanBase::E_None;
-    QTest::newRow("check: no port") << int(OP_CheckSecLog) << false << false << L{} << false << CFanBase::E_NoPort;
-    QTest::newRow("check: not acknowledged") << int(OP_CheckSecLog) << true << false << L{} << false
+    QTest::newRow("check: no port") << int(OP_CheckSecLog) << false << false << L {} << false << CFanBase::E_NoPort;
+    QTest::newRow("check: not acknowledged") << int(OP_CheckSecLog) << true << false << L {} << false
                                              << CFanBase::E_SendFailed;
-    QTest::newRow("check: no answer") << int(OP_CheckSecLog) << true << false << L{ Ack() } << false
+    QTest::newRow("check: no answer") << int(OP_CheckSecLog) << true << false << L { Ack() } << false
                                       << CFanBase::E_NoAnswer;
-    QTest::newRow("check: answer 24") << int(OP_CheckSecLog) << true << false << L{ Ack() + Answer(Hex("180100")) }
+    QTest::newRow("check: answer 24") << int(OP_CheckSecLog) << true << false << L { Ack() + Answer(Hex("180100")) }
                                       << false << CFanBase::E_WrongPacket;
-    QTest::newRow("check: 4 bytes") << int(OP_CheckSecLog) << true << false << L{ Ack() + Answer(Hex("17010000")) }
+    QTest::newRow("check: 4 bytes") << int(OP_CheckSecLog) << true << false << L { Ack() + Answer(Hex("17010000")) }
                                     << false << CFanBase::E_WrongSize;
 
     QTest::newRow("counters: two pages") << int(OP_GetCounters) << true << false
-        << L{ Ack() + Answer(CountersPage(9)), Answer(CountersPage(1)) } << true << CFanBase::E_None;
+                                         << L { Ack() + Answer(CountersPage(9)), Answer(CountersPage(1)) } << true << CFanBase::E_None;
     QTest::newRow("counters: a page out of sequence") << int(OP_GetCounters) << true << false
-        << L{ Ack() + Answer(CountersPage(9)), Answer(CountersPage(9)) } << false << CFanBase::E_WrongPacket;
+                                                      << L { Ack() + Answer(CountersPage(9)), Answer(CountersPage(9)) } << false << CFanBase::E_WrongPacket;
     QTest::newRow("counters: second page missing") << int(OP_GetCounters) << true << false
-        << L{ Ack() + Answer(CountersPage(9)) } << false << CFanBase::E_NoAnswer;
+                                                   << L { Ack() + Answer(CountersPage(9)) } << false << CFanBase::E_NoAnswer;
     QTest::newRow("counters: second page short") << int(OP_GetCounters) << true << false
-        << L{ Ack() + Answer(CountersPage(9)), Answer(CountersPage(1).left(36)) } << false << CFanBase::E_WrongSize;
+                                                 << L { Ack() + Answer(CountersPage(9)), Answer(CountersPage(1).left(36)) } << false << CFanBase::E_WrongSize;
 
     QTest::newRow("secondary log: answered") << int(OP_GetSecLog) << true << false
-        << L{ Ack() + Answer(SecLogPage(CLogging::MTS_1Day, 2)) } << true << CFanBase::E_None;
+                                             << L { Ack() + Answer(SecLogPage(CLogging::MTS_1Day, 2)) } << true << CFanBase::E_None;
     QTest::newRow("secondary log: another span") << int(OP_GetSecLog) << true << false
-        << L{ Ack() + Answer(SecLogPage(CLogging::MTS_30Days, 2)) } << false << CFanBase::E_WrongPacket;
-    QTest::newRow("secondary log: no port") << int(OP_GetSecLog) << false << false << L{} << false
+                                                 << L { Ack() + Answer(SecLogPage(CLogging::MTS_30Days, 2)) } << false << CFanBase::E_WrongPacket;
+    QTest::newRow("secondary log: no port") << int(OP_GetSecLog) << false << false << L {} << false
                                             << CFanBase::E_NoPort;
 
     QTest::newRow("counter: read") << int(OP_ReadCounter) << true << false
-        << L{ Ack() + Answer(Hex("1b270005000000")) } << true << CFanBase::E_None;
+                                   << L { Ack() + Answer(Hex("1b270005000000")) } << true << CFanBase::E_None;
     QTest::newRow("counter: the unit's error") << int(OP_ReadCounter) << true << false
-        << L{ Ack() + Answer(Hex("1b270205000000")) } << false << CFanBase::E_UnitError;
+                                               << L { Ack() + Answer(Hex("1b270205000000")) } << false << CFanBase::E_UnitError;
 
-    QTest::newRow("erase: acknowledged") << int(OP_EraseSecLog) << true << false << L{ Ack() } << true
+    QTest::newRow("erase: acknowledged") << int(OP_EraseSecLog) << true << false << L { Ack() } << true
                                          << CFanBase::E_None;
-    QTest::newRow("erase: not acknowledged") << int(OP_EraseSecLog) << true << false << L{} << false
+    QTest::newRow("erase: not acknowledged") << int(OP_EraseSecLog) << true << false << L {} << false
                                              << CFanBase::E_SendFailed;
-    QTest::newRow("erase: no port") << int(OP_EraseSecLog) << false << false << L{ Ack() } << false
+    QTest::newRow("erase: no port") << int(OP_EraseSecLog) << false << false << L { Ack() } << false
                                     << CFanBase::E_NoPort;
-    QTest::newRow("average values: acknowledged") << int(OP_CalcAveSenVal) << true << false << L{ Ack() } << true
+    QTest::newRow("average values: acknowledged") << int(OP_CalcAveSenVal) << true << false << L { Ack() } << true
                                                   << CFanBase::E_None;
-    QTest::newRow("average values: not acknowledged") << int(OP_CalcAveSenVal) << true << false << L{} << false
+    QTest::newRow("average values: not acknowledged") << int(OP_CalcAveSenVal) << true << false << L {} << false
                                                       << CFanBase::E_SendFailed;
-    QTest::newRow("serial number 0") << int(OP_SetSerialNumber0) << true << false << L{ Ack() } << false
+    QTest::newRow("serial number 0") << int(OP_SetSerialNumber0) << true << false << L { Ack() } << false
                                      << CFanBase::E_BadRequest;
 
     const QByteArray identity = Hex("02") + Zeros(38);
-    QTest::newRow("identity: answered") << int(OP_GetIdentData) << true << false << L{ Ack() + Answer(identity) }
+    QTest::newRow("identity: answered") << int(OP_GetIdentData) << true << false << L { Ack() + Answer(identity) }
                                         << true << CFanBase::E_None;
-    QTest::newRow("identity: silent unit") << int(OP_GetIdentData) << true << false << L{} << false
+    QTest::newRow("identity: silent unit") << int(OP_GetIdentData) << true << false << L {} << false
                                            << CFanBase::E_SendFailed;
-    QTest::newRow("identity: no answer") << int(OP_GetIdentData) << true << false << L{ Ack() } << false
+    QTest::newRow("identity: no answer") << int(OP_GetIdentData) << true << false << L { Ack() } << false
                                          << CFanBase::E_NoAnswer;
     QTest::newRow("identity: number 3") << int(OP_GetIdentData) << true << false
-        << L{ Ack() + Answer(Hex("03") + identity.mid(1)) } << false << CFanBase::E_WrongPacket;
+                                        << L { Ack() + Answer(Hex("03") + identity.mid(1)) } << false << CFanBase::E_WrongPacket;
     QTest::newRow("identity: 38 bytes") << int(OP_GetIdentData) << true << false
-        << L{ Ack() + Answer(identity.left(38)) } << false << CFanBase::E_WrongSize;
+                                        << L { Ack() + Answer(identity.left(38)) } << false << CFanBase::E_WrongSize;
 
     QTest::newRow("vent info: answered") << int(OP_GetVentInfo) << true << false
-        << L{ Ack() + Answer(Hex("19") + Zeros(145)) } << true << CFanBase::E_None;
+                                         << L { Ack() + Answer(Hex("19") + Zeros(145)) } << true << CFanBase::E_None;
     QTest::newRow("current state 70: 30 bytes") << int(OP_CurrentState70) << true << false
-        << L{ Ack() + Answer(Hex("13") + Zeros(29)) } << true << CFanBase::E_None;
+                                                << L { Ack() + Answer(Hex("13") + Zeros(29)) } << true << CFanBase::E_None;
     QTest::newRow("current state 70: the 100 family's 28 bytes") << int(OP_CurrentState70) << true << false
-        << L{ Ack() + Answer(Hex("13") + Zeros(27)) } << false << CFanBase::E_WrongSize;
+                                                                 << L { Ack() + Answer(Hex("13") + Zeros(27)) } << false << CFanBase::E_WrongSize;
 }
 
 void tst_FanLastError::reasons()
@@ -218,7 +219,7 @@ void tst_FanLastError::reasons()
     // An earlier failure of another kind, which the operation must replace.
     CDebugCapture log;
     if (error == CFanBase::E_BadRequest) {
-        QVERIFY(!pFan->eraseSecLog(CLogging::MTS_1Day));   // the unit is silent
+        QVERIFY(!pFan->eraseSecLog(CLogging::MTS_1Day)); // the unit is silent
         QCOMPARE(pFan->lastError(), CFanBase::E_SendFailed);
     } else {
         QVERIFY(!pFan->setSerialNumber(0));

@@ -60,37 +60,60 @@ void putTemp(QByteArray& b, int nOffset, int nEighths)
 QVariantMap members(const CFanValues& v)
 {
     return {
-        { "extractTemp", v.extractTemp() }, { "outdoorTemp", v.outdoorTemp() },
-        { "exhaustTemp", v.exhaustTemp() }, { "extractHum", v.extractHum() },
-        { "outdoorHum", v.outdoorHum() }, { "co2", v.co2() },
-        { "comfortLevel", v.comfortLevel() }, { "fanFlow", v.fanFlow() },
-        { "extractAirFlow", v.extractAirFlow() }, { "roomArea", v.roomArea() },
-        { "max2ndRoomExtract", v.max2ndRoomExtract() }, { "fanSupplyRPM", v.fanSupplyRPM() },
-        { "fanExtractRPM", v.fanExtractRPM() }, { "operationModeCode", v.operationModeCode() },
-        { "programCode", v.programCode() }, { "defrostCode", v.defrostCode() },
-        { "errorStateCode", v.errorStateCode() }, { "deicing", v.deicing() },
-        { "humReductionMode", v.humReductionMode() }, { "fanLimited", v.fanLimited() },
-        { "secondRoomOver20", v.secondRoomOver20() }, { "ventPosExtract", v.ventPosExtract() },
-        { "ventPosBypass", v.ventPosBypass() }, { "sumCoolBypassOpen", v.sumCoolBypassOpen() },
-        { "pressure", v.pressure() }, { "ventPosBath", v.ventPosBath() },
-        { "ventPosSupply", v.ventPosSupply() }, { "filterSupplyFull", v.filterSupplyFull() },
-        { "filterExtractFull", v.filterExtractFull() }, { "dipSwitch", v.dipSwitch() },
-        { "dipSwitch2", v.dipSwitch2() }, { "errorFileNr", v.errorFileNr() },
-        { "errorLineNr", v.errorLineNr() }, { "errorCode", v.errorCode() },
-        { "ventCtrlSetExtract", v.ventCtrlSetExtract() }, { "ventCtrlSetBath", v.ventCtrlSetBath() },
-        { "ventCtrlSetSupply", v.ventCtrlSetSupply() }, { "ventCtrlSetBypass", v.ventCtrlSetBypass() },
-        { "noCO2Sensor", v.noCO2Sensor() }, { "swVersionMajor", v.swVersionMajor() },
-        { "swVersionMinor", v.swVersionMinor() }, { "supplyTemp", v.supplyTemp() },
+        { "extractTemp", v.extractTemp() },
+        { "outdoorTemp", v.outdoorTemp() },
+        { "exhaustTemp", v.exhaustTemp() },
+        { "extractHum", v.extractHum() },
+        { "outdoorHum", v.outdoorHum() },
+        { "co2", v.co2() },
+        { "comfortLevel", v.comfortLevel() },
+        { "fanFlow", v.fanFlow() },
+        { "extractAirFlow", v.extractAirFlow() },
+        { "roomArea", v.roomArea() },
+        { "max2ndRoomExtract", v.max2ndRoomExtract() },
+        { "fanSupplyRPM", v.fanSupplyRPM() },
+        { "fanExtractRPM", v.fanExtractRPM() },
+        { "operationModeCode", v.operationModeCode() },
+        { "programCode", v.programCode() },
+        { "defrostCode", v.defrostCode() },
+        { "errorStateCode", v.errorStateCode() },
+        { "deicing", v.deicing() },
+        { "humReductionMode", v.humReductionMode() },
+        { "fanLimited", v.fanLimited() },
+        { "secondRoomOver20", v.secondRoomOver20() },
+        { "ventPosExtract", v.ventPosExtract() },
+        { "ventPosBypass", v.ventPosBypass() },
+        { "sumCoolBypassOpen", v.sumCoolBypassOpen() },
+        { "pressure", v.pressure() },
+        { "ventPosBath", v.ventPosBath() },
+        { "ventPosSupply", v.ventPosSupply() },
+        { "filterSupplyFull", v.filterSupplyFull() },
+        { "filterExtractFull", v.filterExtractFull() },
+        { "dipSwitch", v.dipSwitch() },
+        { "dipSwitch2", v.dipSwitch2() },
+        { "errorFileNr", v.errorFileNr() },
+        { "errorLineNr", v.errorLineNr() },
+        { "errorCode", v.errorCode() },
+        { "ventCtrlSetExtract", v.ventCtrlSetExtract() },
+        { "ventCtrlSetBath", v.ventCtrlSetBath() },
+        { "ventCtrlSetSupply", v.ventCtrlSetSupply() },
+        { "ventCtrlSetBypass", v.ventCtrlSetBypass() },
+        { "noCO2Sensor", v.noCO2Sensor() },
+        { "swVersionMajor", v.swVersionMajor() },
+        { "swVersionMinor", v.swVersionMinor() },
+        { "supplyTemp", v.supplyTemp() },
         { "supplyTempVirt", v.supplyTempVirt() },
         // the mappings and texts that follow from the codes
-        { "operationModeField", v.operationModeField() }, { "programField", v.programField() },
+        { "operationModeField", v.operationModeField() },
+        { "programField", v.programField() },
         { "reductionReasonField", v.reductionReasonField() },
         { "errorField", CFanValues::errorField(v.errorStateCode()) },
         { "operationModeText", v.operationModeText() },
         { "minVentilationText", v.minVentilationText() },
         { "hasEnthalpyExchanger", v.hasEnthalpyExchanger() },
         { "isAirFlowActive", v.isAirFlowActive() },
-        { "swVersion", v.value(90) }, { "errorText", v.value(91) },
+        { "swVersion", v.value(90) },
+        { "errorText", v.value(91) },
     };
 }
 
@@ -142,112 +165,147 @@ void tst_FanValues::decode_data()
     QTest::addColumn<QVariantMap>("expected");
 
     QTest::newRow("every field distinct") << RichImage << QVariantMap {
-        { "extractTemp", 22.0 }, { "outdoorTemp", -1.0 }, { "exhaustTemp", 5.5 },
-        { "extractHum", 45 }, { "outdoorHum", 85 }, { "co2", 800 }, { "comfortLevel", 3 },
-        { "fanFlow", 90 }, { "extractAirFlow", 90 }, { "roomArea", 45 },
-        { "max2ndRoomExtract", 60 }, { "fanSupplyRPM", 1383 }, { "fanExtractRPM", 1234 },
-        { "operationModeCode", 1 }, { "programCode", 2 }, { "defrostCode", 1 },
-        { "errorStateCode", 3 }, { "deicing", true }, { "humReductionMode", true },
-        { "fanLimited", false }, { "secondRoomOver20", true }, { "ventPosExtract", 25 },
-        { "ventPosBypass", 31 }, { "sumCoolBypassOpen", false }, { "pressure", 1009 },
-        { "ventPosBath", 7 }, { "ventPosSupply", 12 }, { "filterSupplyFull", 1 },
-        { "filterExtractFull", 0 }, { "dipSwitch", 178 }, { "dipSwitch2", 5u },
-        { "errorFileNr", 0u }, { "errorLineNr", 0u }, { "errorCode", -3 },
-        { "ventCtrlSetExtract", 1 }, { "ventCtrlSetBath", 2 }, { "ventCtrlSetSupply", 3 },
-        { "ventCtrlSetBypass", 0 }, { "noCO2Sensor", true }, { "swVersionMajor", 3 },
-        { "swVersionMinor", 5 }, { "supplyTemp", 20.0 }, { "supplyTempVirt", 18.0 },
-        { "operationModeField", 4 }, { "programField", 15 }, { "reductionReasonField", 22 },
-        { "errorField", 95 }, { "operationModeText", "Humidity reduction (1st room)" },
-        { "minVentilationText", "40" }, { "hasEnthalpyExchanger", true },
-        { "isAirFlowActive", true }, { "swVersion", "3.5" }, { "errorText", "ge1" },
+        { "extractTemp", 22.0 },
+        { "outdoorTemp", -1.0 },
+        { "exhaustTemp", 5.5 },
+        { "extractHum", 45 },
+        { "outdoorHum", 85 },
+        { "co2", 800 },
+        { "comfortLevel", 3 },
+        { "fanFlow", 90 },
+        { "extractAirFlow", 90 },
+        { "roomArea", 45 },
+        { "max2ndRoomExtract", 60 },
+        { "fanSupplyRPM", 1383 },
+        { "fanExtractRPM", 1234 },
+        { "operationModeCode", 1 },
+        { "programCode", 2 },
+        { "defrostCode", 1 },
+        { "errorStateCode", 3 },
+        { "deicing", true },
+        { "humReductionMode", true },
+        { "fanLimited", false },
+        { "secondRoomOver20", true },
+        { "ventPosExtract", 25 },
+        { "ventPosBypass", 31 },
+        { "sumCoolBypassOpen", false },
+        { "pressure", 1009 },
+        { "ventPosBath", 7 },
+        { "ventPosSupply", 12 },
+        { "filterSupplyFull", 1 },
+        { "filterExtractFull", 0 },
+        { "dipSwitch", 178 },
+        { "dipSwitch2", 5u },
+        { "errorFileNr", 0u },
+        { "errorLineNr", 0u },
+        { "errorCode", -3 },
+        { "ventCtrlSetExtract", 1 },
+        { "ventCtrlSetBath", 2 },
+        { "ventCtrlSetSupply", 3 },
+        { "ventCtrlSetBypass", 0 },
+        { "noCO2Sensor", true },
+        { "swVersionMajor", 3 },
+        { "swVersionMinor", 5 },
+        { "supplyTemp", 20.0 },
+        { "supplyTempVirt", 18.0 },
+        { "operationModeField", 4 },
+        { "programField", 15 },
+        { "reductionReasonField", 22 },
+        { "errorField", 95 },
+        { "operationModeText", "Humidity reduction (1st room)" },
+        { "minVentilationText", "40" },
+        { "hasEnthalpyExchanger", true },
+        { "isAirFlowActive", true },
+        { "swVersion", "3.5" },
+        { "errorText", "ge1" },
     };
     QTest::newRow("all zero") << image({}) << QVariantMap {
-        { "extractTemp", 0.0 }, { "comfortLevel", 1 }, { "roomArea", 20 }, { "pressure", 700 },
-        { "extractAirFlow", 0 }, { "operationModeText", "Comfort" }, { "swVersion", "0.0" },
-        { "minVentilationText", "Off" }, { "hasEnthalpyExchanger", false },
-        { "isAirFlowActive", false }, { "reductionReasonField", -1 }, { "errorText", "ok" },
+        { "extractTemp", 0.0 },
+        { "comfortLevel", 1 },
+        { "roomArea", 20 },
+        { "pressure", 700 },
+        { "extractAirFlow", 0 },
+        { "operationModeText", "Comfort" },
+        { "swVersion", "0.0" },
+        { "minVentilationText", "Off" },
+        { "hasEnthalpyExchanger", false },
+        { "isAirFlowActive", false },
+        { "reductionReasonField", -1 },
+        { "errorText", "ok" },
     };
 
     // 11-bit temperatures with the sign in bit 10; the upper word bits belong elsewhere.
     QTest::newRow("extract 0x7F8 is -1.0") << image({ { 6, 0xF8 }, { 7, 0x07 } })
-        << QVariantMap { { "extractTemp", -1.0 }, { "ventPosBypass", 0 } };
+                                           << QVariantMap { { "extractTemp", -1.0 }, { "ventPosBypass", 0 } };
     QTest::newRow("extract 0x0A0 is 20.0") << image({ { 6, 0xA0 }, { 7, 0x00 } })
-        << QVariantMap { { "extractTemp", 20.0 } };
+                                           << QVariantMap { { "extractTemp", 20.0 } };
     QTest::newRow("extract 0x400 is -128.0 under flap bits") << image({ { 6, 0x00 }, { 7, 0xFC } })
-        << QVariantMap { { "extractTemp", -128.0 }, { "ventPosBypass", 31 } };
+                                                             << QVariantMap { { "extractTemp", -128.0 }, { "ventPosBypass", 31 } };
 
     QTest::newRow("flow code 20 is the fan flow") << image({ { 15, 20 << 3 }, { 17, 0x60 } })
-        << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 60 }, { "isAirFlowActive", true } };
+                                                  << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 60 }, { "isAirFlowActive", true } };
     QTest::newRow("flow code 1 is no flow") << image({ { 15, 1 << 3 }, { 17, 0x60 } })
-        << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 0 }, { "isAirFlowActive", false } };
+                                            << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 0 }, { "isAirFlowActive", false } };
     QTest::newRow("flow code 25 is 25") << image({ { 15, 25 << 3 }, { 17, 0x60 } })
-        << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 25 } };
+                                        << QVariantMap { { "fanFlow", 60 }, { "extractAirFlow", 25 } };
 
     QTest::newRow("room-area code 5 is 75") << image({ { 20, 0x50 } })
-        << QVariantMap { { "roomArea", 75 }, { "dipSwitch", 0x50 } };
+                                            << QVariantMap { { "roomArea", 75 }, { "dipSwitch", 0x50 } };
     QTest::newRow("room-area code 6 is 1") << image({ { 20, 0x60 } })
-        << QVariantMap { { "roomArea", 1 }, { "max2ndRoomExtract", 0 } };
+                                           << QVariantMap { { "roomArea", 1 }, { "max2ndRoomExtract", 0 } };
     QTest::newRow("room-area code 7 is 2, step 3") << image({ { 20, 0x73 } })
-        << QVariantMap { { "roomArea", 2 }, { "max2ndRoomExtract", 90 }, { "dipSwitch", 0x73 } };
+                                                   << QVariantMap { { "roomArea", 2 }, { "max2ndRoomExtract", 90 }, { "dipSwitch", 0x73 } };
 
     // w22 bits 0-9 = 0x185: 2 x 1 + 1 = 3 and 5.
     QTest::newRow("version 3.5 without error file") << image({ { 22, 0x85 }, { 23, 0x01 } })
-        << QVariantMap { { "swVersionMajor", 3 }, { "swVersionMinor", 5 }, { "swVersion", "3.5" },
-                         { "errorLineNr", 0u }, { "errorFileNr", 0u } };
+                                                    << QVariantMap { { "swVersionMajor", 3 }, { "swVersionMinor", 5 }, { "swVersion", "3.5" }, { "errorLineNr", 0u }, { "errorFileNr", 0u } };
     QTest::newRow("error file 5 keeps the line") << image({ { 21, (5 << 2) | 2 }, { 22, 0x85 }, { 23, 0x01 } })
-        << QVariantMap { { "swVersionMajor", 0 }, { "swVersionMinor", 0 }, { "swVersion", "0.0" },
-                         { "errorLineNr", 389u }, { "errorFileNr", 5u }, { "defrostCode", 2 },
-                         { "reductionReasonField", 23 } };
+                                                 << QVariantMap { { "swVersionMajor", 0 }, { "swVersionMinor", 0 }, { "swVersion", "0.0" }, { "errorLineNr", 389u }, { "errorFileNr", 5u }, { "defrostCode", 2 }, { "reductionReasonField", 23 } };
     QTest::newRow("version 7.127") << image({ { 22, 0xFF }, { 23, 0x03 } })
-        << QVariantMap { { "swVersion", "7.127" } };
+                                   << QVariantMap { { "swVersion", "7.127" } };
 
     QTest::newRow("error 22 is WiFi") << image({ { 1, 22 << 3 } })
-        << QVariantMap { { "errorStateCode", 22 }, { "errorField", 119 }, { "errorText", "Err-WiFi" } };
+                                      << QVariantMap { { "errorStateCode", 22 }, { "errorField", 119 }, { "errorText", "Err-WiFi" } };
     QTest::newRow("error 23 has no text") << image({ { 1, 23 << 3 } })
-        << QVariantMap { { "errorStateCode", 23 }, { "errorField", -1 }, { "errorText", "" } };
+                                          << QVariantMap { { "errorStateCode", 23 }, { "errorField", -1 }, { "errorText", "" } };
     QTest::newRow("error 31 has no text") << image({ { 1, 0xF8 } })
-        << QVariantMap { { "errorStateCode", 31 }, { "errorField", -1 }, { "errorText", "" } };
+                                          << QVariantMap { { "errorStateCode", 31 }, { "errorField", -1 }, { "errorText", "" } };
 
     QTest::newRow("mode 0 with humidity reduction") << image({ { 19, 0x10 } })
-        << QVariantMap { { "operationModeText", "Humidity reduction" }, { "operationModeField", 3 } };
+                                                    << QVariantMap { { "operationModeText", "Humidity reduction" }, { "operationModeField", 3 } };
     QTest::newRow("mode 1 without humidity reduction") << image({ { 14, 1 << 5 } })
-        << QVariantMap { { "operationModeText", "Comfort (1st room)" } };
+                                                       << QVariantMap { { "operationModeText", "Comfort (1st room)" } };
     QTest::newRow("mode 2 with humidity reduction stays Sleep") << image({ { 14, 2 << 5 }, { 19, 0x10 } })
-        << QVariantMap { { "operationModeText", "Sleep" }, { "operationModeField", 6 } };
+                                                                << QVariantMap { { "operationModeText", "Sleep" }, { "operationModeField", 6 } };
     QTest::newRow("mode 7 is Manufacturer") << image({ { 14, 7 << 5 } })
-        << QVariantMap { { "operationModeText", "Manufacturer" }, { "operationModeField", 11 } };
+                                            << QVariantMap { { "operationModeText", "Manufacturer" }, { "operationModeField", 11 } };
 
     // Program codes 5 to 7 are reductions and win over defrosting.
     QTest::newRow("program 4 is CO2 reduction") << image({ { 15, 4 } })
-        << QVariantMap { { "programField", 17 }, { "reductionReasonField", -1 } };
+                                                << QVariantMap { { "programField", 17 }, { "reductionReasonField", -1 } };
     QTest::newRow("program 5 over defrost 1") << image({ { 15, 5 }, { 21, 1 } })
-        << QVariantMap { { "programField", -1 }, { "reductionReasonField", 25 } };
+                                              << QVariantMap { { "programField", -1 }, { "reductionReasonField", 25 } };
     QTest::newRow("program 6 over defrost 2") << image({ { 15, 6 }, { 21, 2 } })
-        << QVariantMap { { "reductionReasonField", 26 } };
+                                              << QVariantMap { { "reductionReasonField", 26 } };
     QTest::newRow("program 7") << image({ { 15, 7 } })
-        << QVariantMap { { "reductionReasonField", 24 } };
+                               << QVariantMap { { "reductionReasonField", 24 } };
     QTest::newRow("defrost 3 has no reason") << image({ { 21, 3 } })
-        << QVariantMap { { "reductionReasonField", -1 } };
+                                             << QVariantMap { { "reductionReasonField", -1 } };
 
     QTest::newRow("DIP2 2: 50 m3/h, no enthalpy") << image({ { 23, 2 << 5 } })
-        << QVariantMap { { "minVentilationText", "50" }, { "hasEnthalpyExchanger", false },
-                         { "dipSwitch2", 2u } };
+                                                  << QVariantMap { { "minVentilationText", "50" }, { "hasEnthalpyExchanger", false }, { "dipSwitch2", 2u } };
     QTest::newRow("DIP2 7: 60 m3/h, enthalpy") << image({ { 23, 7 << 5 } })
-        << QVariantMap { { "minVentilationText", "60" }, { "hasEnthalpyExchanger", true } };
+                                               << QVariantMap { { "minVentilationText", "60" }, { "hasEnthalpyExchanger", true } };
 
     QTest::newRow("fan speeds use 12 bits, flags stay apart")
         << image({ { 16, 0xFF }, { 17, 0x0F }, { 18, 0xFF }, { 19, 0xAF } })
-        << QVariantMap { { "fanExtractRPM", 4095 }, { "fanSupplyRPM", 4095 }, { "fanFlow", 0 },
-                         { "humReductionMode", false }, { "fanLimited", true },
-                         { "secondRoomOver20", false }, { "sumCoolBypassOpen", true } };
+        << QVariantMap { { "fanExtractRPM", 4095 }, { "fanSupplyRPM", 4095 }, { "fanFlow", 0 }, { "humReductionMode", false }, { "fanLimited", true }, { "secondRoomOver20", false }, { "sumCoolBypassOpen", true } };
     QTest::newRow("highest pressure") << image({ { 3, 0xF8 }, { 9, 0x78 } })
-        << QVariantMap { { "pressure", 700 + 16 * 31 + 15 }, { "deicing", false },
-                         { "outdoorTemp", 0.0 } };
+                                      << QVariantMap { { "pressure", 700 + 16 * 31 + 15 }, { "deicing", false }, { "outdoorTemp", 0.0 } };
     QTest::newRow("humidities without filter bits") << image({ { 10, 0x7F }, { 11, 0x80 } })
-        << QVariantMap { { "outdoorHum", 127 }, { "filterSupplyFull", 0 }, { "extractHum", 0 },
-                         { "filterExtractFull", 1 } };
+                                                    << QVariantMap { { "outdoorHum", 127 }, { "filterSupplyFull", 0 }, { "extractHum", 0 }, { "filterExtractFull", 1 } };
     QTest::newRow("error code -128") << image({ { 24, 0x80 } })
-        << QVariantMap { { "errorCode", -128 } };
+                                     << QVariantMap { { "errorCode", -128 } };
 }
 
 void tst_FanValues::decode()
@@ -259,8 +317,7 @@ void tst_FanValues::decode()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QVERIFY2(actual.contains(it.key()), qPrintable(it.key()));
         const QVariant got = actual.value(it.key());
-        QVERIFY2(got == it.value(), qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                                   .arg(it.key(), got.toString(), it.value().toString())));
+        QVERIFY2(got == it.value(), qPrintable(QStringLiteral("%1: got %2, expected %3").arg(it.key(), got.toString(), it.value().toString())));
     }
 }
 
@@ -336,10 +393,10 @@ void tst_FanValues::valueOfFieldsNotCarried()
 
 void tst_FanValues::derived_data()
 {
-    QTest::addColumn<int>("extract");    // 1/8 degC
+    QTest::addColumn<int>("extract"); // 1/8 degC
     QTest::addColumn<int>("outdoor");
     QTest::addColumn<int>("supplyVirt");
-    QTest::addColumn<int>("flowCode");   // average-flow code
+    QTest::addColumn<int>("flowCode");    // average-flow code
     QTest::addColumn<int>("fanFlowCode"); // x 10 m3/h
     QTest::addColumn<int>("percent");
     QTest::addColumn<int>("watt");
@@ -395,7 +452,7 @@ void tst_FanValues::checksum_data()
     QTest::newRow("all zero") << image({}) << 721;
     QTest::newRow("version, DIP2 and CO2 flag not counted") << image({ { 22, 0x85 }, { 23, 0xF1 } }) << 721;
     QTest::newRow("error file and line counted") << image({ { 21, 0x04 }, { 22, 0x85 }, { 23, 0x01 } })
-                                                  << 721 + 1 + 389;
+                                                 << 721 + 1 + 389;
     QTest::newRow("each flag counts 1") << image({ { 9, 0x80 }, { 19, 0xF0 } }) << 721 + 5;
     QTest::newRow("negative temperature truncated") << image({ { 2, 0xFF }, { 3, 0x07 } }) << 721 - 1;
 }

@@ -34,8 +34,7 @@ QByteArray image(ByteList bytes)
 //  b18..b21 0x05 0x0A 0xC8 0x00: qualities 105, 110, 300, 100 after +100
 //  b22 0xA5: DIP (room-area code 4); b23 0xEC: report-only flow
 //  w24 0xC350: error line 50000; w26 0xFFFE: error code -2
-const QByteArray RichImage =
-    QByteArray::fromHex("A0703C155525F817957FBC37AA5B5433E873050AC800A5EC50C3FEFF");
+const QByteArray RichImage = QByteArray::fromHex("A0703C155525F817957FBC37AA5B5433E873050AC800A5EC50C3FEFF");
 
 CFanValues70 valuesOf(const QByteArray& bytes)
 {
@@ -48,20 +47,33 @@ CFanValues70 valuesOf(const QByteArray& bytes)
 QVariantMap members(const CFanValues70& v)
 {
     return {
-        { "extractTemp", v.extractTemp() }, { "supplyTemp", v.supplyTemp() },
-        { "extractHum", v.extractHum() }, { "outdoorHum", v.outdoorHum() },
-        { "extractAirQuality", v.extractAirQuality() }, { "supplyAirQuality", v.supplyAirQuality() },
+        { "extractTemp", v.extractTemp() },
+        { "supplyTemp", v.supplyTemp() },
+        { "extractHum", v.extractHum() },
+        { "outdoorHum", v.outdoorHum() },
+        { "extractAirQuality", v.extractAirQuality() },
+        { "supplyAirQuality", v.supplyAirQuality() },
         { "extractAirQualityRaw", v.extractAirQualityRaw() },
-        { "supplyAirQualityRaw", v.supplyAirQualityRaw() }, { "comfortLevel", v.comfortLevel() },
-        { "airFlow", v.airFlow() }, { "roomArea", v.roomArea() }, { "fanRPM", v.fanRPM() },
-        { "operationModeCode", v.operationModeCode() }, { "programCode", v.programCode() },
-        { "errorStateCode", v.errorStateCode() }, { "dipSwitch", v.dipSwitch() },
-        { "errorFileNr", v.errorFileNr() }, { "errorLineNr", v.errorLineNr() },
+        { "supplyAirQualityRaw", v.supplyAirQualityRaw() },
+        { "comfortLevel", v.comfortLevel() },
+        { "airFlow", v.airFlow() },
+        { "roomArea", v.roomArea() },
+        { "fanRPM", v.fanRPM() },
+        { "operationModeCode", v.operationModeCode() },
+        { "programCode", v.programCode() },
+        { "errorStateCode", v.errorStateCode() },
+        { "dipSwitch", v.dipSwitch() },
+        { "errorFileNr", v.errorFileNr() },
+        { "errorLineNr", v.errorLineNr() },
         { "errorCode", v.errorCode() },
         // the mappings and texts that follow from the codes
-        { "operationModeField", v.operationModeField() }, { "programField", v.programField() },
-        { "errorField", v.errorField() }, { "operationModeText", v.operationModeText() },
-        { "flowValue", v.value(36) }, { "modeText", v.value(2) }, { "programText", v.value(12) },
+        { "operationModeField", v.operationModeField() },
+        { "programField", v.programField() },
+        { "errorField", v.errorField() },
+        { "operationModeText", v.operationModeText() },
+        { "flowValue", v.value(36) },
+        { "modeText", v.value(2) },
+        { "programText", v.value(12) },
         { "errorText", v.value(91) },
     };
 }
@@ -108,69 +120,93 @@ void tst_FanValues70::decode_data()
     QTest::addColumn<QVariantMap>("expected");
 
     QTest::newRow("every field distinct") << RichImage << QVariantMap {
-        { "extractTemp", -1.0 }, { "supplyTemp", 20.0 }, { "extractHum", 55 }, { "outdoorHum", 60 },
-        { "extractAirQuality", 300 }, { "supplyAirQuality", 100 }, { "extractAirQualityRaw", 105 },
-        { "supplyAirQualityRaw", 110 }, { "comfortLevel", 5 }, { "airFlow", -1 }, { "roomArea", 60 },
-        { "fanRPM", 1000 }, { "operationModeCode", 2 }, { "programCode", 7 },
-        { "errorStateCode", 14 }, { "dipSwitch", 165 }, { "errorFileNr", 9 },
-        { "errorLineNr", 50000 }, { "errorCode", -2 },
-        { "operationModeField", 9 }, { "programField", 19 }, { "errorField", 117 },
-        { "operationModeText", "Service" }, { "flowValue", 1 }, { "modeText", "svc" },
-        { "programText", "HCO2Inp" }, { "errorText", "Err-FAN" },
+        { "extractTemp", -1.0 },
+        { "supplyTemp", 20.0 },
+        { "extractHum", 55 },
+        { "outdoorHum", 60 },
+        { "extractAirQuality", 300 },
+        { "supplyAirQuality", 100 },
+        { "extractAirQualityRaw", 105 },
+        { "supplyAirQualityRaw", 110 },
+        { "comfortLevel", 5 },
+        { "airFlow", -1 },
+        { "roomArea", 60 },
+        { "fanRPM", 1000 },
+        { "operationModeCode", 2 },
+        { "programCode", 7 },
+        { "errorStateCode", 14 },
+        { "dipSwitch", 165 },
+        { "errorFileNr", 9 },
+        { "errorLineNr", 50000 },
+        { "errorCode", -2 },
+        { "operationModeField", 9 },
+        { "programField", 19 },
+        { "errorField", 117 },
+        { "operationModeText", "Service" },
+        { "flowValue", 1 },
+        { "modeText", "svc" },
+        { "programText", "HCO2Inp" },
+        { "errorText", "Err-FAN" },
     };
     QTest::newRow("all zero") << image({}) << QVariantMap {
-        { "extractTemp", 0.0 }, { "supplyTemp", 0.0 }, { "comfortLevel", 1 }, { "roomArea", 20 },
-        { "extractAirQuality", 100 }, { "supplyAirQualityRaw", 100 }, { "airFlow", 0 },
-        { "operationModeText", "Auto" }, { "programText", "mve" }, { "errorText", "ok" },
+        { "extractTemp", 0.0 },
+        { "supplyTemp", 0.0 },
+        { "comfortLevel", 1 },
+        { "roomArea", 20 },
+        { "extractAirQuality", 100 },
+        { "supplyAirQualityRaw", 100 },
+        { "airFlow", 0 },
+        { "operationModeText", "Auto" },
+        { "programText", "mve" },
+        { "errorText", "ok" },
     };
 
     QTest::newRow("supply 0x7F8 is -1.0") << image({ { 0, 0xF8 }, { 1, 0x07 } })
-        << QVariantMap { { "supplyTemp", -1.0 }, { "errorStateCode", 0 } };
+                                          << QVariantMap { { "supplyTemp", -1.0 }, { "errorStateCode", 0 } };
     QTest::newRow("extract 0x0A0 is 20.0 beside fan state") << image({ { 6, 0xA0 }, { 7, 0x38 } })
-        << QVariantMap { { "extractTemp", 20.0 } };
+                                                            << QVariantMap { { "extractTemp", 20.0 } };
 
     // Air flow: bit 0 from b8 bit 7, bits 1-7 from b9 bits 0-6.
     QTest::newRow("air flow -1") << image({ { 8, 0x80 }, { 9, 0x7F } })
-        << QVariantMap { { "airFlow", -1 }, { "flowValue", 1 } };
+                                 << QVariantMap { { "airFlow", -1 }, { "flowValue", 1 } };
     QTest::newRow("air flow +30") << image({ { 8, 0x00 }, { 9, 0x0F } })
-        << QVariantMap { { "airFlow", 30 }, { "flowValue", 30 } };
+                                  << QVariantMap { { "airFlow", 30 }, { "flowValue", 30 } };
     QTest::newRow("air flow -30") << image({ { 8, 0x00 }, { 9, 0x71 } })
-        << QVariantMap { { "airFlow", -30 }, { "flowValue", 30 } };
+                                  << QVariantMap { { "airFlow", -30 }, { "flowValue", 30 } };
     QTest::newRow("air flow +31 ignores b9 bit 7 and b8 bits 0-6") << image({ { 8, 0xFF }, { 9, 0x8F } })
-        << QVariantMap { { "airFlow", 31 } };
+                                                                   << QVariantMap { { "airFlow", 31 } };
 
     QTest::newRow("room-area code 5 is 75") << image({ { 22, 0x28 } }) << QVariantMap { { "roomArea", 75 } };
     QTest::newRow("room-area code 6 is 0") << image({ { 22, 0x30 } })
-        << QVariantMap { { "roomArea", 0 }, { "dipSwitch", 0x30 } };
+                                           << QVariantMap { { "roomArea", 0 }, { "dipSwitch", 0x30 } };
     QTest::newRow("room-area code 7 is 0") << image({ { 22, 0x38 } }) << QVariantMap { { "roomArea", 0 } };
 
     QTest::newRow("comfort code 7 is level 8") << image({ { 14, 0x07 } }) << QVariantMap { { "comfortLevel", 8 } };
     QTest::newRow("quality bytes 255") << image({ { 18, 0xFF }, { 19, 0xFF }, { 20, 0xFF }, { 21, 0xFF } })
-        << QVariantMap { { "extractAirQualityRaw", 355 }, { "supplyAirQualityRaw", 355 },
-                         { "extractAirQuality", 355 }, { "supplyAirQuality", 355 } };
+                                       << QVariantMap { { "extractAirQualityRaw", 355 }, { "supplyAirQualityRaw", 355 }, { "extractAirQuality", 355 }, { "supplyAirQuality", 355 } };
     QTest::newRow("fan speed uses 12 bits") << image({ { 16, 0xFF }, { 17, 0x0F } })
-        << QVariantMap { { "fanRPM", 4095 }, { "programCode", 0 } };
+                                            << QVariantMap { { "fanRPM", 4095 }, { "programCode", 0 } };
 
     QTest::newRow("mode 4 is Manufacturer") << image({ { 14, 4 << 3 } })
-        << QVariantMap { { "operationModeField", 11 }, { "operationModeText", "Manufacturer" } };
+                                            << QVariantMap { { "operationModeField", 11 }, { "operationModeText", "Manufacturer" } };
     QTest::newRow("mode 5 has no text") << image({ { 14, 5 << 3 } })
-        << QVariantMap { { "operationModeField", -1 }, { "operationModeText", "" }, { "modeText", "" } };
+                                        << QVariantMap { { "operationModeField", -1 }, { "operationModeText", "" }, { "modeText", "" } };
     QTest::newRow("mode 7 has no text") << image({ { 14, 7 << 3 } })
-        << QVariantMap { { "operationModeField", -1 }, { "modeText", "" } };
+                                        << QVariantMap { { "operationModeField", -1 }, { "modeText", "" } };
 
     QTest::newRow("program 5 is humidity input") << image({ { 17, 5 << 4 } })
-        << QVariantMap { { "programField", 20 }, { "programText", "HumInp" } };
+                                                 << QVariantMap { { "programField", 20 }, { "programText", "HumInp" } };
     QTest::newRow("program 6 is CO2 input") << image({ { 17, 6 << 4 } })
-        << QVariantMap { { "programField", 18 }, { "programText", "CO2Inp" } };
+                                            << QVariantMap { { "programField", 18 }, { "programText", "CO2Inp" } };
     QTest::newRow("program 8 has no text") << image({ { 17, 8 << 4 } })
-        << QVariantMap { { "programCode", 8 }, { "programField", -1 }, { "programText", "" } };
+                                           << QVariantMap { { "programCode", 8 }, { "programField", -1 }, { "programText", "" } };
     QTest::newRow("program 15 has no text") << image({ { 17, 0xF0 } })
-        << QVariantMap { { "programCode", 15 }, { "programField", -1 } };
+                                            << QVariantMap { { "programCode", 15 }, { "programField", -1 } };
 
     QTest::newRow("error 1 is general") << image({ { 1, 1 << 3 } }) << QVariantMap { { "errorField", 95 } };
     QTest::newRow("error 15 is DIP switch") << image({ { 1, 15 << 3 } }) << QVariantMap { { "errorField", 110 } };
     QTest::newRow("error 18 is fire") << image({ { 1, 18 << 3 } })
-        << QVariantMap { { "errorField", 113 }, { "errorText", "Fire" } };
+                                      << QVariantMap { { "errorField", 113 }, { "errorText", "Fire" } };
     for (int code : { 2, 4, 6, 8, 9, 10, 11, 12, 13, 19, 31 }) {
         QTest::newRow(qPrintable(QStringLiteral("error %1 has no text").arg(code)))
             << image({ { 1, code << 3 } })
@@ -187,8 +223,7 @@ void tst_FanValues70::decode()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QVERIFY2(actual.contains(it.key()), qPrintable(it.key()));
         const QVariant got = actual.value(it.key());
-        QVERIFY2(got == it.value(), qPrintable(QStringLiteral("%1: got %2, expected %3")
-                                                   .arg(it.key(), got.toString(), it.value().toString())));
+        QVERIFY2(got == it.value(), qPrintable(QStringLiteral("%1: got %2, expected %3").arg(it.key(), got.toString(), it.value().toString())));
     }
 }
 

@@ -46,7 +46,14 @@ QByteArray SecLogPage(int span, int remaining, int first)
     return Page(Hex("14") + QByteArray(1, char(span)) + Hex("0000") + Le16(remaining), remaining, first, 5, 32);
 }
 
-enum EOp { OP_PrimLog, OP_SecLog, OP_CurrentState, OP_Simulation, OP_Counters, OP_SecLogCnt };
+enum EOp {
+    OP_PrimLog,
+    OP_SecLog,
+    OP_CurrentState,
+    OP_Simulation,
+    OP_Counters,
+    OP_SecLogCnt
+};
 
 bool Run(CFan_70_PC& fan, int op)
 {
@@ -146,13 +153,13 @@ void tst_Fan_70_PC::primLog_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("8 entries in two packets") << QList<int>{ 8, 1 } << true << 8 << QStringList();
-    QTest::newRow("7 entries in one packet") << QList<int>{ 7 } << true << 7 << QStringList();
-    QTest::newRow("empty log") << QList<int>{ 0 } << true << 0 << QStringList();
-    QTest::newRow("a page of 186 bytes") << QList<int>{ -1 } << false << 0
-        << QStringList{ "CFan_70_PC::getPrimLog: Packet size mismatch", "Expected: 200, got: 186" };
-    QTest::newRow("second page of 186 bytes") << QList<int>{ 8, -1 } << false << 7
-        << QStringList{ "CFan_70_PC::getPrimLog: Packet size mismatch", "Expected: 200, got: 186" };
+    QTest::newRow("8 entries in two packets") << QList<int> { 8, 1 } << true << 8 << QStringList();
+    QTest::newRow("7 entries in one packet") << QList<int> { 7 } << true << 7 << QStringList();
+    QTest::newRow("empty log") << QList<int> { 0 } << true << 0 << QStringList();
+    QTest::newRow("a page of 186 bytes") << QList<int> { -1 } << false << 0
+                                         << QStringList { "CFan_70_PC::getPrimLog: Packet size mismatch", "Expected: 200, got: 186" };
+    QTest::newRow("second page of 186 bytes") << QList<int> { 8, -1 } << false << 7
+                                              << QStringList { "CFan_70_PC::getPrimLog: Packet size mismatch", "Expected: 200, got: 186" };
 }
 
 void tst_Fan_70_PC::primLog()
@@ -185,12 +192,12 @@ void tst_Fan_70_PC::secLog_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("lines");
 
-    QTest::newRow("7 entries in two packets") << QList<int>{ 7, 2 } << QList<int>{ 2, 2 } << true << 7
+    QTest::newRow("7 entries in two packets") << QList<int> { 7, 2 } << QList<int> { 2, 2 } << true << 7
                                               << QStringList();
-    QTest::newRow("page of another span") << QList<int>{ 7 } << QList<int>{ 0 } << false << 0
-        << QStringList{ "CFan_70_PC::getSecLog: time span mismatche!", "Expected: 2, received: 0" };
-    QTest::newRow("more than the 7 asked for") << QList<int>{ 8, 3 } << QList<int>{ 2, 2 } << false << 0
-        << QStringList{ "LogPages::readSecLog: more entries announced than requested. Expected: 7, got: 8" };
+    QTest::newRow("page of another span") << QList<int> { 7 } << QList<int> { 0 } << false << 0
+                                          << QStringList { "CFan_70_PC::getSecLog: time span mismatche!", "Expected: 2, received: 0" };
+    QTest::newRow("more than the 7 asked for") << QList<int> { 8, 3 } << QList<int> { 2, 2 } << false << 0
+                                               << QStringList { "LogPages::readSecLog: more entries announced than requested. Expected: 7, got: 8" };
 }
 
 void tst_Fan_70_PC::secLog()
@@ -213,7 +220,10 @@ void tst_Fan_70_PC::secLog()
     for (const QString& line : lines)
         QCOMPARE(log.count(line), 1);
     QCOMPARE(log.count("sizeof(SSecLogEntry_70): 32"), 1);
-    QCOMPARE(Data(m_wire->sentPackets().at(0)), Hex("1402" "1001" "0700") + QByteArray(160, '\0'));
+    QCOMPARE(Data(m_wire->sentPackets().at(0)), Hex("1402"
+                                                    "1001"
+                                                    "0700")
+                 + QByteArray(160, '\0'));
 }
 
 void tst_Fan_70_PC::currentState_data()
@@ -224,11 +234,11 @@ void tst_Fan_70_PC::currentState_data()
 
     QTest::newRow("30 bytes") << Hex("1300") + Entry(9, 28) << true << QStringList();
     QTest::newRow("28 bytes of the 100 family") << Hex("1300") + Entry(9, 26) << false
-        << QStringList{ "CFan_70_PC::getCurrentState: Packet size mismatch", "Expected: 30, got: 28" };
+                                                << QStringList { "CFan_70_PC::getCurrentState: Packet size mismatch", "Expected: 30, got: 28" };
     QTest::newRow("number 20") << Hex("1400") + Entry(9, 28) << false
-        << QStringList{ "CFan_70_PC::getCurrentState: Received wrong packet" };
+                               << QStringList { "CFan_70_PC::getCurrentState: Received wrong packet" };
     QTest::newRow("silence") << QByteArray() << false
-        << QStringList{ "CFan_70_PC::getCurrentState: Error getting the current state" };
+                             << QStringList { "CFan_70_PC::getCurrentState: Error getting the current state" };
 }
 
 void tst_Fan_70_PC::currentState()
@@ -261,7 +271,9 @@ void tst_Fan_70_PC::simulationValues()
     QVERIFY(m_fan->setSimulationValues(values));
     QCOMPARE(log.count("sizeof(SHLP_SetSimulationValues_70)30"), 1);
     const CLLProtocolPacket request = m_wire->sentPackets().at(0);
-    QCOMPARE(Data(request), Hex("100418010200" "a000") + QByteArray(20, '\0') + Hex("0201"));
+    QCOMPARE(Data(request), Hex("100418010200"
+                                "a000")
+                 + QByteArray(20, '\0') + Hex("0201"));
     QVERIFY(!request.IsRetry());
 
     QVERIFY(!m_fan->setSimulationValues(values));

@@ -6,8 +6,14 @@
 // Expected texts are copied from the name tables of both families.
 
 enum ETable {
-    T_OperationMode, T_Defrost, T_Reason, T_ErrorState, T_VentPosition,
-    T_OperationMode70, T_FanState70, T_Reason70
+    T_OperationMode,
+    T_Defrost,
+    T_Reason,
+    T_ErrorState,
+    T_VentPosition,
+    T_OperationMode70,
+    T_FanState70,
+    T_Reason70
 };
 
 static QString nameOf(int table, int code)
@@ -43,34 +49,34 @@ void tst_LogNames::names_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("mode 0")            << int(T_OperationMode) << 0  << "AutoStd";
-    QTest::newRow("mode 6")            << int(T_OperationMode) << 6  << "Test";
-    QTest::newRow("mode 7")            << int(T_OperationMode) << 7  << "??";
-    QTest::newRow("mode -1")           << int(T_OperationMode) << -1 << "??";
-    QTest::newRow("defrost 3")         << int(T_Defrost)       << 3  << "Heat";
-    QTest::newRow("defrost 4")         << int(T_Defrost)       << 4  << "";
-    QTest::newRow("defrost -1")        << int(T_Defrost)       << -1 << "";
-    QTest::newRow("reason 7")          << int(T_Reason)        << 7  << "HumInp";
-    QTest::newRow("reason 8")          << int(T_Reason)        << 8  << "- ?? -";
-    QTest::newRow("error 19")          << int(T_ErrorState)    << 19 << "?Detail on press??";
-    QTest::newRow("error 22")          << int(T_ErrorState)    << 22 << "Wlan Error";
-    QTest::newRow("error 23")          << int(T_ErrorState)    << 23 << "??";
-    QTest::newRow("error -1")          << int(T_ErrorState)    << -1 << "??";
-    QTest::newRow("flap 0")            << int(T_VentPosition)  << 0  << "UNKN";
-    QTest::newRow("flap 1")            << int(T_VentPosition)  << 1  << "T 00";
-    QTest::newRow("flap 24")           << int(T_VentPosition)  << 24 << "T 23";
-    QTest::newRow("flap 25")           << int(T_VentPosition)  << 25 << "CLOS";
-    QTest::newRow("flap 26")           << int(T_VentPosition)  << 26 << QString::fromUtf8(" 15\xC2\xB0");
-    QTest::newRow("flap 30")           << int(T_VentPosition)  << 30 << QString::fromUtf8(" 75\xC2\xB0");
-    QTest::newRow("flap 31")           << int(T_VentPosition)  << 31 << "OPEN";
-    QTest::newRow("flap 32")           << int(T_VentPosition)  << 32 << "";
-    QTest::newRow("70 mode 4")         << int(T_OperationMode70) << 4 << "Manufacturer";
-    QTest::newRow("70 mode 5")         << int(T_OperationMode70) << 5 << "??";
-    QTest::newRow("70 fan state 5")    << int(T_FanState70)    << 5  << "BackNoM";
-    QTest::newRow("70 fan state 6")    << int(T_FanState70)    << 6  << "??";
-    QTest::newRow("70 reason 7")       << int(T_Reason70)      << 7  << "HCO2In";
-    QTest::newRow("70 reason 8")       << int(T_Reason70)      << 8  << "- ?? -";
-    QTest::newRow("70 reason -1")      << int(T_Reason70)      << -1 << "- ?? -";
+    QTest::newRow("mode 0") << int(T_OperationMode) << 0 << "AutoStd";
+    QTest::newRow("mode 6") << int(T_OperationMode) << 6 << "Test";
+    QTest::newRow("mode 7") << int(T_OperationMode) << 7 << "??";
+    QTest::newRow("mode -1") << int(T_OperationMode) << -1 << "??";
+    QTest::newRow("defrost 3") << int(T_Defrost) << 3 << "Heat";
+    QTest::newRow("defrost 4") << int(T_Defrost) << 4 << "";
+    QTest::newRow("defrost -1") << int(T_Defrost) << -1 << "";
+    QTest::newRow("reason 7") << int(T_Reason) << 7 << "HumInp";
+    QTest::newRow("reason 8") << int(T_Reason) << 8 << "- ?? -";
+    QTest::newRow("error 19") << int(T_ErrorState) << 19 << "?Detail on press??";
+    QTest::newRow("error 22") << int(T_ErrorState) << 22 << "Wlan Error";
+    QTest::newRow("error 23") << int(T_ErrorState) << 23 << "??";
+    QTest::newRow("error -1") << int(T_ErrorState) << -1 << "??";
+    QTest::newRow("flap 0") << int(T_VentPosition) << 0 << "UNKN";
+    QTest::newRow("flap 1") << int(T_VentPosition) << 1 << "T 00";
+    QTest::newRow("flap 24") << int(T_VentPosition) << 24 << "T 23";
+    QTest::newRow("flap 25") << int(T_VentPosition) << 25 << "CLOS";
+    QTest::newRow("flap 26") << int(T_VentPosition) << 26 << QString::fromUtf8(" 15\xC2\xB0");
+    QTest::newRow("flap 30") << int(T_VentPosition) << 30 << QString::fromUtf8(" 75\xC2\xB0");
+    QTest::newRow("flap 31") << int(T_VentPosition) << 31 << "OPEN";
+    QTest::newRow("flap 32") << int(T_VentPosition) << 32 << "";
+    QTest::newRow("70 mode 4") << int(T_OperationMode70) << 4 << "Manufacturer";
+    QTest::newRow("70 mode 5") << int(T_OperationMode70) << 5 << "??";
+    QTest::newRow("70 fan state 5") << int(T_FanState70) << 5 << "BackNoM";
+    QTest::newRow("70 fan state 6") << int(T_FanState70) << 6 << "??";
+    QTest::newRow("70 reason 7") << int(T_Reason70) << 7 << "HCO2In";
+    QTest::newRow("70 reason 8") << int(T_Reason70) << 8 << "- ?? -";
+    QTest::newRow("70 reason -1") << int(T_Reason70) << -1 << "- ?? -";
 }
 
 void tst_LogNames::names()
@@ -87,22 +93,22 @@ void tst_LogNames::wholeTables_data()
     QTest::addColumn<QStringList>("names");
 
     QTest::newRow("operation modes") << int(T_OperationMode)
-        << QStringList { "AutoStd", "AutoAlt", "Sleep", "Turbo", "TurboCool", "Service", "Test" };
+                                     << QStringList { "AutoStd", "AutoAlt", "Sleep", "Turbo", "TurboCool", "Service", "Test" };
     QTest::newRow("defrost") << int(T_Defrost) << QStringList { "None", "Bypa", "Supp", "Heat" };
     QTest::newRow("reasons") << int(T_Reason)
-        << QStringList { "MinAir", "RelDry", "AbsDry", "SumCoo", "CO2Ven", "SupCon", "MinTOu", "HumInp" };
+                             << QStringList { "MinAir", "RelDry", "AbsDry", "SumCoo", "CO2Ven", "SupCon", "MinTOu", "HumInp" };
     QTest::newRow("error states") << int(T_ErrorState)
-        << QStringList { "OK", "Filter old", "Filter dirty", "General error", "Error TSup", "Error TOut",
-                         "Error HOut", "Error TExh", "Error TExt", "Error HExt", "Error CO2", "Error Pres",
-                         "Error Vent Extract", "Error Vent Bath", "Error Vent Supply", "Error Vent Bypass",
-                         "Error Fan Extract", "Error Fan Supply", "Error DIP switch", "?Detail on press??",
-                         "CO2 too high", "Fire", "Wlan Error" };
+                                  << QStringList { "OK", "Filter old", "Filter dirty", "General error", "Error TSup", "Error TOut",
+                                                   "Error HOut", "Error TExh", "Error TExt", "Error HExt", "Error CO2", "Error Pres",
+                                                   "Error Vent Extract", "Error Vent Bath", "Error Vent Supply", "Error Vent Bypass",
+                                                   "Error Fan Extract", "Error Fan Supply", "Error DIP switch", "?Detail on press??",
+                                                   "CO2 too high", "Fire", "Wlan Error" };
     QTest::newRow("70 operation modes") << int(T_OperationMode70)
-        << QStringList { "Auto", "Turbo", "Service", "Test", "Manufacturer" };
+                                        << QStringList { "Auto", "Turbo", "Service", "Test", "Manufacturer" };
     QTest::newRow("70 fan states") << int(T_FanState70)
-        << QStringList { "Normal", "Back", "CDown", "CDownB", "NorNoM", "BackNoM" };
+                                   << QStringList { "Normal", "Back", "CDown", "CDownB", "NorNoM", "BackNoM" };
     QTest::newRow("70 reasons") << int(T_Reason70)
-        << QStringList { "MinAir", "RelDry", "AbsDry", "SumCoo", "VenCO2", "HumInp", "CO2Inp", "HCO2In" };
+                                << QStringList { "MinAir", "RelDry", "AbsDry", "SumCoo", "VenCO2", "HumInp", "CO2Inp", "HCO2In" };
 }
 
 void tst_LogNames::wholeTables()

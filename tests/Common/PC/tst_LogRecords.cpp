@@ -14,42 +14,42 @@
 static SPrimLogEntry primEntry()
 {
     SPrimLogEntry e;
-    e.setField(SPrimLogEntry::F_SupplyTemp, 160);        // 20.0 degC
-    e.setField(SPrimLogEntry::F_ErrorState, 3);          // w0 = 0x18A0
-    e.setField(SPrimLogEntry::F_OutdoorTemp, -8);        // -1.0 degC
-    e.setField(SPrimLogEntry::F_PressureHigh, 19);       // w2 = 0x9FF8
+    e.setField(SPrimLogEntry::F_SupplyTemp, 160);  // 20.0 degC
+    e.setField(SPrimLogEntry::F_ErrorState, 3);    // w0 = 0x18A0
+    e.setField(SPrimLogEntry::F_OutdoorTemp, -8);  // -1.0 degC
+    e.setField(SPrimLogEntry::F_PressureHigh, 19); // w2 = 0x9FF8
     e.setField(SPrimLogEntry::F_ExhaustTemp, 40);
-    e.setField(SPrimLogEntry::F_VentPosExtract, 25);     // w4 = 0xC828
+    e.setField(SPrimLogEntry::F_VentPosExtract, 25); // w4 = 0xC828
     e.setField(SPrimLogEntry::F_ExtractTemp, 172);
-    e.setField(SPrimLogEntry::F_VentPosBypass, 31);      // w6 = 0xF8AC
+    e.setField(SPrimLogEntry::F_VentPosBypass, 31); // w6 = 0xF8AC
     e.setField(SPrimLogEntry::F_SupplyTempVirt, 144);
     e.setField(SPrimLogEntry::F_PressureLow, 5);
-    e.setField(SPrimLogEntry::F_Deicing, 1);             // w8 = 0xA890
+    e.setField(SPrimLogEntry::F_Deicing, 1); // w8 = 0xA890
     e.setField(SPrimLogEntry::F_OutdoorHum, 55);
-    e.setField(SPrimLogEntry::F_FilterSupplyFull, 1);    // b10 = 0xB7
-    e.setField(SPrimLogEntry::F_ExtractHum, 45);         // b11 = 0x2D
-    e.setField(SPrimLogEntry::F_CO2, 50);                // b12 = 0x32
+    e.setField(SPrimLogEntry::F_FilterSupplyFull, 1); // b10 = 0xB7
+    e.setField(SPrimLogEntry::F_ExtractHum, 45);      // b11 = 0x2D
+    e.setField(SPrimLogEntry::F_CO2, 50);             // b12 = 0x32
     e.setField(SPrimLogEntry::F_VentPosBath, 12);
-    e.setField(SPrimLogEntry::F_ComfortLevel, 2);        // b13 = 0x4C
+    e.setField(SPrimLogEntry::F_ComfortLevel, 2); // b13 = 0x4C
     e.setField(SPrimLogEntry::F_VentPosSupply, 26);
-    e.setField(SPrimLogEntry::F_OperationMode, 1);       // b14 = 0x3A
+    e.setField(SPrimLogEntry::F_OperationMode, 1); // b14 = 0x3A
     e.setField(SPrimLogEntry::F_Reason, 4);
-    e.setField(SPrimLogEntry::F_AverageFlow, 20);        // b15 = 0xA4
+    e.setField(SPrimLogEntry::F_AverageFlow, 20); // b15 = 0xA4
     e.setField(SPrimLogEntry::F_FanSpeedA, 1234);
-    e.setField(SPrimLogEntry::F_FanFlow, 6);             // w16 = 0x64D2
+    e.setField(SPrimLogEntry::F_FanFlow, 6); // w16 = 0x64D2
     e.setField(SPrimLogEntry::F_FanSpeedB, 1300);
     e.setField(SPrimLogEntry::F_HumReductionMode, 1);
-    e.setField(SPrimLogEntry::F_SecondRoomOver20, 1);    // w18 = 0x5514
+    e.setField(SPrimLogEntry::F_SecondRoomOver20, 1); // w18 = 0x5514
     e.setField(SPrimLogEntry::F_SecondRoomFlowStep, 2);
-    e.setField(SPrimLogEntry::F_RoomArea, 3);            // b20 = 0x32
-    e.setField(SPrimLogEntry::F_Defrost, 1);             // b21 = 0x01
+    e.setField(SPrimLogEntry::F_RoomArea, 3); // b20 = 0x32
+    e.setField(SPrimLogEntry::F_Defrost, 1);  // b21 = 0x01
     e.setField(SPrimLogEntry::F_ErrorLineNr, 0x185);
     e.setField(SPrimLogEntry::F_NoCO2Sensor, 1);
-    e.setField(SPrimLogEntry::F_DIPSwitch2, 5);          // w22 = 0xB185
-    e.setField(SPrimLogEntry::F_ErrorCode, -3);          // b24 = 0xFD
+    e.setField(SPrimLogEntry::F_DIPSwitch2, 5); // w22 = 0xB185
+    e.setField(SPrimLogEntry::F_ErrorCode, -3); // b24 = 0xFD
     e.setField(SPrimLogEntry::F_VentCtrlSetExtract, 1);
     e.setField(SPrimLogEntry::F_VentCtrlSetBath, 2);
-    e.setField(SPrimLogEntry::F_VentCtrlSetSupply, 3);   // b25 = 0x39
+    e.setField(SPrimLogEntry::F_VentCtrlSetSupply, 3); // b25 = 0x39
     return e;
 }
 static const char* const kPrimImage = "A018 F89F 28C8 ACF8 90A8 B7 2D 32 4C 3A A4 D264 1455 32 01 85B1 FD 39";
@@ -68,66 +68,65 @@ static SSecLogEntry secEntry()
     e.setField(SSecLogEntry::F_TimeSupCond, 1);
     e.setField(SSecLogEntry::F_TimeHumInp, 2);
     e.setField(SSecLogEntry::F_TimeComLev0, 3);
-    e.setField(SSecLogEntry::F_FilterSupplyFull, 1);     // w8 = 0x8C41
+    e.setField(SSecLogEntry::F_FilterSupplyFull, 1); // w8 = 0x8C41
     e.setField(SSecLogEntry::F_TimeAbsDrying, 4);
     e.setField(SSecLogEntry::F_TimeRelDrying, 5);
-    e.setField(SSecLogEntry::F_TimeComLev1, 6);          // w10 = 0x18A4
+    e.setField(SSecLogEntry::F_TimeComLev1, 6); // w10 = 0x18A4
     e.setField(SSecLogEntry::F_TimeCooling, 7);
     e.setField(SSecLogEntry::F_TimeCO2Ventilation, 8);
     e.setField(SSecLogEntry::F_TimeComLev2, 9);
-    e.setField(SSecLogEntry::F_HumRedModeSet, 1);        // w12 = 0xA507
+    e.setField(SSecLogEntry::F_HumRedModeSet, 1); // w12 = 0xA507
     e.setField(SSecLogEntry::F_TimeSleepMode, 10);
     e.setField(SSecLogEntry::F_TimeTurboMode, 11);
-    e.setField(SSecLogEntry::F_TimeComLev3, 12);         // w14 = 0x316A
+    e.setField(SSecLogEntry::F_TimeComLev3, 12); // w14 = 0x316A
     e.setField(SSecLogEntry::F_TimeAutoAlt, 13);
     e.setField(SSecLogEntry::F_TimeDefExh, 14);
     e.setField(SSecLogEntry::F_TimeMinAir, 15);
-    e.setField(SSecLogEntry::F_Restarted, 1);            // w16 = 0xBDCD
+    e.setField(SSecLogEntry::F_Restarted, 1); // w16 = 0xBDCD
     e.setField(SSecLogEntry::F_EnergyExtracted, 1000);
     e.setField(SSecLogEntry::F_EnergyRecovered, -500);
     e.setField(SSecLogEntry::F_EnergyCooled, 32767);
     e.setField(SSecLogEntry::F_AirExchanged, 900);
-    e.setField(SSecLogEntry::F_EntryState, 3);           // w24 = 0x0F84
+    e.setField(SSecLogEntry::F_EntryState, 3); // w24 = 0x0F84
     e.setField(SSecLogEntry::F_ErrorState, 2);
-    e.setField(SSecLogEntry::F_WaterRemoved, -1);        // w26 = 0xFFE2
+    e.setField(SSecLogEntry::F_WaterRemoved, -1); // w26 = 0xFFE2
     e.setField(SSecLogEntry::F_AccCount, 100);
     e.setField(SSecLogEntry::F_PressureCode, 150);
-    e.setField(SSecLogEntry::F_NoCO2Sensor, 1);          // w28 = 0xCB64
+    e.setField(SSecLogEntry::F_NoCO2Sensor, 1); // w28 = 0xCB64
     e.setField(SSecLogEntry::F_WarningLine, 513);
-    e.setField(SSecLogEntry::F_WarningFile, 33);         // w30 = 0x8601
+    e.setField(SSecLogEntry::F_WarningFile, 33); // w30 = 0x8601
     return e;
 }
-static const char* const kSecImage =
-    "13 F9 55 03 16 30 28 FE 418C A418 07A5 6A31 CDBD E803 0CFE FF7F 840F E2FF 64CB 0186";
+static const char* const kSecImage = "13 F9 55 03 16 30 28 FE 418C A418 07A5 6A31 CDBD E803 0CFE FF7F 840F E2FF 64CB 0186";
 
 static SPrimLogEntry_70 prim70Entry()
 {
     SPrimLogEntry_70 e;
-    e.setField(SPrimLogEntry_70::F_SupplyTemp70, -20);   // -2.5 degC
-    e.setField(SPrimLogEntry_70::F_ErrorState, 17);      // w0 = 0x8FEC
+    e.setField(SPrimLogEntry_70::F_SupplyTemp70, -20); // -2.5 degC
+    e.setField(SPrimLogEntry_70::F_ErrorState, 17);    // w0 = 0x8FEC
     e.setField(SPrimLogEntry_70::F_HUEx, 60);
-    e.setField(SPrimLogEntry_70::F_HUSu, 77);            // w2 = 0x26BC
+    e.setField(SPrimLogEntry_70::F_HUSu, 77); // w2 = 0x26BC
     e.setField(SPrimLogEntry_70::F_HTExt, -6);
-    e.setField(SPrimLogEntry_70::F_ErrorFileNr, 9);      // w4 = 0x27FA
+    e.setField(SPrimLogEntry_70::F_ErrorFileNr, 9); // w4 = 0x27FA
     e.setField(SPrimLogEntry_70::F_ExtractTemp, 176);
-    e.setField(SPrimLogEntry_70::F_FanState, 3);         // w6 = 0x18B0
+    e.setField(SPrimLogEntry_70::F_FanState, 3); // w6 = 0x18B0
     e.setField(SPrimLogEntry_70::F_SBFlow, 45);
-    e.setField(SPrimLogEntry_70::F_AirFlow, -1);         // w8 = 0x7FAD
+    e.setField(SPrimLogEntry_70::F_AirFlow, -1); // w8 = 0x7FAD
     e.setField(SPrimLogEntry_70::F_OutdoorHum, 40);
     e.setField(SPrimLogEntry_70::F_ExtractHum, 52);
     e.setField(SPrimLogEntry_70::F_ServiceStep, 5);
-    e.setField(SPrimLogEntry_70::F_SummerCooling, 1);    // b13 = 0xA8
+    e.setField(SPrimLogEntry_70::F_SummerCooling, 1); // b13 = 0xA8
     e.setField(SPrimLogEntry_70::F_ComfortLevel, 2);
     e.setField(SPrimLogEntry_70::F_OperationMode, 2);
-    e.setField(SPrimLogEntry_70::F_HTSup, 90);           // w14 = 0x1692
+    e.setField(SPrimLogEntry_70::F_HTSup, 90); // w14 = 0x1692
     e.setField(SPrimLogEntry_70::F_FanRPM70, 1500);
-    e.setField(SPrimLogEntry_70::F_Reason, 7);           // w16 = 0x75DC
+    e.setField(SPrimLogEntry_70::F_Reason, 7); // w16 = 0x75DC
     e.setField(SPrimLogEntry_70::F_ExtCO2UnCor70, 12);
     e.setField(SPrimLogEntry_70::F_SupCO2UnCor70, 3);
     e.setField(SPrimLogEntry_70::F_ExtractCO270, 15);
     e.setField(SPrimLogEntry_70::F_SupplyCO270, 4);
     e.setField(SPrimLogEntry_70::F_SwitchSetting, 5);
-    e.setField(SPrimLogEntry_70::F_RoomArea, 4);         // b22 = 0x25
+    e.setField(SPrimLogEntry_70::F_RoomArea, 4); // b22 = 0x25
     e.setField(SPrimLogEntry_70::F_Flow, -30);
     e.setField(SPrimLogEntry_70::F_ErrorLineNr, 0xBEEF);
     e.setField(SPrimLogEntry_70::F_ErrorCode, -1234);
@@ -138,7 +137,7 @@ static const char* const kPrim70Image = "EC8F BC26 FA27 B018 AD7F 28 34 00 A8 92
 static SSecLogEntry_70 sec70Entry()
 {
     SSecLogEntry_70 e;
-    e.m_Bytes[6] = 0xAA;                                 // not interpreted, but carried
+    e.m_Bytes[6] = 0xAA; // not interpreted, but carried
     e.setField(SSecLogEntry_70::F_SupplyTemp70, 18);
     e.setField(SSecLogEntry_70::F_ExtractTemp, 21);
     e.setField(SSecLogEntry_70::F_OutdoorHum, 70);
@@ -147,36 +146,35 @@ static SSecLogEntry_70 sec70Entry()
     e.setField(SSecLogEntry_70::F_ExtractCO270, 30);
     e.setField(SSecLogEntry_70::F_TimeHumInp, 1);
     e.setField(SSecLogEntry_70::F_TimeCO2Inp, 2);
-    e.setField(SSecLogEntry_70::F_TimeHumCO2Inp, 3);     // w12 = 0x0C41
+    e.setField(SSecLogEntry_70::F_TimeHumCO2Inp, 3); // w12 = 0x0C41
     e.setField(SSecLogEntry_70::F_TimeComLev0, 3);
     e.setField(SSecLogEntry_70::F_TimeAbsDrying, 4);
-    e.setField(SSecLogEntry_70::F_TimeRelDrying, 5);     // w14 = 0x1483
+    e.setField(SSecLogEntry_70::F_TimeRelDrying, 5); // w14 = 0x1483
     e.setField(SSecLogEntry_70::F_TimeComLev1, 2);
     e.setField(SSecLogEntry_70::F_TimeCooling, 6);
     e.setField(SSecLogEntry_70::F_TimeCO2Ventilation, 7); // w16 = 0x1CC2
     e.setField(SSecLogEntry_70::F_TimeComLev2, 1);
     e.setField(SSecLogEntry_70::F_TimeServiceMode, 8);
-    e.setField(SSecLogEntry_70::F_TimeTurboMode, 9);     // w18 = 0x2501
+    e.setField(SSecLogEntry_70::F_TimeTurboMode, 9); // w18 = 0x2501
     e.setField(SSecLogEntry_70::F_TimeComLev3, 4);
     e.setField(SSecLogEntry_70::F_TimeMinAir, 10);
-    e.setField(SSecLogEntry_70::F_Restarted, 1);         // w20 = 0x8144
+    e.setField(SSecLogEntry_70::F_Restarted, 1); // w20 = 0x8144
     e.setField(SSecLogEntry_70::F_EnergyCooled, -100);
     e.setField(SSecLogEntry_70::F_AirExchanged, 1500);
-    e.setField(SSecLogEntry_70::F_EntryState, 3);        // w24 = 0x1DDC
-    e.setField(SSecLogEntry_70::F_WaterRemoved, -2);     // w26 = 0x07FE
+    e.setField(SSecLogEntry_70::F_EntryState, 3);    // w24 = 0x1DDC
+    e.setField(SSecLogEntry_70::F_WaterRemoved, -2); // w26 = 0x07FE
     e.setField(SSecLogEntry_70::F_AccCount, 99);
     e.setField(SSecLogEntry_70::F_ErrorCode, 200);
     e.setField(SSecLogEntry_70::F_WarningLine, 7);
-    e.setField(SSecLogEntry_70::F_WarningFile, 2);       // w30 = 0x0807
+    e.setField(SSecLogEntry_70::F_WarningFile, 2); // w30 = 0x0807
     return e;
 }
-static const char* const kSec70Image =
-    "12 15 46 2C 19 1E AA 00 00 00 00 00 410C 8314 C21C 0125 4481 9CFF DC1D FE07 63 C8 0708";
+static const char* const kSec70Image = "12 15 46 2C 19 1E AA 00 00 00 00 00 410C 8314 C21C 0125 4481 9CFF DC1D FE07 63 C8 0708";
 
 static CVents::SVentInfo ventInfo()
 {
     CVents::SVentInfo v;
-    v.m_Bytes[0] = 0x5A;                                 // unlabelled, carried
+    v.m_Bytes[0] = 0x5A; // unlabelled, carried
     v.setField(CVents::SVentInfo::F_SpeedSumOpen, 0x01020304);
     v.setField(CVents::SVentInfo::F_SpeedSumClose, 100000);
     v.setField(CVents::SVentInfo::F_Stops, 3);
@@ -725,8 +723,8 @@ void tst_LogRecords::timeSpans_data()
     QTest::addColumn<int>("period");
     QTest::addColumn<int>("durationUnit");
 
-    QTest::newRow("MTS_15Min")  << int(CLogging::MTS_15Min)  << 900     << 60;
-    QTest::newRow("MTS_1Day")   << int(CLogging::MTS_1Day)   << 86400   << 3600;
+    QTest::newRow("MTS_15Min") << int(CLogging::MTS_15Min) << 900 << 60;
+    QTest::newRow("MTS_1Day") << int(CLogging::MTS_1Day) << 86400 << 3600;
     QTest::newRow("MTS_30Days") << int(CLogging::MTS_30Days) << 2592000 << 86400;
     QTest::newRow("3 is no span") << 3 << 0 << 0;
     QTest::newRow("-1 is no span") << -1 << 0 << 0;

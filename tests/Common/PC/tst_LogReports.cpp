@@ -34,11 +34,10 @@ SPrimLogEntry primA()
     // b21 0x01, w22 0x0185, b24 0xFD, b25 0x39
     return decoded<SPrimLogEntry>(QByteArray::fromHex("A000F89F28C8D4FF9028B72D324C3A0CD294145532018501FD39"));
 }
-const char* const kPrimLineA =
-    "  0,:  -5.500, 20.000, -1.000,  5.000,   45,   55, 1009,  800, 18.000,"
-    "   3,   1,   0,  90,  20/60 ,   0,   1, 1234, 1300,"
-    " CLOS, T 11,  15\xC2\xB0, OPEN,   1,   2,   3,   0,"
-    " AutoAlt, CO2Ven,   Bypa , FUL,  OK,   45,       60,     0,   389,    -3, OK,\n";
+const char* const kPrimLineA = "  0,:  -5.500, 20.000, -1.000,  5.000,   45,   55, 1009,  800, 18.000,"
+                               "   3,   1,   0,  90,  20/60 ,   0,   1, 1234, 1300,"
+                               " CLOS, T 11,  15\xC2\xB0, OPEN,   1,   2,   3,   0,"
+                               " AutoAlt, CO2Ven,   Bypa , FUL,  OK,   45,       60,     0,   389,    -3, OK,\n";
 
 // Error state 22, Fil Ext full, mode 7, reason 7, average-flow code 20 with
 // fan flow 9, DIP 0x80 (area code 8), defrost Heat, file 63, code 127.
@@ -46,26 +45,28 @@ SPrimLogEntry primB()
 {
     return decoded<SPrimLogEntry>(image(26, { { 0, "00B0" }, { 11, "80" }, { 14, "E0A70090" }, { 20, "80FF" }, { 24, "7F" } }));
 }
-const char* const kPrimLineB =
-    "  1,:   0.000,  0.000,  0.000,  0.000,    0,    0,  700,    0,  0.000,"
-    "   1,   0,   0,  90,     90 ,   0,   0,    0,    0,"
-    " UNKN, UNKN, UNKN, UNKN,   0,   0,   0,   0,"
-    "      ??, HumInp,   Heat ,  OK, FUL,    0,        0,    63,     0,   127, Wlan Error,\n";
+const char* const kPrimLineB = "  1,:   0.000,  0.000,  0.000,  0.000,    0,    0,  700,    0,  0.000,"
+                               "   1,   0,   0,  90,     90 ,   0,   0,    0,    0,"
+                               " UNKN, UNKN, UNKN, UNKN,   0,   0,   0,   0,"
+                               "      ??, HumInp,   Heat ,  OK, FUL,    0,        0,    63,     0,   127, Wlan Error,\n";
 
 // All zero but the average-flow code 7 (b15 = 0x38).
 SPrimLogEntry primC()
 {
     return decoded<SPrimLogEntry>(image(26, { { 15, "38" } }));
 }
-const char* const kPrimLineC =
-    "  2,:   0.000,  0.000,  0.000,  0.000,    0,    0,  700,    0,  0.000,"
-    "   1,   0,   0,   0,      7 ,   0,   0,    0,    0,"
-    " UNKN, UNKN, UNKN, UNKN,   0,   0,   0,   0,"
-    " AutoStd, MinAir,   None ,  OK,  OK,   20,        0,     0,     0,     0, OK,\n";
+const char* const kPrimLineC = "  2,:   0.000,  0.000,  0.000,  0.000,    0,    0,  700,    0,  0.000,"
+                               "   1,   0,   0,   0,      7 ,   0,   0,    0,    0,"
+                               " UNKN, UNKN, UNKN, UNKN,   0,   0,   0,   0,"
+                               " AutoStd, MinAir,   None ,  OK,  OK,   20,        0,     0,     0,     0, OK,\n";
 
-const char* const kPrimHeading =
-    "Log,   TExt  , TSup  , TOut  , TExh  , HExt, HOut, Pres,  CO2, TVirt , Com, Hum, Sum, Fan, AveFlow, Fan, 2nd, RPM , RPM , Vent, Vent, Vent, Vent, TPE, TBA, TPS, TBY, TState , Ventil, Defrost, Fil, Fil, Room, 2nd Room, IntEr, IntEr, IntEr, Error  \n"
-    "   ,    \xC2\xB0" "C   ,  \xC2\xB0" "C   ,  \xC2\xB0" "C   ,  \xC2\xB0" "C   ,  %  ,   % ,  hPa,  ppm,  \xC2\xB0" "C   , Lev, Red, Coo,m\xC2\xB3/h,  m\xC2\xB3/h  , Lim, o20,Suppl, Extr, Extr,  2nd, Supp, Bypa,                            , Reason, Exhaust, Sup, Ext, Area, Flow    , File , Line , Code ,   \n";
+const char* const kPrimHeading = "Log,   TExt  , TSup  , TOut  , TExh  , HExt, HOut, Pres,  CO2, TVirt , Com, Hum, Sum, Fan, AveFlow, Fan, 2nd, RPM , RPM , Vent, Vent, Vent, Vent, TPE, TBA, TPS, TBY, TState , Ventil, Defrost, Fil, Fil, Room, 2nd Room, IntEr, IntEr, IntEr, Error  \n"
+                                 "   ,    \xC2\xB0"
+                                 "C   ,  \xC2\xB0"
+                                 "C   ,  \xC2\xB0"
+                                 "C   ,  \xC2\xB0"
+                                 "C   ,  %  ,   % ,  hPa,  ppm,  \xC2\xB0"
+                                 "C   , Lev, Red, Coo,m\xC2\xB3/h,  m\xC2\xB3/h  , Lim, o20,Suppl, Extr, Extr,  2nd, Supp, Bypa,                            , Reason, Exhaust, Sup, Ext, Area, Flow    , File , Line , Code ,   \n";
 
 // Restarted; temperatures 19 -7 3 22, humidities 85 48, CO2 40 x 16; comfort
 // 3 6 2 1 (level 5 gets 3 of 15 minutes); AutoAlt 4, sleep 2, turbo 3; both
@@ -78,33 +79,29 @@ SSecLogEntry secA()
     // w28 0x4B09, w30 0x1D2C
     return decoded<SSecLogEntry>(QByteArray::fromHex("13F955031630 28FE 418C A418 0789 6284 A498 9CFF 2C01 FBFF F401 A4FF 094B 2C1D"));
 }
-const char* const kSecLineA =
-    "*  2,:    22,   19,   -7,    3,   48,   85, 1000,  640,"
-    " 3, 6, 2, 1, 3,   6,   4,   2,   3, X ,"
-    "       5,        1,       2,   6,      4,      5,    7,   8,"
-    "   500,    -3,  -100,   300,    -5, Ful,  Ok,   9,    7,  300,   -2, Error TSup,\n";
+const char* const kSecLineA = "*  2,:    22,   19,   -7,    3,   48,   85, 1000,  640,"
+                              " 3, 6, 2, 1, 3,   6,   4,   2,   3, X ,"
+                              "       5,        1,       2,   6,      4,      5,    7,   8,"
+                              "   500,    -3,  -100,   300,    -5, Ful,  Ok,   9,    7,  300,   -2, Error TSup,\n";
 
 // All zero, quarter hour: comfort level 5 and Std take the whole 15 minutes.
-const char* const kSecLineZero15 =
-    "   1,:     0,    0,    0,    0,    0,    0,  700,    0,"
-    " 0, 0, 0, 0,15,  15,   0,   0,   0,???,"
-    "       0,        0,       0,   0,      0,      0,    0,   0,"
-    "     0,     0,     0,     0,     0,  Ok,  Ok,   0,    0,    0,    0, OK,\n";
+const char* const kSecLineZero15 = "   1,:     0,    0,    0,    0,    0,    0,  700,    0,"
+                                   " 0, 0, 0, 0,15,  15,   0,   0,   0,???,"
+                                   "       0,        0,       0,   0,      0,      0,    0,   0,"
+                                   "     0,     0,     0,     0,     0,  Ok,  Ok,   0,    0,    0,    0, OK,\n";
 
 // CO2 byte 200 (3200 ppm), day span: the period is 24 hours.
 SSecLogEntry secCO2()
 {
     return decoded<SSecLogEntry>(image(32, { { 6, "C8" } }));
 }
-const char* const kSecLineCO2Day =
-    "   0,:     0,    0,    0,    0,    0,    0,  700, 3200,"
-    " 0, 0, 0, 0,24,  24,   0,   0,   0,???,"
-    "       0,        0,       0,   0,      0,      0,    0,   0,"
-    "     0,     0,     0,     0,     0,  Ok,  Ok,   0,    0,    0,    0, OK,\n";
+const char* const kSecLineCO2Day = "   0,:     0,    0,    0,    0,    0,    0,  700, 3200,"
+                                   " 0, 0, 0, 0,24,  24,   0,   0,   0,???,"
+                                   "       0,        0,       0,   0,      0,      0,    0,   0,"
+                                   "     0,     0,     0,     0,     0,  Ok,  Ok,   0,    0,    0,    0, OK,\n";
 
-const char* const kSecHeading =
-    " Log,   TExt, TSup, TOut, TExh, HExt, HOut, Pres,  CO2, Comfort Level, --- Operation Mode ---, -- Reduced Ventilation--  ,  Ventilation Reason --------  ,  -------- Flow Values --------   , Filter  , Acc, --SW Warnings-- , Error\n"
-    "                                                        1, 2, 3, 4, 5, Std, Alt, Slp, Trb Hum, Def Exh, Sup cond, Hum Inp, Min, AbsHum, RelHum, Cool, CO2, Air  , Water, EnExt, EnRec, EnCol, Sup, Ext, Cnt, File, Line, Code,      \n";
+const char* const kSecHeading = " Log,   TExt, TSup, TOut, TExh, HExt, HOut, Pres,  CO2, Comfort Level, --- Operation Mode ---, -- Reduced Ventilation--  ,  Ventilation Reason --------  ,  -------- Flow Values --------   , Filter  , Acc, --SW Warnings-- , Error\n"
+                                "                                                        1, 2, 3, 4, 5, Std, Alt, Slp, Trb Hum, Def Exh, Sup cond, Hum Inp, Min, AbsHum, RelHum, Cool, CO2, Air  , Water, EnExt, EnRec, EnCol, Sup, Ext, Cnt, File, Line, Code,      \n";
 
 } // namespace
 
@@ -153,7 +150,8 @@ void tst_LogReports::primaryReport()
     const QStringList lines = report.split('\n');
     const QStringList expected = (QString("\nPrimary Log:\n") + QString::fromUtf8(kPrimHeading)
                                   + QString::fromUtf8(kPrimLineA) + QString::fromUtf8(kPrimLineB)
-                                  + QString::fromUtf8(kPrimLineC)).split('\n');
+                                  + QString::fromUtf8(kPrimLineC))
+                                     .split('\n');
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines.at(i), expected.at(i));
@@ -212,18 +210,27 @@ void tst_LogReports::secondaryHeading_data()
     QTest::addColumn<int>("span");
     QTest::addColumn<QString>("units");
 
-    QTest::newRow("15 min") << 0 << QString::fromUtf8(
-        "    ,    \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  %  ,   % , hPa ,  ppm,"
-        "   Minutes    ,          Minutes      ,      Minutes              ,      Minutes                  ,"
-        "1/36m\xC2\xB3,   g  ,     0.333Km\xC2\xB3      \n");
-    QTest::newRow("1 day") << 1 << QString::fromUtf8(
-        "    ,    \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  %  ,   % , hPa ,  ppm,"
-        "  Hours       ,         Hours         ,     Hours                 ,     Hours                     ,"
-        "3.55m\xC2\xB3,128g  ,      42.7Km\xC2\xB3      \n");
-    QTest::newRow("30 days") << 2 << QString::fromUtf8(
-        "    ,    \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  \xC2\xB0" "C ,  %  ,   % , hPa ,  ppm,"
-        "   Days       ,          Days         ,      Days                 ,      Days                     ,"
-        " 114m\xC2\xB3,4096g ,     1365Km\xC2\xB3       \n");
+    QTest::newRow("15 min") << 0 << QString::fromUtf8("    ,    \xC2\xB0"
+                                                      "C ,  \xC2\xB0"
+                                                      "C ,  \xC2\xB0"
+                                                      "C ,  \xC2\xB0"
+                                                      "C ,  %  ,   % , hPa ,  ppm,"
+                                                      "   Minutes    ,          Minutes      ,      Minutes              ,      Minutes                  ,"
+                                                      "1/36m\xC2\xB3,   g  ,     0.333Km\xC2\xB3      \n");
+    QTest::newRow("1 day") << 1 << QString::fromUtf8("    ,    \xC2\xB0"
+                                                     "C ,  \xC2\xB0"
+                                                     "C ,  \xC2\xB0"
+                                                     "C ,  \xC2\xB0"
+                                                     "C ,  %  ,   % , hPa ,  ppm,"
+                                                     "  Hours       ,         Hours         ,     Hours                 ,     Hours                     ,"
+                                                     "3.55m\xC2\xB3,128g  ,      42.7Km\xC2\xB3      \n");
+    QTest::newRow("30 days") << 2 << QString::fromUtf8("    ,    \xC2\xB0"
+                                                       "C ,  \xC2\xB0"
+                                                       "C ,  \xC2\xB0"
+                                                       "C ,  \xC2\xB0"
+                                                       "C ,  %  ,   % , hPa ,  ppm,"
+                                                       "   Days       ,          Days         ,      Days                 ,      Days                     ,"
+                                                       " 114m\xC2\xB3,4096g ,     1365Km\xC2\xB3       \n");
 }
 
 void tst_LogReports::secondaryHeading()

@@ -35,9 +35,8 @@ SPrimLogEntry_70 primA()
     // b22 0x21, b23 0xEC, w24 0x9C40, w26 0xFED4
     return decoded<SPrimLogEntry_70>(QByteArray::fromHex("6400 B21E FA17 D417 A17F 282D 00A0 9116 DC45 0000 786E 21EC 409C D4FE"));
 }
-const char* const kPrimLineA =
-    "  0: -5.500, 12.500,  45,  40,  120,  110, -1.500, 22.500,  50,  61,   5,   1,"
-    "  -1,   -20,    33, 1500, Service,   CDown, VenCO2,   60,     5, 40000,  -300, \n";
+const char* const kPrimLineA = "  0: -5.500, 12.500,  45,  40,  120,  110, -1.500, 22.500,  50,  61,   5,   1,"
+                               "  -1,   -20,    33, 1500, Service,   CDown, VenCO2,   60,     5, 40000,  -300, \n";
 
 // Fan state 6, mode 5 with comfort code 3, reason 8, summer-cooling bit set
 // but DIP 0x36 (bits 1-3 = 3, area code 6).
@@ -45,13 +44,15 @@ SPrimLogEntry_70 primB()
 {
     return decoded<SPrimLogEntry_70>(image(28, { { 7, "30" }, { 13, "802B" }, { 17, "80" }, { 22, "36" } }));
 }
-const char* const kPrimLineB =
-    "  1:  0.000,  0.000,   0,   0,    0,    0,  0.000,  0.000,   0,   0,  4,  --,"
-    "   0,     0,     0,    0,      ??,      ??, - ?? -,    0,     0,     0,     0, \n";
+const char* const kPrimLineB = "  1:  0.000,  0.000,   0,   0,    0,    0,  0.000,  0.000,   0,   0,  4,  --,"
+                               "   0,     0,     0,    0,      ??,      ??, - ?? -,    0,     0,     0,     0, \n";
 
-const char* const kPrimHeading =
-    "Log,  TExt,    TOut,HExt,HSup,CO2Ex,CO2Su,  HTExt,  HTSup,HUEx,HUSu,Com, Sum, Fan,  Flow,SBFlow,  RPM,   State,   Fan    Ventil, Room,   IntEr, IntEr, IntEr, Error  \n"
-    "   ,    \xC2\xB0" "C,      \xC2\xB0" "C,   %,   %,  ppm,  ppm,     \xC2\xB0" "C,     \xC2\xB0" "C,   %,   %,Lev, Coo, Speed,m\xC2\xB3/h,                         State, Reason, Area,   File , Line , Code ,         \n";
+const char* const kPrimHeading = "Log,  TExt,    TOut,HExt,HSup,CO2Ex,CO2Su,  HTExt,  HTSup,HUEx,HUSu,Com, Sum, Fan,  Flow,SBFlow,  RPM,   State,   Fan    Ventil, Room,   IntEr, IntEr, IntEr, Error  \n"
+                                 "   ,    \xC2\xB0"
+                                 "C,      \xC2\xB0"
+                                 "C,   %,   %,  ppm,  ppm,     \xC2\xB0"
+                                 "C,     \xC2\xB0"
+                                 "C,   %,   %,Lev, Coo, Speed,m\xC2\xB3/h,                         State, Reason, Area,   File , Line , Code ,         \n";
 
 // Restarted; supply 18, extract 21, humidities 60 and -1, CO2 30 and 40 x 16;
 // input times 1 2 3; comfort 3 4 2 1 (level 5 gets 5 of 15 minutes); service 1,
@@ -64,20 +65,17 @@ SSecLogEntry_70 secA()
     // w20 0x8101, w22 0xFFF9, w24 0x1BE8, w26 0xAFFE, b28 0x8C, b29 0xC8, w30 0x247B
     return decoded<SSecLogEntry_70>(QByteArray::fromHex("12153CFF1E28 AAAAAAAAAAAA 410C 8314 C41C 2208 0181 F9FF E81B FEAF 8CC8 7B24"));
 }
-const char* const kSecLineA =
-    "*  1,:   21,  18,  -1,  60,  640,  480, 3, 4, 2, 1, 5,  12,   1,   2,"
-    "       1,       2,       3,   8,      4,      5,    6,   7,"
-    "    66,    -2,    -7,  12,    9,  123,  200, \n";
+const char* const kSecLineA = "*  1,:   21,  18,  -1,  60,  640,  480, 3, 4, 2, 1, 5,  12,   1,   2,"
+                              "       1,       2,       3,   8,      4,      5,    6,   7,"
+                              "    66,    -2,    -7,  12,    9,  123,  200, \n";
 
 // All zero, month: comfort level 5 and Auto take the whole 30 days.
-const char* const kSecLineZero30 =
-    "   0,:    0,   0,   0,   0,    0,    0, 0, 0, 0, 0,30,  30,   0,   0,"
-    "       0,       0,       0,   0,      0,      0,    0,   0,"
-    "     0,     0,     0,   0,    0,    0,    0, \n";
+const char* const kSecLineZero30 = "   0,:    0,   0,   0,   0,    0,    0, 0, 0, 0, 0,30,  30,   0,   0,"
+                                   "       0,       0,       0,   0,      0,      0,    0,   0,"
+                                   "     0,     0,     0,   0,    0,    0,    0, \n";
 
-const char* const kSecHeading =
-    " Log,  TExt,TSup,HExt,HOut, CO2E, CO2S, Comfort Level, Operation Mode, -- Reduced Ventilation , Ventilation Reason --------, Flow Values -------, Acc, --SW Warnings-- , Error\n"
-    "                                        1, 2, 3, 4, 5, Auto, Ser, Trb, HumInp,HumCO2Inp,CO2Inp, Min,AbsHum,RelHum,Cool, CO2, Air  , Water, EnCol, Cnt, File, Line, Code,      \n";
+const char* const kSecHeading = " Log,  TExt,TSup,HExt,HOut, CO2E, CO2S, Comfort Level, Operation Mode, -- Reduced Ventilation , Ventilation Reason --------, Flow Values -------, Acc, --SW Warnings-- , Error\n"
+                                "                                        1, 2, 3, 4, 5, Auto, Ser, Trb, HumInp,HumCO2Inp,CO2Inp, Min,AbsHum,RelHum,Cool, CO2, Air  , Water, EnCol, Cnt, File, Line, Code,      \n";
 
 } // namespace
 
@@ -125,7 +123,8 @@ void tst_LogReports_70::primaryReport()
 
     const QStringList lines = report.split('\n');
     const QStringList expected = (QString("\nPrimary Log:\n") + QString::fromUtf8(kPrimHeading)
-                                  + QString::fromUtf8(kPrimLineA) + QString::fromUtf8(kPrimLineB)).split('\n');
+                                  + QString::fromUtf8(kPrimLineA) + QString::fromUtf8(kPrimLineB))
+                                     .split('\n');
     QCOMPARE(lines.size(), expected.size());
     for (int i = 0; i < lines.size(); ++i)
         QCOMPARE(lines.at(i), expected.at(i));
@@ -156,15 +155,18 @@ void tst_LogReports_70::secondaryHeading_data()
     QTest::addColumn<int>("span");
     QTest::addColumn<QString>("units");
 
-    QTest::newRow("15 min") << 0 << QString::fromUtf8(
-        "    ,   \xC2\xB0" "C , \xC2\xB0" "C , %  ,  % ,  log,  log,    ,"
-        "         Minutes      ,      Minutes        ,      Minutes     ,   1/4m\xC2\xB3,       g  ,  0.333Km\xC2\xB3      \n");
-    QTest::newRow("1 day") << 1 << QString::fromUtf8(
-        "    ,   \xC2\xB0" "C , \xC2\xB0" "C , %  ,  % ,  log,  log,    ,"
-        "        Hours         ,     Hours           ,     Hours        ,    32m\xC2\xB3,    128g  ,   42.7Km\xC2\xB3      \n");
-    QTest::newRow("30 days: air unit wider than 6") << 2 << QString::fromUtf8(
-        "    ,   \xC2\xB0" "C , \xC2\xB0" "C , %  ,  % ,  log,  log,    ,"
-        "         Days         ,      Days           ,      Days        ,   1024m\xC2\xB3,    4096g ,  1365Km\xC2\xB3       \n");
+    QTest::newRow("15 min") << 0 << QString::fromUtf8("    ,   \xC2\xB0"
+                                                      "C , \xC2\xB0"
+                                                      "C , %  ,  % ,  log,  log,    ,"
+                                                      "         Minutes      ,      Minutes        ,      Minutes     ,   1/4m\xC2\xB3,       g  ,  0.333Km\xC2\xB3      \n");
+    QTest::newRow("1 day") << 1 << QString::fromUtf8("    ,   \xC2\xB0"
+                                                     "C , \xC2\xB0"
+                                                     "C , %  ,  % ,  log,  log,    ,"
+                                                     "        Hours         ,     Hours           ,     Hours        ,    32m\xC2\xB3,    128g  ,   42.7Km\xC2\xB3      \n");
+    QTest::newRow("30 days: air unit wider than 6") << 2 << QString::fromUtf8("    ,   \xC2\xB0"
+                                                                              "C , \xC2\xB0"
+                                                                              "C , %  ,  % ,  log,  log,    ,"
+                                                                              "         Days         ,      Days           ,      Days        ,   1024m\xC2\xB3,    4096g ,  1365Km\xC2\xB3       \n");
 }
 
 void tst_LogReports_70::secondaryHeading()

@@ -14,7 +14,7 @@ struct SFakeUnit
 {
     bool bCountsOk = true;
     bool bEntriesOk = true;
-    int nEntries = 0;          // entries handed back by a successful read
+    int nEntries = 0; // entries handed back by a successful read
     int nCountCalls = 0;
     int nReadCalls = 0;
     int nAskedCount = -1;

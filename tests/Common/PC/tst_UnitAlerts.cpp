@@ -76,11 +76,29 @@ void tst_UnitAlerts::alertsOfOnePoll_data()
         << false << 16 << false << true
         << "filter_change_due=extract filter full;unit_fault=Fan extract air" << F;
     const char* const faults100[] = {
-        nullptr, nullptr, nullptr, "general error", "Temperature sensor supply air",
-        "Temperature sensor outside air", "Humidity sensor outside air", "Temperature sensor exhaust air",
-        "Temperature sensor extract air", "Humidity sensor extract air", "CO2 sensor", "Air pressure sensor",
-        "Flap extract air", "Flap extract air 2nd room", "Flap supply air", "Flap bypass", "Fan extract air",
-        "Fan supply air", "DIP switch", "general error 2", "CO2 content", "Fire", "WiFi",
+        nullptr,
+        nullptr,
+        nullptr,
+        "general error",
+        "Temperature sensor supply air",
+        "Temperature sensor outside air",
+        "Humidity sensor outside air",
+        "Temperature sensor exhaust air",
+        "Temperature sensor extract air",
+        "Humidity sensor extract air",
+        "CO2 sensor",
+        "Air pressure sensor",
+        "Flap extract air",
+        "Flap extract air 2nd room",
+        "Flap supply air",
+        "Flap bypass",
+        "Fan extract air",
+        "Fan supply air",
+        "DIP switch",
+        "general error 2",
+        "CO2 content",
+        "Fire",
+        "WiFi",
     };
     for (int nCode = 3; nCode <= 22; ++nCode)
         QTest::addRow("100: error state %d", nCode)
@@ -91,11 +109,7 @@ void tst_UnitAlerts::alertsOfOnePoll_data()
 
     QTest::newRow("plus: OK") << true << 0 << false << false << "" << N;
     // The plus family's codes 1 and 2 are no filter states.
-    const QMap<int, QString> faults70{ { 1, "general error" },  { 3, "Temperature sensor" },
-                                       { 5, "Humidity sensor" }, { 7, "VOC sensor" },
-                                       { 14, "Fan" },            { 15, "DIP switch" },
-                                       { 16, "general error 2" }, { 17, "CO2 content" },
-                                       { 18, "Fire" } };
+    const QMap<int, QString> faults70 { { 1, "general error" }, { 3, "Temperature sensor" }, { 5, "Humidity sensor" }, { 7, "VOC sensor" }, { 14, "Fan" }, { 15, "DIP switch" }, { 16, "general error 2" }, { 17, "CO2 content" }, { 18, "Fire" } };
     for (int nCode = 1; nCode <= 20; ++nCode) {
         const QString strText = faults70.value(nCode, QStringLiteral("Error state %1").arg(nCode));
         QTest::addRow("plus: error state %d", nCode)
@@ -177,7 +191,7 @@ void tst_UnitAlerts::lostAfterTheSetTime()
 
     rule.onValues(values100(2), 4711, kT0);
     QVERIFY(rule.onAnswering(false, kT0.addSecs(11)).isEmpty());
-    QVERIFY(rule.onAnswering(false, kT0.addSecs(22)).isEmpty());   // still quiet: the first moment counts
+    QVERIFY(rule.onAnswering(false, kT0.addSecs(22)).isEmpty()); // still quiet: the first moment counts
     QVERIFY(rule.check(kT0.addSecs(70)).isEmpty());
     const QList<SUnitAlert> lost = rule.check(kT0.addSecs(71));
     QCOMPARE(lost.size(), 1);

@@ -253,7 +253,9 @@ void debugSeeds()
     seed("debug_message", "number", byte(0) + debugMessage(0, number));
     seed("debug_message", "text-number-answer",
          byte(1) + byte(3) + debugMessage(0, text) + debugMessage(4, number) + debugMessage(0, text));
-    seed("debug_message", "utf8-without-zero", byte(0) + debugMessage(0, QByteArray("\x02") + "Au\xc3\x9f" "en 5 \xc2\xb0" "C"));
+    seed("debug_message", "utf8-without-zero", byte(0) + debugMessage(0, QByteArray("\x02") + "Au\xc3\x9f"
+                                                                                              "en 5 \xc2\xb0"
+                                                                                              "C"));
     seed("debug_message", "markup", byte(0) + debugMessage(0, QByteArray("\x02") + "<b>Filter</b> &amp; <img src=\"x\">"));
     seed("debug_message", "short-number", byte(0) + debugMessage(0, QByteArray("\x01\x05\x00", 3)));
     seed("debug_message", "other-id", byte(0) + debugMessage(2, QByteArray("\x07zz")));
@@ -304,7 +306,8 @@ void deviceSeeds()
         deviceSeed("current-state", b70, { OP_CurrentState }, ackAndAnswer(currentState(b70)));
         deviceSeed("current-state-debug-first", b70, { OP_CurrentState },
                    QByteArray(1, char(K_AckAndAnswer | C_DebugFirst)) + byte(currentState(b70).size())
-                       + currentState(b70), 0, 0, 0, 0, byte(4) + byte(0));
+                       + currentState(b70),
+                   0, 0, 0, 0, byte(4) + byte(0));
         deviceSeed("seclog-report", b70, { OP_SecLogReport },
                    ackAndAnswer(secLogCounts()) + pagedReplies(secLogPages(b70, 0, 10)), 0, 1);
         deviceSeed("start-application", b70, { OP_StartApplication }, ackOnly(), 1);
@@ -444,7 +447,8 @@ void csvSeeds()
 {
     const QList<QPair<QString, QByteArray>> files = exportedFiles() + QList<QPair<QString, QByteArray>> {
         { QStringLiteral("no-serial-column"), "TIM;TEX\n05.03.2016 14:07;20.5\n05.03.2016 14:08;21\n05.03.2016 14:09;21.5\n" },
-        { QStringLiteral("german"), "\"zst\n\";\"SNR\n\";\"TAB\n[\xB0" "C]\";\"BST\n[h]\"\n"
+        { QStringLiteral("german"), "\"zst\n\";\"SNR\n\";\"TAB\n[\xB0"
+                                    "C]\";\"BST\n[h]\"\n"
                                     "05.03.2016 14:07;5;20,5;10\n05.03.2016 14:08;5;21.5;11\n05.03.2016 14:09;5;22.5;12\n" },
         { QStringLiteral("durations-and-dashes"), "TIM;SNR;OPH;OM\n05.03.2016 14:07;5;1:05;-\n05.03.2016 14:08;5;-;aut\n"
                                                   "05.03.2016 14:09;5;123:59;\n" },
@@ -461,8 +465,7 @@ void csvSeeds()
     }
     const QByteArray small = "a,b;c\n\"d\ne\",f\r\ng";
     seed("csv_model", "comma-short-reads-small-limits", byte(0x01 | 0x02) + byte(0x33) + byte(0x23) + byte(2) + byte(0) + byte(4) + small);
-    seed("csv_model", "tab-quote-windows1252-no-header", byte(0x04 | 0x08 | 0x30) + byte(0) + byte(0) + byte(1) + byte(2)
-                                                           + "'x\ty'\t'z''w'\n\x80\x9f\t\n");
+    seed("csv_model", "tab-quote-windows1252-no-header", byte(0x04 | 0x08 | 0x30) + byte(0) + byte(0) + byte(1) + byte(2) + "'x\ty'\t'z''w'\n\x80\x9f\t\n");
     const QString utf16Text = QStringLiteral("TIM;SNR\n05.03.2016 14:07;5\n");
     QByteArray utf16("\xFF\xFE", 2);
     utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);

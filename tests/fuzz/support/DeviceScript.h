@@ -36,22 +36,32 @@ enum EOp {
     OP_SecLogCount,
     OP_PartitionTable,
     OP_SwapBootloaders,
-    OP_PrimLog,          // and its text report
+    OP_PrimLog, // and its text report
     OP_SecLog,
-    OP_CurrentState,     // and the current values decoded from it
+    OP_CurrentState, // and the current values decoded from it
     OP_SecLogReport,
-    OP_WifiData,         // 100 family only
-    OP_VentInfo,         // 100 family only
-    OP_WifiDataDebug,    // 100 family only
+    OP_WifiData,      // 100 family only
+    OP_VentInfo,      // 100 family only
+    OP_WifiDataDebug, // 100 family only
     OP_StartApplication,
     OP_SetSerialNumber,
     OP_Count
 };
 
-enum EKind { K_AckAndAnswer = 0, K_Answer = 1, K_AckOnly = 2, K_Raw = 3 };
-enum EControl { C_DebugFirst = 0x04, C_StrayAck = 0x08, C_BadCrc = 0x10 };
+enum EKind {
+    K_AckAndAnswer = 0,
+    K_Answer = 1,
+    K_AckOnly = 2,
+    K_Raw = 3
+};
+enum EControl {
+    C_DebugFirst = 0x04,
+    C_StrayAck = 0x08,
+    C_BadCrc = 0x10
+};
 
-struct SHeader {
+struct SHeader
+{
     bool bFamily70 = false;
     bool bDebugDisplay = false;
     QByteArray chunkPattern;

@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_CHECK(condition, text)                                                                 \
-    do {                                                                                            \
-        if (!(condition)) {                                                                         \
+#define FUZZ_CHECK(condition, text)                                                                \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
             std::fprintf(stderr, "%s:%d: check failed: %s (%s)\n", __FILE__, __LINE__, #condition, \
-                         text);                                                                     \
-            std::abort();                                                                           \
-        }                                                                                           \
+                         text);                                                                    \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (false)
 
 #endif // FUZZCHECK_H

@@ -12,7 +12,9 @@
 class CFuzzInput
 {
 public:
-    CFuzzInput(const uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) {}
+    CFuzzInput(const uint8_t* pData, size_t nSize)
+        : m_pData(pData)
+        , m_nSize(nSize) { }
     explicit CFuzzInput(const QByteArray& bytes)
         : CFuzzInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()))
     {

@@ -38,8 +38,8 @@ public:
     bool Send(const void* data, UINT16 len) override;
     const UINT8* Receive(UINT16* len) override;
     void PutBack(UINT16 total, UINT16 remaining) override;
-    void Sleep(UINT16) override {}
-    void WaitForData(UINT16) override {}
+    void Sleep(UINT16) override { }
+    void WaitForData(UINT16) override { }
 
 private:
     int nextChunk();

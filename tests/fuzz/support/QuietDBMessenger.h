@@ -9,8 +9,8 @@
 class CQuietDBMessenger : public CDBMessenger
 {
 public:
-    void warning(const QString&) override {}
-    void critical(const QString&) override {}
+    void warning(const QString&) override { }
+    void critical(const QString&) override { }
 };
 
 #endif // QUIETDBMESSENGER_H

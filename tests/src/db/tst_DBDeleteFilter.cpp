@@ -141,11 +141,16 @@ void tst_DBDeleteFilter::serialFilter_data()
     QTest::addColumn<int>("serialNr");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("all units, no filter") << -1 << "" << "";
-    QTest::newRow("all units, filter") << -1 << "x" << "x";
-    QTest::newRow("unit 5, no filter") << 5 << "" << "SNR=5";
-    QTest::newRow("unit 5, filter x") << 5 << "x" << "(x AND SNR=5)";
-    QTest::newRow("unit 0") << 0 << "" << "SNR=0";
+    QTest::newRow("all units, no filter") << -1 << ""
+                                          << "";
+    QTest::newRow("all units, filter") << -1 << "x"
+                                       << "x";
+    QTest::newRow("unit 5, no filter") << 5 << ""
+                                       << "SNR=5";
+    QTest::newRow("unit 5, filter x") << 5 << "x"
+                                      << "(x AND SNR=5)";
+    QTest::newRow("unit 0") << 0 << ""
+                            << "SNR=0";
 }
 
 void tst_DBDeleteFilter::serialFilter()

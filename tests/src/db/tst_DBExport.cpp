@@ -101,7 +101,8 @@ void tst_DBExport::minutePageFile()
     // Header cells hold a line break, so the header spans one line per cell.
     QVERIFY2(file.startsWith("\"TIM\n\";\"OM\n\";\"PRG\n\";\"RED\n\";\"HR\n\";\"CA\n\";\"CL\n\";\"RA\n[m\xB2]\";"),
              file.left(80).constData());
-    QVERIFY(file.contains(";\"TEX\n[\xB0""C]\";"));
+    QVERIFY(file.contains(";\"TEX\n[\xB0"
+                          "C]\";"));
     QVERIFY(file.contains(";\"OPH\n[h]\";"));
     QVERIFY(file.endsWith('\n'));
 

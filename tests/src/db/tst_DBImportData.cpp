@@ -43,7 +43,8 @@ public:
 class CCancellingProgress : public CImportProgress
 {
 public:
-    explicit CCancellingProgress(int nCancelAt) : m_nCancelAt(nCancelAt) {}
+    explicit CCancellingProgress(int nCancelAt)
+        : m_nCancelAt(nCancelAt) { }
     void setLabelText(const QString& strText) override { m_strLabel = strText; }
     void setValue(int nValue) override { m_nLast = nValue; }
     bool wasCanceled() const override { return m_nLast + 1 >= m_nCancelAt; }
@@ -258,7 +259,7 @@ void tst_DBImportData::reimportAddsNothing_data()
     QTest::addColumn<QString>("table");
     QTest::addColumn<int>("span");
     QTest::addColumn<int>("spacing");
-    QTest::addColumn<int>("offset");   // seconds past the minute
+    QTest::addColumn<int>("offset"); // seconds past the minute
     QTest::newRow("minute values") << "ValueLogs" << -1 << 60 << 0;
     QTest::newRow("minute values a second past the minute") << "ValueLogs" << -1 << 60 << 1;
     QTest::newRow("quarter hours, 30 s past the minute") << "SecLogs" << 0 << 900 << 30;
@@ -278,15 +279,22 @@ void tst_DBImportData::reimportAddsNothing()
         if (span < 0)
             QVERIFY(exec(QStringLiteral("INSERT INTO ValueLogs (LogTimestamp, SNR, TET, OPH, NOCO2, CO2) VALUES "
                                         "(%1, %2, 20.5, %3, 1, 400);")
-                             .arg(nTime).arg(Unit).arg(i)));
+                             .arg(nTime)
+                             .arg(Unit)
+                             .arg(i)));
         else
             QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, RES, TET, DL1) VALUES "
                                         "(%1, %2, %3, %4, 20.5, 60);")
-                             .arg(nTime).arg(span).arg(Unit).arg(i)));
+                             .arg(nTime)
+                             .arg(span)
+                             .arg(Unit)
+                             .arg(i)));
     }
     // Rows of another span and another unit at the same times are no match.
     QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TET) VALUES (%1, %2, %3, 1);")
-                     .arg(T1407 + offset).arg(span == 0 ? 1 : 0).arg(Unit)));
+                     .arg(T1407 + offset)
+                     .arg(span == 0 ? 1 : 0)
+                     .arg(Unit)));
     QVERIFY(exec(QStringLiteral("INSERT INTO %1 (LogTimestamp, %2SNR, TET) VALUES (%3, %4 99, 1);")
                      .arg(table, span < 0 ? QString() : QStringLiteral("LTS, "))
                      .arg(T1407 + offset)
@@ -339,7 +347,7 @@ void tst_DBImportData::rowOfAStoredMinuteIsNotStoredAgain()
                                    "ORDER BY LogTimestamp;")
                         .arg(T1407)
                         .arg(T1407 + 120)),
-             (QStringList{ "8999", "9003" }));
+             (QStringList { "8999", "9003" }));
 }
 
 void tst_DBImportData::secondaryExportLandsWithItsSpan_data()
@@ -359,11 +367,15 @@ void tst_DBImportData::secondaryExportLandsWithItsSpan()
     for (int i = 0; i < 4; ++i)
         QVERIFY(exec(QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, RES, TET, DL1, DL2, DL3, DL4, DCO, "
                                     "ES) VALUES (%1, %2, %3, %4, 20.5, 60, 0, 120, 0, 3660, 'OK');")
-                         .arg(T1407 + qint64(i) * spacing).arg(span).arg(Unit).arg(i)));
+                         .arg(T1407 + qint64(i) * spacing)
+                         .arg(span)
+                         .arg(Unit)
+                         .arg(i)));
     QList<QStringList> before = allRows(QStringLiteral("SecLogs"), QStringLiteral("1"));
     // Comfort level 5's duration is shown as the span less levels 1 to 4 and
     // stored as shown.
-    const int nSpanSeconds = span == 0 ? 900 : span == 1 ? 86400 : 2592000;
+    const int nSpanSeconds = span == 0 ? 900 : span == 1 ? 86400
+                                                         : 2592000;
     for (QStringList& row : before)
         row.replaceInStrings(QStringLiteral("DL5=NULL"), QStringLiteral("DL5=%1").arg(nSpanSeconds - 180));
 
@@ -378,7 +390,7 @@ void tst_DBImportData::secondaryExportLandsWithItsSpan()
     CDBImportData import(&m_Messenger, &m_Answer);
     QVERIFY(import.importRows(text, QModelIndex(), nullptr));
     QVERIFY(m_Messenger.isEmpty());
-    QCOMPARE(column(QStringLiteral("SELECT DISTINCT LTS FROM SecLogs;")), QStringList{ QString::number(span) });
+    QCOMPARE(column(QStringLiteral("SELECT DISTINCT LTS FROM SecLogs;")), QStringList { QString::number(span) });
     QCOMPARE(rowCount(QStringLiteral("ValueLogs")), 0);
     // RES 0 showed as "-" and comes back as 0; DL5 (computed) has no column.
     QCOMPARE(allRows(QStringLiteral("SecLogs"), QStringLiteral("1")), before);
@@ -392,9 +404,9 @@ void tst_DBImportData::rowsTwentyMinutesApartAreQuarterHourData()
                        "05.03.2016 14:21;7;21\n"));
     QCOMPARE(rowCount(QStringLiteral("ValueLogs")), 0);
     QCOMPARE(column(QStringLiteral("SELECT LTS FROM SecLogs ORDER BY LogTimestamp;")),
-             (QStringList{ "0", "0", "0" }));
+             (QStringList { "0", "0", "0" }));
     QCOMPARE(column(QStringLiteral("SELECT TET FROM SecLogs ORDER BY LogTimestamp;")),
-             (QStringList{ "20.5", "20.75", "21" }));
+             (QStringList { "20.5", "20.75", "21" }));
 }
 
 void tst_DBImportData::withoutSerialNumberColumnAsksOnce_data()
@@ -429,29 +441,90 @@ void tst_DBImportData::cellConversions_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("storageClass");
-    QTest::newRow("1:05 in an int column") << "OPH" << "1:05" << "3900" << "integer";
-    QTest::newRow("1:05 in a text column") << "OM" << "1:05" << "3900" << "text";
-    QTest::newRow("- becomes 0") << "OPH" << "-" << "0" << "integer";
-    QTest::newRow("0:00 becomes 0") << "OPH" << "0:00" << "0" << "integer";
-    QTest::newRow(":30, no hours") << "OPH" << ":30" << "1800" << "integer";
-    QTest::newRow("123:59") << "OPH" << "123:59" << QString::number(123 * 3600 + 59 * 60) << "integer";
-    QTest::newRow("1:5 is no duration") << "OM" << "1:5" << "1:5" << "text";
-    QTest::newRow("1:050 is no duration") << "OM" << "1:050" << "1:050" << "text";
-    QTest::newRow("a:05 is no duration") << "OM" << "a:05" << "a:05" << "text";
-    QTest::newRow("real text becomes a number") << "TEX" << "21.25" << "21.25" << "real";
-    QTest::newRow("whole number in a real column") << "TEX" << "21" << "21" << "real";
-    QTest::newRow("negative whole number") << "RSSI" << "-61" << "-61" << "integer";
-    QTest::newRow("leading zeros") << "OPH" << "007" << "7" << "integer";
-    QTest::newRow("number text SQLite converts") << "OPH" << "1e3" << "1000" << "integer";
-    QTest::newRow("20 digits stay for SQLite") << "OPH" << "12345678901234567890" << "12345678901234567000" << "real";
-    QTest::newRow("decimal comma in a real column") << "TEX" << "20,5" << "20.5" << "real";
-    QTest::newRow("exponent in a real column") << "TEX" << "2.5e1" << "25" << "real";
-    QTest::newRow("empty number cell is no value") << "OPH" << "" << "" << "null";
-    QTest::newRow("empty text cell stays text") << "OM" << "" << "" << "text";
-    QTest::newRow("Latin-1 text beyond ASCII") << "OM" << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0")
-                                               << QString::fromUtf8("L\xC3\xBC""ften \xC2\xB0") << "text";
+    QTest::newRow("1:05 in an int column") << "OPH"
+                                           << "1:05"
+                                           << "3900"
+                                           << "integer";
+    QTest::newRow("1:05 in a text column") << "OM"
+                                           << "1:05"
+                                           << "3900"
+                                           << "text";
+    QTest::newRow("- becomes 0") << "OPH"
+                                 << "-"
+                                 << "0"
+                                 << "integer";
+    QTest::newRow("0:00 becomes 0") << "OPH"
+                                    << "0:00"
+                                    << "0"
+                                    << "integer";
+    QTest::newRow(":30, no hours") << "OPH"
+                                   << ":30"
+                                   << "1800"
+                                   << "integer";
+    QTest::newRow("123:59") << "OPH"
+                            << "123:59" << QString::number(123 * 3600 + 59 * 60) << "integer";
+    QTest::newRow("1:5 is no duration") << "OM"
+                                        << "1:5"
+                                        << "1:5"
+                                        << "text";
+    QTest::newRow("1:050 is no duration") << "OM"
+                                          << "1:050"
+                                          << "1:050"
+                                          << "text";
+    QTest::newRow("a:05 is no duration") << "OM"
+                                         << "a:05"
+                                         << "a:05"
+                                         << "text";
+    QTest::newRow("real text becomes a number") << "TEX"
+                                                << "21.25"
+                                                << "21.25"
+                                                << "real";
+    QTest::newRow("whole number in a real column") << "TEX"
+                                                   << "21"
+                                                   << "21"
+                                                   << "real";
+    QTest::newRow("negative whole number") << "RSSI"
+                                           << "-61"
+                                           << "-61"
+                                           << "integer";
+    QTest::newRow("leading zeros") << "OPH"
+                                   << "007"
+                                   << "7"
+                                   << "integer";
+    QTest::newRow("number text SQLite converts") << "OPH"
+                                                 << "1e3"
+                                                 << "1000"
+                                                 << "integer";
+    QTest::newRow("20 digits stay for SQLite") << "OPH"
+                                               << "12345678901234567890"
+                                               << "12345678901234567000"
+                                               << "real";
+    QTest::newRow("decimal comma in a real column") << "TEX"
+                                                    << "20,5"
+                                                    << "20.5"
+                                                    << "real";
+    QTest::newRow("exponent in a real column") << "TEX"
+                                               << "2.5e1"
+                                               << "25"
+                                               << "real";
+    QTest::newRow("empty number cell is no value") << "OPH"
+                                                   << ""
+                                                   << ""
+                                                   << "null";
+    QTest::newRow("empty text cell stays text") << "OM"
+                                                << ""
+                                                << ""
+                                                << "text";
+    QTest::newRow("Latin-1 text beyond ASCII") << "OM" << QString::fromUtf8("L\xC3\xBC"
+                                                                            "ften \xC2\xB0")
+                                               << QString::fromUtf8("L\xC3\xBC"
+                                                                    "ften \xC2\xB0")
+                                               << "text";
     QTest::newRow("hours beyond any duration stay text")
-        << "OM" << "99999999999999999999:00" << "99999999999999999999:00" << "text";
+        << "OM"
+        << "99999999999999999999:00"
+        << "99999999999999999999:00"
+        << "text";
 }
 
 void tst_DBImportData::cellConversions()
@@ -510,20 +583,21 @@ void tst_DBImportData::oldHeadersAreRenamed()
     QFETCH(QString, column);
     QVERIFY(importText("TIM;SNR;" + header + "\n05.03.2016 14:07;5;7\n05.03.2016 14:08;5;8\n05.03.2016 14:09;5;9\n"));
     QCOMPARE(::column(QStringLiteral("SELECT %1 FROM ValueLogs ORDER BY LogTimestamp;").arg(column)),
-             (QStringList{ "7", "8", "9" }));
+             (QStringList { "7", "8", "9" }));
 }
 
 // German headers: translated literals (ZST, BST) and German catalogue
 // abbreviations (TAB for the extract-air temperature).
 void tst_DBImportData::germanFileIsRecognised()
 {
-    const bool bOk = importText("\"zst\n\";\"SNR\n\";\"TAB\n[\xB0""C]\";\"BST\n[h]\"\n"
-                       "05.03.2016 14:07;5;20,5;10\n05.03.2016 14:08;5;21.5;11\n05.03.2016 14:09;5;22.5;12\n");
+    const bool bOk = importText("\"zst\n\";\"SNR\n\";\"TAB\n[\xB0"
+                                "C]\";\"BST\n[h]\"\n"
+                                "05.03.2016 14:07;5;20,5;10\n05.03.2016 14:08;5;21.5;11\n05.03.2016 14:09;5;22.5;12\n");
     QVERIFY2(bOk, qPrintable(m_Messenger.m_Warnings.join(QLatin1Char('|'))));
     QCOMPARE(column(QStringLiteral("SELECT TET FROM ValueLogs ORDER BY LogTimestamp;")),
-             (QStringList{ "20.5", "21.5", "22.5" }));
+             (QStringList { "20.5", "21.5", "22.5" }));
     QCOMPARE(column(QStringLiteral("SELECT OPH FROM ValueLogs ORDER BY LogTimestamp;")),
-             (QStringList{ "10", "11", "12" }));
+             (QStringList { "10", "11", "12" }));
 }
 
 void tst_DBImportData::translationsFoundFromAnyWorkingDirectory()
@@ -541,8 +615,8 @@ void tst_DBImportData::equalTimestampsAreStoredOneSecondApart()
     QVERIFY(importText("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:07;5;2\n05.03.2016 14:07;5;3\n"
                        "05.03.2016 14:08;5;4\n"));
     QCOMPARE(column(QStringLiteral("SELECT LogTimestamp || '/' || OPH FROM ValueLogs ORDER BY LogTimestamp;")),
-             (QStringList{ QStringLiteral("%1/1").arg(T1407), QStringLiteral("%1/2").arg(T1407 + 1),
-                           QStringLiteral("%1/3").arg(T1407 + 2), QStringLiteral("%1/4").arg(T1407 + 60) }));
+             (QStringList { QStringLiteral("%1/1").arg(T1407), QStringLiteral("%1/2").arg(T1407 + 1),
+                            QStringLiteral("%1/3").arg(T1407 + 2), QStringLiteral("%1/4").arg(T1407 + 60) }));
 }
 
 void tst_DBImportData::family70FileStopsAtPrepare()
@@ -592,7 +666,7 @@ void tst_DBImportData::cancelHalfWayLeavesTheDatabaseAsItWas()
 void tst_DBImportData::refusedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");   // the beginning of the one message
+    QTest::addColumn<QString>("message"); // the beginning of the one message
 
     const QByteArray good = "TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n05.03.2016 14:09;5;3\n";
     QTest::newRow("empty file") << QByteArray()
@@ -647,7 +721,8 @@ void tst_DBImportData::refusedFiles_data()
                                       << "Unable to read file";
     QTest::newRow("huge field") << good + "05.03.2016 14:10;5;" + QByteArray(3 << 20, '7') + "\n"
                                 << "Unable to read file";
-    QTest::newRow("a million columns") << QByteArray("TIM") + QByteArray(1000000, ';') + "\n" << "Unable to read file";
+    QTest::newRow("a million columns") << QByteArray("TIM") + QByteArray(1000000, ';') + "\n"
+                                       << "Unable to read file";
     QTest::newRow("time stamp that does not parse, row 3")
         << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;2\n2016-03-05 14:09;5;3\n"
                       "05.03.2016 14:10;5;4\n")
@@ -684,27 +759,28 @@ void tst_DBImportData::oddButSoundFilesImport_data()
     QTest::addColumn<QStringList>("oph");
     QTest::newRow("CRLF line ends") << QByteArray("TIM;SNR;OPH\r\n05.03.2016 14:07;5;1\r\n05.03.2016 14:08;5;2\r\n"
                                                   "05.03.2016 14:09;5;3\r\n")
-                                    << QStringList{ "1", "2", "3" };
+                                    << QStringList { "1", "2", "3" };
     QTest::newRow("UTF-8 unit in the header, last line without end")
-        << QByteArray("\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\"\n05.03.2016 14:07;5;20;1\n"
+        << QByteArray("\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0"
+                      "C]\";\"OPH\n[h]\"\n05.03.2016 14:07;5;20;1\n"
                       "05.03.2016 14:08;5;20;2\n05.03.2016 14:09;5;20;3")
-        << QStringList{ "1", "2", "3" };
+        << QStringList { "1", "2", "3" };
     QTest::newRow("every line ends with a separator")
         << QByteArray("TIM;SNR;OPH;\n05.03.2016 14:07;5;1;\n05.03.2016 14:08;5;2;\n05.03.2016 14:09;5;3;\n")
-        << QStringList{ "1", "2", "3" };
+        << QStringList { "1", "2", "3" };
     QTest::newRow("empty last cells, as the export writes them")
         << QByteArray("TIM;SNR;OPH\n05.03.2016 14:07;5;1\n05.03.2016 14:08;5;\n05.03.2016 14:09;5;\n")
-        << QStringList{ "1", "NULL", "NULL" };
+        << QStringList { "1", "NULL", "NULL" };
     QTest::newRow("same field twice: the later column counts")
         << QByteArray("TIM;OPH;SNR;OPH\n05.03.2016 14:07;9;5;1\n05.03.2016 14:08;9;5;2\n05.03.2016 14:09;9;5;3\n")
-        << QStringList{ "1", "2", "3" };
+        << QStringList { "1", "2", "3" };
     QTest::newRow("computed column skipped") << QByteArray("TIM;SNR;OPH;HRP\n05.03.2016 14:07;5;1;80\n"
                                                            "05.03.2016 14:08;5;2;81\n05.03.2016 14:09;5;3;82\n")
-                                             << QStringList{ "1", "2", "3" };
+                                             << QStringList { "1", "2", "3" };
     QTest::newRow("quotes and separators in a text cell")
         << QByteArray("TIM;SNR;OPH;OM\n05.03.2016 14:07;5;1;\"a;\"\"b\"\"\"\n05.03.2016 14:08;5;2;x\n"
                       "05.03.2016 14:09;5;3;y\n")
-        << QStringList{ "1", "2", "3" };
+        << QStringList { "1", "2", "3" };
 }
 
 void tst_DBImportData::oddButSoundFilesImport()
@@ -721,8 +797,10 @@ void tst_DBImportData::oddButSoundFilesImport()
 // repeated where one block ends and the next begins.
 void tst_DBImportData::utf8FileWithMarkOverOneBlockImportsEveryRowOnce()
 {
-    const QString strOm = QString::fromUtf8("Sto\xC3\x9Fl\xC3\xBC""ften \xE2\x82\xAC");
-    QByteArray bytes = "\xEF\xBB\xBF\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0""C]\";\"OPH\n[h]\";OM\n";
+    const QString strOm = QString::fromUtf8("Sto\xC3\x9Fl\xC3\xBC"
+                                            "ften \xE2\x82\xAC");
+    QByteArray bytes = "\xEF\xBB\xBF\"TIM\n\";\"SNR\n\";\"TEX\n[\xC2\xB0"
+                       "C]\";\"OPH\n[h]\";OM\n";
     int nRows = 0;
     for (; bytes.size() <= CFelDelimTextModel::DefaultReadBlockSize * 5 / 4; ++nRows)
         bytes += localTime(T1407 + 60 * qint64(nRows)).toUtf8() + ";4711;21.5;" + QByteArray::number(nRows) + ';'

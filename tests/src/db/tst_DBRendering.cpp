@@ -37,7 +37,8 @@ namespace {
 class CRenderedTable : public CDBBase
 {
 public:
-    CRenderedTable(int nTableId, bool bIso) : CDBBase(nTableId, CDBBase::UIThread, bIso) {}
+    CRenderedTable(int nTableId, bool bIso)
+        : CDBBase(nTableId, CDBBase::UIThread, bIso) { }
     bool createTable() override { return false; }
 };
 
@@ -100,17 +101,37 @@ void tst_DBRendering::shownText_data()
     QTest::newRow("time stamp for people") << 1 << false << false << "LogTimestamp=1457186820;SNR=5" << tim << "05.03.2016 15:07";
     QTest::newRow("time stamp ISO for diagrams") << 1 << true << false << "LogTimestamp=1457186820;SNR=5" << tim << "2016-03-05 15:07:00";
     QTest::newRow("time stamp, summer time") << 16 << false << true << "LogTimestamp=1467331200;LTS=0;SNR=5" << tim << "01.07.2016 02:00";
-    QTest::newRow("serial number 0") << 1 << false << false << "LogTimestamp=60;SNR=0" << "SNR\n" << "-";
-    QTest::newRow("serial number") << 8 << false << false << "LogTimestamp=60;SNR=12345" << "SNR\n" << "12345";
-    QTest::newRow("restarts 0") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;RES=0" << "RES\n" << "-";
-    QTest::newRow("restarted") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;RES=1" << "RES\n" << "1";
-    QTest::newRow("CO2 without sensor") << 1 << false << false << "LogTimestamp=60;SNR=5;CO2=800;NOCO2=1" << "CO2\n[ppm]" << "-";
-    QTest::newRow("CO2 with sensor") << 1 << false << false << "LogTimestamp=60;SNR=5;CO2=800;NOCO2=0" << "CO2\n[ppm]" << "800";
-    QTest::newRow("pressure 700 no reading") << 1 << false << false << "LogTimestamp=60;SNR=5;PRS=700" << "APR\n[hPa]" << "-";
-    QTest::newRow("pressure 701") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;PRS=701" << "APR\n[hPa]" << "701";
+    QTest::newRow("serial number 0") << 1 << false << false << "LogTimestamp=60;SNR=0"
+                                     << "SNR\n"
+                                     << "-";
+    QTest::newRow("serial number") << 8 << false << false << "LogTimestamp=60;SNR=12345"
+                                   << "SNR\n"
+                                   << "12345";
+    QTest::newRow("restarts 0") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;RES=0"
+                                << "RES\n"
+                                << "-";
+    QTest::newRow("restarted") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;RES=1"
+                               << "RES\n"
+                               << "1";
+    QTest::newRow("CO2 without sensor") << 1 << false << false << "LogTimestamp=60;SNR=5;CO2=800;NOCO2=1"
+                                        << "CO2\n[ppm]"
+                                        << "-";
+    QTest::newRow("CO2 with sensor") << 1 << false << false << "LogTimestamp=60;SNR=5;CO2=800;NOCO2=0"
+                                     << "CO2\n[ppm]"
+                                     << "800";
+    QTest::newRow("pressure 700 no reading") << 1 << false << false << "LogTimestamp=60;SNR=5;PRS=700"
+                                             << "APR\n[hPa]"
+                                             << "-";
+    QTest::newRow("pressure 701") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;PRS=701"
+                                  << "APR\n[hPa]"
+                                  << "701";
     // 101300 / (293.15 * 287.058) = 1.20379
-    QTest::newRow("air density") << 1 << false << false << "LogTimestamp=60;SNR=5;PRS=1013;TET=20.0" << "ADY\n[kg/m³]" << "1.204";
-    QTest::newRow("air density without pressure") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;PRS=700;TET=20.0" << "ADY\n[kg/m³]" << "-";
+    QTest::newRow("air density") << 1 << false << false << "LogTimestamp=60;SNR=5;PRS=1013;TET=20.0"
+                                 << "ADY\n[kg/m³]"
+                                 << "1.204";
+    QTest::newRow("air density without pressure") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;PRS=700;TET=20.0"
+                                                  << "ADY\n[kg/m³]"
+                                                  << "-";
     const QString hrp = QStringLiteral("HRP\n[%]");
     QTest::newRow("heat recovery, no flow") << 1 << false << false << "LogTimestamp=60;SNR=5;SC=0;AFL=0;TOU=2.0;TET=22.0;TSU=18.0;RED='aut'" << hrp << "0";
     QTest::newRow("heat recovery, less than 2 K") << 1 << false << false << "LogTimestamp=60;SNR=5;SC=0;AFL=60;TOU=10.0;TET=11.5;TSU=11.0;RED='aut'" << hrp << "0";
@@ -126,19 +147,41 @@ void tst_DBRendering::shownText_data()
     const QString hrw = QStringLiteral("HRW\n[W]");
     QTest::newRow("recovered power") << 1 << false << false << "LogTimestamp=60;SNR=5;AFL=60;TOU=0.0;TET=21.0;TSU=15.0;RED='aut'" << hrw << "300";
     QTest::newRow("recovered power, less than 2 K") << 1 << false << false << "LogTimestamp=60;SNR=5;AFL=60;TOU=10.0;TET=11.5;TSU=15.0;RED='aut'" << hrw << "0";
-    QTest::newRow("duration 3700 s") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DL1=3700" << "DL1\n[H:M]" << "1:01";
-    QTest::newRow("duration 0") << 16 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DMV=0" << "DMV\n[H:M]" << "-";
-    QTest::newRow("duration 2 days") << 2 << false << false << "LogTimestamp=60;LTS=2;SNR=5;DSM=172800" << "DSM\n[H:M]" << "48:00";
-    QTest::newRow("DL5 day, levels 1-4 80000 s") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DL1=20000;DL2=20000;DL3=20000;DL4=20000" << "DL5\n[H:M]" << "1:46";
-    QTest::newRow("DL5 quarter hour, levels 1-4 zero") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;DL1=0;DL2=0;DL3=0;DL4=0" << "DL5\n[H:M]" << "0:15";
-    QTest::newRow("DL5 70 family, 70 rules") << 16 << false << true << "LogTimestamp=60;LTS=0;SNR=5;DL1=0;DL2=0;DL3=0;DL4=0" << "DL5\n[H:M]" << "0:15";
-    QTest::newRow("DL5 whole span in levels 1-4") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;DL1=900;DL2=0;DL3=0;DL4=0" << "DL5\n[H:M]" << "-";
+    QTest::newRow("duration 3700 s") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DL1=3700"
+                                     << "DL1\n[H:M]"
+                                     << "1:01";
+    QTest::newRow("duration 0") << 16 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DMV=0"
+                                << "DMV\n[H:M]"
+                                << "-";
+    QTest::newRow("duration 2 days") << 2 << false << false << "LogTimestamp=60;LTS=2;SNR=5;DSM=172800"
+                                     << "DSM\n[H:M]"
+                                     << "48:00";
+    QTest::newRow("DL5 day, levels 1-4 80000 s") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;DL1=20000;DL2=20000;DL3=20000;DL4=20000"
+                                                 << "DL5\n[H:M]"
+                                                 << "1:46";
+    QTest::newRow("DL5 quarter hour, levels 1-4 zero") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;DL1=0;DL2=0;DL3=0;DL4=0"
+                                                       << "DL5\n[H:M]"
+                                                       << "0:15";
+    QTest::newRow("DL5 70 family, 70 rules") << 16 << false << true << "LogTimestamp=60;LTS=0;SNR=5;DL1=0;DL2=0;DL3=0;DL4=0"
+                                             << "DL5\n[H:M]"
+                                             << "0:15";
+    QTest::newRow("DL5 whole span in levels 1-4") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;DL1=900;DL2=0;DL3=0;DL4=0"
+                                                  << "DL5\n[H:M]"
+                                                  << "-";
     // 24 h * (10 m³/h * 0.13 + 1.0)
-    QTest::newRow("power consumption, day") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;AEX=240" << "PCO\n[Wh]" << "55.2";
+    QTest::newRow("power consumption, day") << 2 << false << false << "LogTimestamp=60;LTS=1;SNR=5;AEX=240"
+                                            << "PCO\n[Wh]"
+                                            << "55.2";
     // 0.25 h * (60 m³/h * 0.49 - 17.0)
-    QTest::newRow("power consumption, quarter hour") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;AEX=15" << "PCO\n[Wh]" << "3.1";
-    QTest::newRow("plain column") << 8 << false << false << "LogTimestamp=60;SNR=5;TET=21.5" << "TEX\n[°C]" << "21.5";
-    QTest::newRow("70 rules: plain column above 86") << 16 << false << true << "LogTimestamp=60;LTS=0;SNR=5;AEX=12.5" << "AEX\n[m³]" << "12.5";
+    QTest::newRow("power consumption, quarter hour") << 2 << false << false << "LogTimestamp=60;LTS=0;SNR=5;AEX=15"
+                                                     << "PCO\n[Wh]"
+                                                     << "3.1";
+    QTest::newRow("plain column") << 8 << false << false << "LogTimestamp=60;SNR=5;TET=21.5"
+                                  << "TEX\n[°C]"
+                                  << "21.5";
+    QTest::newRow("70 rules: plain column above 86") << 16 << false << true << "LogTimestamp=60;LTS=0;SNR=5;AEX=12.5"
+                                                     << "AEX\n[m³]"
+                                                     << "12.5";
 }
 
 void tst_DBRendering::shownText()
@@ -171,11 +214,16 @@ void tst_DBRendering::headers_data()
     QTest::addColumn<QString>("toolTip");
     // Shown fields: table columns without NOCO2 (and LTS for the secondary
     // logs) plus the computed ones.
-    QTest::newRow("ValueLogs TET") << 1 << 50 << "TEX\n[°C]" << "Temperature extract air";
-    QTest::newRow("ValueLogs field without unit") << 1 << 50 << "SNR\n" << "Serial number";
-    QTest::newRow("SecLogs DL5") << 2 << 43 << "DL5\n[H:M]" << "Duration comfort level 5";
-    QTest::newRow("ValueLogs70 AQE") << 8 << 23 << "QEA\n[VOC]" << "Quality extract air";
-    QTest::newRow("SecLogs70 air") << 16 << 31 << "AEX\n[m³]" << "Air exchanged";
+    QTest::newRow("ValueLogs TET") << 1 << 50 << "TEX\n[°C]"
+                                   << "Temperature extract air";
+    QTest::newRow("ValueLogs field without unit") << 1 << 50 << "SNR\n"
+                                                  << "Serial number";
+    QTest::newRow("SecLogs DL5") << 2 << 43 << "DL5\n[H:M]"
+                                 << "Duration comfort level 5";
+    QTest::newRow("ValueLogs70 AQE") << 8 << 23 << "QEA\n[VOC]"
+                                     << "Quality extract air";
+    QTest::newRow("SecLogs70 air") << 16 << 31 << "AEX\n[m³]"
+                                   << "Air exchanged";
 }
 
 void tst_DBRendering::headers()

@@ -35,31 +35,27 @@ private:
 
 namespace {
 // The column lists as the database documentation writes them: name and type.
-const char* const ValueLogs =
-    "LogTimestamp int,SNR int,OM text,PRG text,RED text,HR int,SC int,CL int,RA int,A2 int,FSS int,"
-    "FSE int,AFL int,TET real,HET int,TOU real,HOU int,CO2 int,TSU real,TSC real,TEH real,PRS int,"
-    "OPH int,FIH int,DEI int,RSSI int,SWV text,ES text,EFN int,ELN int,ECO int,VPE int,VBY int,VBA int,"
-    "VPS int,TPE int,TBY int,TBA int,TPS int,FSF int,FEF int,DIP int,DIP2 int,FSC int,FEC int,CSU int,"
-    "CFA int,NOCO2 int";
-const char* const SecLogs =
-    "LogTimestamp int,LTS int,SNR int,RES int,TET real,HET int,TOU real,HOU int,CO2 int,TSU real,"
-    "TEH real,PRS int,DL1 int,DL2 int,DL3 int,DL4 int,DL5 int,DSM int,DTM int,D1R int,DDF int,DMV int,"
-    "DWI int,DHI int,DRA int,DRR int,DCO int,DC2 int,HRU int,HRN int,EXE int,REE int,COE int,AEX real,"
-    "WAR int,ES text,EFN int,ELN int,ECO int,FSF int,FEF int,NOCO2 int";
-const char* const ValueLogs70 =
-    "LogTimestamp int,SNR int,OM text,PRG text,RED text,CL int,RA int,FSP int,AFL int,TET real,TSU real,"
-    "HET int,HOU int,AQE int,AQS int,OPH int,ES text,QEU int,QSU int,EFN int,ELN int,ECO int,DIP int";
-const char* const SecLogs70 =
-    "LogTimestamp int,LTS int,SNR int,RES int,TET real,TSU real,HET int,HOU int,AQE int,AQS int,"
-    "DL1 int,DL2 int,DL3 int,DL4 int,DL5 int,DTM int,DSeM int,DMV int,DHI int,DCO2I int,DHuCO2I int,"
-    "DRA int,DRR int,DCO int,DC2 int,COE int,AEX real,WAR int,ES text,EFN int,ELN int,ECO int";
+const char* const ValueLogs = "LogTimestamp int,SNR int,OM text,PRG text,RED text,HR int,SC int,CL int,RA int,A2 int,FSS int,"
+                              "FSE int,AFL int,TET real,HET int,TOU real,HOU int,CO2 int,TSU real,TSC real,TEH real,PRS int,"
+                              "OPH int,FIH int,DEI int,RSSI int,SWV text,ES text,EFN int,ELN int,ECO int,VPE int,VBY int,VBA int,"
+                              "VPS int,TPE int,TBY int,TBA int,TPS int,FSF int,FEF int,DIP int,DIP2 int,FSC int,FEC int,CSU int,"
+                              "CFA int,NOCO2 int";
+const char* const SecLogs = "LogTimestamp int,LTS int,SNR int,RES int,TET real,HET int,TOU real,HOU int,CO2 int,TSU real,"
+                            "TEH real,PRS int,DL1 int,DL2 int,DL3 int,DL4 int,DL5 int,DSM int,DTM int,D1R int,DDF int,DMV int,"
+                            "DWI int,DHI int,DRA int,DRR int,DCO int,DC2 int,HRU int,HRN int,EXE int,REE int,COE int,AEX real,"
+                            "WAR int,ES text,EFN int,ELN int,ECO int,FSF int,FEF int,NOCO2 int";
+const char* const ValueLogs70 = "LogTimestamp int,SNR int,OM text,PRG text,RED text,CL int,RA int,FSP int,AFL int,TET real,TSU real,"
+                                "HET int,HOU int,AQE int,AQS int,OPH int,ES text,QEU int,QSU int,EFN int,ELN int,ECO int,DIP int";
+const char* const SecLogs70 = "LogTimestamp int,LTS int,SNR int,RES int,TET real,TSU real,HET int,HOU int,AQE int,AQS int,"
+                              "DL1 int,DL2 int,DL3 int,DL4 int,DL5 int,DTM int,DSeM int,DMV int,DHI int,DCO2I int,DHuCO2I int,"
+                              "DRA int,DRR int,DCO int,DC2 int,COE int,AEX real,WAR int,ES text,EFN int,ELN int,ECO int";
 
 // A table object whose create statement cannot run: there is no table name.
 class CNamelessTable : public CDBBase
 {
 public:
     CNamelessTable(CDBMessenger* pMessenger, const QString& strDir)
-        : CDBBase(4, CDBBase::UIThread, false, nullptr, pMessenger, strDir) {}
+        : CDBBase(4, CDBBase::UIThread, false, nullptr, pMessenger, strDir) { }
     bool createTable() override
     {
         return createOrUpgradeTable(QStringLiteral("CREATE TABLE %1 (LogTimestamp int);").arg(tableName()));
@@ -120,7 +116,7 @@ QString tst_DBSchema::schemaText()
     query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name;"));
     while (query.next())
         list << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() + QLatin1Char(' ')
-                    + query.value(2).toString();
+                + query.value(2).toString();
     return list.join(QLatin1Char('\n'));
 }
 

@@ -64,8 +64,7 @@ void tst_GraphicsDB::init()
         QVERIFY(table->createTable());
     // Day rows of unit 42 (stored out of order), its quarter-hour rows and
     // the day rows of unit 43.
-    const QString strInsert =
-        QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TET, TOU) VALUES (%1, %2, %3, %4, 1.5);");
+    const QString strInsert = QStringLiteral("INSERT INTO SecLogs (LogTimestamp, LTS, SNR, TET, TOU) VALUES (%1, %2, %3, %4, 1.5);");
     QVERIFY(exec(strInsert.arg(T1407 + 86400).arg(1).arg(42).arg(21.25)));
     QVERIFY(exec(strInsert.arg(T1407).arg(1).arg(42).arg(20.5)));
     QVERIFY(exec(strInsert.arg(T1407 + 900).arg(0).arg(42).arg(19)));
@@ -93,8 +92,8 @@ void tst_GraphicsDB::extractTemperatureOfTheDayRowsOfOneUnit()
     QSqlQueryModel model;
     m_pGraphics->setupModel(model, 42, CDataDict::TM_SecLogs, 1);
     QCOMPARE(model.columnCount(), 2);
-    QCOMPARE(column(model, 0), (QStringList{ "2016-03-05 14:07:00", "2016-03-06 14:07:00" }));
-    QCOMPARE(column(model, 1), (QStringList{ "20.5", "21.25" }));
+    QCOMPARE(column(model, 0), (QStringList { "2016-03-05 14:07:00", "2016-03-06 14:07:00" }));
+    QCOMPARE(column(model, 1), (QStringList { "20.5", "21.25" }));
     QVERIFY(QSqlDatabase::contains(CDBBase::UIThread2));
     QVERIFY(m_Messenger.isEmpty());
 }
@@ -109,7 +108,7 @@ void tst_GraphicsDB::fieldTheTableLacksGivesTheTimeStampOnly()
     // The minute table has it.
     m_pGraphics->setupModel(model, 42, CDataDict::TM_ValueLogs, 0);
     QCOMPARE(model.columnCount(), 2);
-    QCOMPARE(column(model, 1), QStringList{ "17" });
+    QCOMPARE(column(model, 1), QStringList { "17" });
 }
 
 void tst_GraphicsDB::unknownTableLeavesTheModelAsItWas()
@@ -135,7 +134,7 @@ void tst_GraphicsDB::removedFieldIsNoLongerSelected()
     m_pGraphics->removeField(DDF_ExtractTemp);
     m_pGraphics->setupModel(model, -1, CDataDict::TM_SecLogs, 1);
     QCOMPARE(model.columnCount(), 2);
-    QCOMPARE(column(model, 1), (QStringList{ "1.5", "1.5", "1.5" }));
+    QCOMPARE(column(model, 1), (QStringList { "1.5", "1.5", "1.5" }));
 }
 
 void tst_GraphicsDB::family70Tables_data()
@@ -143,8 +142,8 @@ void tst_GraphicsDB::family70Tables_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("span");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("TET, month rows") << int(DDF_ExtractTemp) << 2 << QStringList{ "23.5" };
-    QTest::newRow("AQE, month rows") << int(DDF_ExtractCO270) << 2 << QStringList{ "800" };
+    QTest::newRow("TET, month rows") << int(DDF_ExtractTemp) << 2 << QStringList { "23.5" };
+    QTest::newRow("AQE, month rows") << int(DDF_ExtractCO270) << 2 << QStringList { "800" };
     QTest::newRow("TET, no day rows") << int(DDF_ExtractTemp) << 1 << QStringList();
 }
 

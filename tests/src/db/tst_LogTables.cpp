@@ -65,7 +65,7 @@ void tst_LogTables::firstFailingTableGivesItsExitCode()
     QFETCH(int, exitCode);
     QTemporaryDir dir;
     if (!blockedTable.isEmpty())
-        exec(dir.path(), {QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS x").arg(blockedTable)});
+        exec(dir.path(), { QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS x").arg(blockedTable) });
 
     const QString connection = QStringLiteral("tables_%1").arg(QTest::currentDataTag());
     CRecordingDBMessenger messenger;
@@ -100,8 +100,10 @@ void tst_LogTables::damagedFileIsToldAndNotChanged_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("text file") << "text" << "file is not a database";
-    QTest::newRow("schema page overwritten") << "schema" << "malformed";
+    QTest::newRow("text file") << "text"
+                               << "file is not a database";
+    QTest::newRow("schema page overwritten") << "schema"
+                                             << "malformed";
 }
 
 void tst_LogTables::damagedFileIsToldAndNotChanged()
@@ -113,8 +115,7 @@ void tst_LogTables::damagedFileIsToldAndNotChanged()
     if (damage == QLatin1String("text")) {
         QVERIFY(writeBytes(strPath, 0, QByteArray("TIM;SNR\n").repeated(1000)));
     } else {
-        exec(dir.path(), { "CREATE TABLE ValueLogs (LogTimestamp int, SNR int, PRIMARY KEY(LogTimestamp, SNR))",
-                           "INSERT INTO ValueLogs VALUES (1, 2)" });
+        exec(dir.path(), { "CREATE TABLE ValueLogs (LogTimestamp int, SNR int, PRIMARY KEY(LogTimestamp, SNR))", "INSERT INTO ValueLogs VALUES (1, 2)" });
         // The schema lives on the first page, after the 100-byte file header.
         QVERIFY(writeBytes(strPath, 100, QByteArray(200, '\xA5')));
     }
@@ -204,7 +205,7 @@ void tst_LogTables::readOnlyFolderIsStillRead()
         // A row cannot be stored there: said once, not at every minute.
         for (int i = 0; i < 3; ++i)
             bWritten = tables.minute100()->logValues(CFanValues(), 1, 0, 7, 0, 0, 0, 0,
-                                                    QDateTime::fromSecsSinceEpoch(1457186880 + 60 * i), 0)
+                                                     QDateTime::fromSecsSinceEpoch(1457186880 + 60 * i), 0)
                 && bWritten;
         written = messenger.m_Warnings;
         messenger.m_Warnings.clear();
@@ -217,10 +218,10 @@ void tst_LogTables::readOnlyFolderIsStillRead()
     QCOMPARE(nRows, 1);
     QVERIFY2(bExported, qPrintable(strError));
     QVERIFY(!bWritten);
-    QCOMPARE(written, QStringList{ QStringLiteral("The log database '%1' is in a folder that cannot be written to. "
-                                                  "Its rows are shown, but no new rows are stored while the program "
-                                                  "runs.")
-                                       .arg(dir.filePath(QStringLiteral("Log2.sql"))) });
+    QCOMPARE(written, QStringList { QStringLiteral("The log database '%1' is in a folder that cannot be written to. "
+                                                   "Its rows are shown, but no new rows are stored while the program "
+                                                   "runs.")
+                                        .arg(dir.filePath(QStringLiteral("Log2.sql"))) });
 }
 
 void tst_LogTables::unitsOfBothLogsPerFamily()
@@ -232,16 +233,16 @@ void tst_LogTables::unitsOfBothLogsPerFamily()
         CLogTables tables(connection, &messenger, dir.path());
         QCOMPARE(tables.open(), CLogTables::OR_Ok);
         exec(dir.path(), {
-            "INSERT INTO ValueLogs (LogTimestamp, SNR) VALUES (1, 7), (2, 3), (3, 7)",
-            "INSERT INTO SecLogs (LogTimestamp, LTS, SNR) VALUES (1, 0, 5), (2, 1, 3)",
-            "INSERT INTO ValueLogs70 (LogTimestamp, SNR) VALUES (1, 0)",
-            "INSERT INTO SecLogs70 (LogTimestamp, LTS, SNR) VALUES (1, 0, 9), (2, 0, 0)",
-        });
-        QList<int> list100 = {99};
-        QList<int> list70 = {99};
+                             "INSERT INTO ValueLogs (LogTimestamp, SNR) VALUES (1, 7), (2, 3), (3, 7)",
+                             "INSERT INTO SecLogs (LogTimestamp, LTS, SNR) VALUES (1, 0, 5), (2, 1, 3)",
+                             "INSERT INTO ValueLogs70 (LogTimestamp, SNR) VALUES (1, 0)",
+                             "INSERT INTO SecLogs70 (LogTimestamp, LTS, SNR) VALUES (1, 0, 9), (2, 0, 0)",
+                         });
+        QList<int> list100 = { 99 };
+        QList<int> list70 = { 99 };
         tables.serialNumbers(list100, list70);
-        QCOMPARE(list100, QList<int>({3, 5, 7}));
-        QCOMPARE(list70, QList<int>({0, 9}));
+        QCOMPARE(list100, QList<int>({ 3, 5, 7 }));
+        QCOMPARE(list70, QList<int>({ 0, 9 }));
     }
     QVERIFY(messenger.isEmpty());
     QSqlDatabase::removeDatabase(connection);

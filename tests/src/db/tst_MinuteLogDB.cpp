@@ -183,28 +183,47 @@ void tst_MinuteLogDB::logValues_data()
             record[byte.first] = char(byte.second);
         return record;
     };
-    QTest::newRow("time stamp") << image({}) << "LogTimestamp" << "1457186820 integer";
-    QTest::newRow("operating hours") << image({}) << "OPH" << "5120 integer";
-    QTest::newRow("filter hours") << image({}) << "FIH" << "1200 integer";
-    QTest::newRow("serial number") << image({}) << "SNR" << "12345 integer";
-    QTest::newRow("fan supply characteristic") << image({}) << "FSC" << "3 integer";
-    QTest::newRow("fan extract characteristic") << image({}) << "FEC" << "4 integer";
-    QTest::newRow("commands succeeded") << image({}) << "CSU" << "10234 integer";
-    QTest::newRow("commands failed") << image({}) << "CFA" << "2 integer";
-    QTest::newRow("RSSI") << image({}) << "RSSI" << "-61 integer";
+    QTest::newRow("time stamp") << image({}) << "LogTimestamp"
+                                << "1457186820 integer";
+    QTest::newRow("operating hours") << image({}) << "OPH"
+                                     << "5120 integer";
+    QTest::newRow("filter hours") << image({}) << "FIH"
+                                  << "1200 integer";
+    QTest::newRow("serial number") << image({}) << "SNR"
+                                   << "12345 integer";
+    QTest::newRow("fan supply characteristic") << image({}) << "FSC"
+                                               << "3 integer";
+    QTest::newRow("fan extract characteristic") << image({}) << "FEC"
+                                                << "4 integer";
+    QTest::newRow("commands succeeded") << image({}) << "CSU"
+                                        << "10234 integer";
+    QTest::newRow("commands failed") << image({}) << "CFA"
+                                     << "2 integer";
+    QTest::newRow("RSSI") << image({}) << "RSSI"
+                          << "-61 integer";
     // b20 bits 0-1 times 30 m³/h
-    QTest::newRow("A2 90 stored as 100") << image({ { 20, 0x03 } }) << "A2" << "100 integer";
-    QTest::newRow("A2 60 stays 60") << image({ { 20, 0x02 } }) << "A2" << "60 integer";
-    QTest::newRow("DIP beside A2") << image({ { 20, 0x03 } }) << "DIP" << "3 integer";
+    QTest::newRow("A2 90 stored as 100") << image({ { 20, 0x03 } }) << "A2"
+                                         << "100 integer";
+    QTest::newRow("A2 60 stays 60") << image({ { 20, 0x02 } }) << "A2"
+                                    << "60 integer";
+    QTest::newRow("DIP beside A2") << image({ { 20, 0x03 } }) << "DIP"
+                                   << "3 integer";
     // b14 bits 5-7 = 2: sleep
-    QTest::newRow("operation mode as its abbreviation") << image({ { 14, 0x40 } }) << "OM" << "slp text";
-    QTest::newRow("extract temperature 0x0A0") << image({ { 6, 0xA0 } }) << "TET" << "20 real";
-    QTest::newRow("extract temperature 0x7F8") << image({ { 6, 0xF8 }, { 7, 0x07 } }) << "TET" << "-1 real";
-    QTest::newRow("flag as integer") << image({ { 19, 0x10 } }) << "HR" << "1 integer";
-    QTest::newRow("flag clear") << image({}) << "SC" << "0 integer";
+    QTest::newRow("operation mode as its abbreviation") << image({ { 14, 0x40 } }) << "OM"
+                                                        << "slp text";
+    QTest::newRow("extract temperature 0x0A0") << image({ { 6, 0xA0 } }) << "TET"
+                                               << "20 real";
+    QTest::newRow("extract temperature 0x7F8") << image({ { 6, 0xF8 }, { 7, 0x07 } }) << "TET"
+                                               << "-1 real";
+    QTest::newRow("flag as integer") << image({ { 19, 0x10 } }) << "HR"
+                                     << "1 integer";
+    QTest::newRow("flag clear") << image({}) << "SC"
+                                << "0 integer";
     // No internal error: b22 and b23 bits 0-1 carry version 3.5.
-    QTest::newRow("software version") << image({ { 22, 0x85 }, { 23, 0x01 } }) << "SWV" << "3.5 text";
-    QTest::newRow("no CO2 sensor") << image({ { 23, 0x10 } }) << "NOCO2" << "1 integer";
+    QTest::newRow("software version") << image({ { 22, 0x85 }, { 23, 0x01 } }) << "SWV"
+                                      << "3.5 text";
+    QTest::newRow("no CO2 sensor") << image({ { 23, 0x10 } }) << "NOCO2"
+                                   << "1 integer";
 }
 
 void tst_MinuteLogDB::logValues()
@@ -322,8 +341,8 @@ void tst_MinuteLogDB::deletedDatabaseIsMadeAgain()
             tables << query.value(0).toString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    QCOMPARE(rows, (QStringList{ "2", "3", "4" }));
-    QCOMPARE(tables, (QStringList{ "SecLogs", "SecLogs70", "ValueLogs", "ValueLogs70" }));
+    QCOMPARE(rows, (QStringList { "2", "3", "4" }));
+    QCOMPARE(tables, (QStringList { "SecLogs", "SecLogs70", "ValueLogs", "ValueLogs70" }));
 }
 
 void tst_MinuteLogDB::daysWithData_data()

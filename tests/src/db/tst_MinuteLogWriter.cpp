@@ -98,13 +98,15 @@ void tst_MinuteLogWriter::pollGoesToItsFamilysTable_data()
 
     // The 100 family's row carries the counters' fields and the WiFi signal;
     // the 70 family's only the operating hours and the serial number.
-    QTest::newRow("100") << int(FAM_100) << "ValueLogs" << "ValueLogs70"
-                         << QStringList{ "LogTimestamp", "SNR", "OPH", "FIH", "FSC", "FEC", "CSU", "CFA", "RSSI" }
-                         << QStringList{ "1457186820 integer", "4711 integer", "777 integer", "55 integer",
-                                         "3 integer", "4 integer", "10 integer", "2 integer", "-61 integer" };
-    QTest::newRow("70") << int(FAM_70) << "ValueLogs70" << "ValueLogs"
-                        << QStringList{ "LogTimestamp", "SNR", "OPH" }
-                        << QStringList{ "1457186820 integer", "4711 integer", "777 integer" };
+    QTest::newRow("100") << int(FAM_100) << "ValueLogs"
+                         << "ValueLogs70"
+                         << QStringList { "LogTimestamp", "SNR", "OPH", "FIH", "FSC", "FEC", "CSU", "CFA", "RSSI" }
+                         << QStringList { "1457186820 integer", "4711 integer", "777 integer", "55 integer",
+                                          "3 integer", "4 integer", "10 integer", "2 integer", "-61 integer" };
+    QTest::newRow("70") << int(FAM_70) << "ValueLogs70"
+                        << "ValueLogs"
+                        << QStringList { "LogTimestamp", "SNR", "OPH" }
+                        << QStringList { "1457186820 integer", "4711 integer", "777 integer" };
 }
 
 void tst_MinuteLogWriter::pollGoesToItsFamilysTable()
@@ -132,8 +134,7 @@ void tst_MinuteLogWriter::oneRowPerMinute()
     QList<int> results;
     for (int nSeconds : { 0, 20, 40 })
         results << writer.write(poll(FAM_100), Arrival.addSecs(nSeconds), CDBBase::UIThread, &m_Messenger);
-    QCOMPARE(results, (QList<int>{ CMinuteLogWriter::MW_Written, CMinuteLogWriter::MW_NotDue,
-                                   CMinuteLogWriter::MW_Written }));
+    QCOMPARE(results, (QList<int> { CMinuteLogWriter::MW_Written, CMinuteLogWriter::MW_NotDue, CMinuteLogWriter::MW_Written }));
     QCOMPARE(rowCount(QStringLiteral("ValueLogs")), 2);
 }
 

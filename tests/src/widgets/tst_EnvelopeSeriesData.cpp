@@ -33,7 +33,8 @@ QVector<QPointF> randomSeries(QRandomGenerator& random, int nCount, bool bJumps)
     return points;
 }
 
-struct SRange {
+struct SRange
+{
     double dMin = std::numeric_limits<double>::infinity();
     double dMax = -std::numeric_limits<double>::infinity();
     void add(double y)
@@ -136,12 +137,12 @@ void tst_EnvelopeSeriesData::columnMinMaxEqualsBruteForce()
 
 void tst_EnvelopeSeriesData::withoutViewAllPointsAndTheirBounds()
 {
-    const QVector<QPointF> points{ { 3, 5 }, { 4, -2 }, { 1, 7 }, { 8, 0 } };
+    const QVector<QPointF> points { { 3, 5 }, { 4, -2 }, { 1, 7 }, { 8, 0 } };
     CEnvelopeSeriesData data(points);
     QCOMPARE(data.size(), size_t(4));
     QCOMPARE(data.sample(2), QPointF(1, 7));
     QCOMPARE(data.boundingRect(), QRectF(1, -2, 7, 9));
-    CEnvelopeSeriesData empty{ QVector<QPointF>() };
+    CEnvelopeSeriesData empty { QVector<QPointF>() };
     QCOMPARE(empty.size(), size_t(0));
     QVERIFY(!empty.boundingRect().isValid());
 }

@@ -56,14 +56,14 @@ void tst_FilterCombos::dayOrder_data()
 {
     QTest::addColumn<QList<QDate>>("added");
     QTest::addColumn<QList<QDate>>("offered");
-    QTest::newRow("ascending") << QList<QDate>{ d(1), d(5), d(7) } << QList<QDate>{ d(1), d(5), d(7) };
-    QTest::newRow("descending") << QList<QDate>{ d(7), d(5), d(1) } << QList<QDate>{ d(1), d(5), d(7) };
-    QTest::newRow("into the middle") << QList<QDate>{ d(1), d(7), d(5), d(3), d(6) }
-                                     << QList<QDate>{ d(1), d(3), d(5), d(6), d(7) };
+    QTest::newRow("ascending") << QList<QDate> { d(1), d(5), d(7) } << QList<QDate> { d(1), d(5), d(7) };
+    QTest::newRow("descending") << QList<QDate> { d(7), d(5), d(1) } << QList<QDate> { d(1), d(5), d(7) };
+    QTest::newRow("into the middle") << QList<QDate> { d(1), d(7), d(5), d(3), d(6) }
+                                     << QList<QDate> { d(1), d(3), d(5), d(6), d(7) };
     QTest::newRow("duplicates at both ends and inside")
-        << QList<QDate>{ d(5), d(1), d(7), d(5), d(1), d(7) } << QList<QDate>{ d(1), d(5), d(7) };
-    QTest::newRow("across a year") << QList<QDate>{ QDate(2021, 1, 1), QDate(2020, 12, 31) }
-                                   << QList<QDate>{ QDate(2020, 12, 31), QDate(2021, 1, 1) };
+        << QList<QDate> { d(5), d(1), d(7), d(5), d(1), d(7) } << QList<QDate> { d(1), d(5), d(7) };
+    QTest::newRow("across a year") << QList<QDate> { QDate(2021, 1, 1), QDate(2020, 12, 31) }
+                                   << QList<QDate> { QDate(2020, 12, 31), QDate(2021, 1, 1) };
 }
 
 void tst_FilterCombos::dayOrder()
@@ -182,15 +182,20 @@ void tst_FilterCombos::refillKeepsOrAnnounces_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("announced");
     // Selected before: 100-family unit 5.
-    QTest::newRow("still there") << QList<int>{ 2, 5 } << QList<int>{ 3 } << "Zyvent 100: 5" << "";
+    QTest::newRow("still there") << QList<int> { 2, 5 } << QList<int> { 3 } << "Zyvent 100: 5"
+                                 << "";
     QTest::newRow("gone, first is of the same family")
-        << QList<int>{ 2, 9 } << QList<int>{} << "Zyvent 100: 2" << "2 100";
+        << QList<int> { 2, 9 } << QList<int> {} << "Zyvent 100: 2"
+        << "2 100";
     QTest::newRow("gone, first is of the other family")
-        << QList<int>{ 2 } << QList<int>{ 3 } << "Zyvent plus: 3" << "";
+        << QList<int> { 2 } << QList<int> { 3 } << "Zyvent plus: 3"
+        << "";
     QTest::newRow("gone, same number of the other family")
-        << QList<int>{} << QList<int>{ 5 } << "Zyvent plus: 5" << "";
+        << QList<int> {} << QList<int> { 5 } << "Zyvent plus: 5"
+        << "";
     // The pages then show that nothing is selected.
-    QTest::newRow("nothing left") << QList<int>{} << QList<int>{} << "" << "-1 100";
+    QTest::newRow("nothing left") << QList<int> {} << QList<int> {} << ""
+                                  << "-1 100";
 }
 
 void tst_FilterCombos::refillKeepsOrAnnounces()
@@ -223,14 +228,14 @@ void tst_FilterCombos::deviceState_data()
     QTest::newRow("known unit, selected") << 7 << true << 1 << known << 1 << "Zyvent plus: 7";
     QTest::newRow("known unit, another selected") << 5 << false << 0 << known << 3 << "Zyvent plus: 3";
     QTest::newRow("new 70 unit between") << 4 << true << 3
-        << QStringList({ "Zyvent plus: 3", "Zyvent plus: 4", "Zyvent plus: 7", "Zyvent 100:  - ", "Zyvent 100: 5" })
-        << 1 << "Zyvent 100: 5";
+                                         << QStringList({ "Zyvent plus: 3", "Zyvent plus: 4", "Zyvent plus: 7", "Zyvent 100:  - ", "Zyvent 100: 5" })
+                                         << 1 << "Zyvent 100: 5";
     QTest::newRow("new 70 unit after the last of its family") << 9 << true << 2
-        << QStringList({ "Zyvent plus: 3", "Zyvent plus: 7", "Zyvent plus: 9", "Zyvent 100:  - ", "Zyvent 100: 5" })
-        << 2 << "Zyvent 100:  - ";
+                                                              << QStringList({ "Zyvent plus: 3", "Zyvent plus: 7", "Zyvent plus: 9", "Zyvent 100:  - ", "Zyvent 100: 5" })
+                                                              << 2 << "Zyvent 100:  - ";
     QTest::newRow("new 100 unit at the end") << 12 << false << 0
-        << QStringList({ "Zyvent plus: 3", "Zyvent plus: 7", "Zyvent 100:  - ", "Zyvent 100: 5", "Zyvent 100: 12" })
-        << 4 << "Zyvent plus: 3";
+                                             << QStringList({ "Zyvent plus: 3", "Zyvent plus: 7", "Zyvent 100:  - ", "Zyvent 100: 5", "Zyvent 100: 12" })
+                                             << 4 << "Zyvent plus: 3";
 }
 
 // A unit reports itself connected: it gets the icon at its place, the

@@ -120,7 +120,7 @@ void tst_GraphicsPlot::twoUnitsFillBothAxesAThirdIsDropped()
     QCOMPARE(m_pPlot->fieldCurves("CO2")->allSegments().first().pCurve->yAxis(), int(QwtPlot::yRight));
 
     // One grid per axis: solid white on the left, dashed on the right.
-    QCOMPARE(gridTitles(*m_pPlot), (QStringList{ "Grid Axis", "Grid AxisR" }));
+    QCOMPARE(gridTitles(*m_pPlot), (QStringList { "Grid Axis", "Grid AxisR" }));
     for (QwtPlotItem* pItem : m_pPlot->itemList(QwtPlotItem::Rtti_PlotGrid)) {
         const QwtPlotGrid* pGrid = static_cast<QwtPlotGrid*>(pItem);
         const bool bRight = pGrid->yAxis() == QwtPlot::yRight;
@@ -145,7 +145,7 @@ void tst_GraphicsPlot::oneLegendEntryPerFieldAndLog()
     QCOMPARE(pField->segments(1).size(), 1);
     QCOMPARE(pField->segments(-1)[1].dFirstX, 20 * Minute);
     QCOMPARE(pField->segments(-1)[1].dLastX, 24 * Minute);
-    QCOMPARE(legendTexts(*m_pPlot), (QStringList{ "TEX (Day values)", "TEX (Minute values)", "TOU (Minute values)" }));
+    QCOMPARE(legendTexts(*m_pPlot), (QStringList { "TEX (Day values)", "TEX (Minute values)", "TOU (Minute values)" }));
     for (const CGraphicsFieldCurves::SSegment& segment : pField->allSegments()) {
         QCOMPARE(segment.pCurve->pen().color(), Extract);
         QCOMPARE(segment.pCurve->pen().width(), 3);
@@ -154,7 +154,7 @@ void tst_GraphicsPlot::oneLegendEntryPerFieldAndLog()
 
     // One log left: the legend names the fields alone.
     m_pPlot->removeField("TEX");
-    QCOMPARE(legendTexts(*m_pPlot), QStringList{ "TOU" });
+    QCOMPARE(legendTexts(*m_pPlot), QStringList { "TOU" });
 }
 
 void tst_GraphicsPlot::secondFieldOfAGroupIsDarker()
@@ -178,10 +178,10 @@ void tst_GraphicsPlot::removingAUnitsLastFieldFreesItsAxis()
 
     m_pPlot->removeField("CO2");
     QVERIFY(!m_pPlot->axisEnabled(QwtPlot::yRight));
-    QCOMPARE(gridTitles(*m_pPlot), QStringList{ "Grid Axis" });
+    QCOMPARE(gridTitles(*m_pPlot), QStringList { "Grid Axis" });
     QVERIFY(m_pPlot->addCurve(line(0, 5, 45), "HEX", "%", Extract, -1));
     QCOMPARE(m_pPlot->axisTitle(QwtPlot::yRight).text(), QStringLiteral("%"));
-    QCOMPARE(legendTexts(*m_pPlot), (QStringList{ "HEX", "TOU" }));
+    QCOMPARE(legendTexts(*m_pPlot), (QStringList { "HEX", "TOU" }));
 }
 
 void tst_GraphicsPlot::removeAllFreesEverything()

@@ -103,7 +103,7 @@ void tst_IndicatorWidgets::triStateTextFits()
     QFETCH(QSize, size);
     QWidget window;
     QFont font = window.font();
-    font.setPointSize(12);   // the main window's font
+    font.setPointSize(12); // the main window's font
     window.setFont(font);
     auto* pIndicator = new CTriStateIndicator(&window);
     pIndicator->setState(CTriStateIndicator::ST_FAULT, text);
@@ -227,7 +227,8 @@ void tst_IndicatorWidgets::blinkRhythm()
     QVERIFY(pTimer->isSingleShot());
     light.setActiveLed(CTrafficLightWidget::LED_ORANGE, true);
     const QList<QPair<QString, int>> phases = {
-        { "0010", 150 }, { "0000", 850 }, { "0010", 150 }, { "0000", 850 }, { "0010", 150 } };
+        { "0010", 150 }, { "0000", 850 }, { "0010", 150 }, { "0000", 850 }, { "0010", 150 }
+    };
     for (int i = 0; i < phases.size(); ++i) {
         QCOMPARE(litLamps(light), phases.at(i).first);
         QCOMPARE(pTimer->interval(), phases.at(i).second);

@@ -58,8 +58,8 @@ void tst_CSimConsole::refused()
 void tst_CSimConsole::helpListsEveryCommand()
 {
     const QString help = m_Console->execute(QStringLiteral("help"));
-    for (const char* name : {"status", "family", "serial", "system", "version", "comfort", "error", "flap",
-                             "ring", "fault", "debug", "unplug", "replug", "restart", "clock", "quit"})
+    for (const char* name : { "status", "family", "serial", "system", "version", "comfort", "error", "flap",
+                              "ring", "fault", "debug", "unplug", "replug", "restart", "clock", "quit" })
         QVERIFY2(help.contains(QLatin1String(name)), name);
 }
 
@@ -80,8 +80,8 @@ void tst_CSimConsole::changesState()
     QCOMPARE(quint8(ident.at(13)) & 1, 1);
     const QByteArray entry = m_Sim->currentEntry();
     QCOMPARE(entry.size(), 28);
-    QCOMPARE(quint8(entry.at(14)) & 7, 4);              // comfort level 5
-    QCOMPARE(quint8(entry.at(1)) >> 3, 12);             // error state
+    QCOMPARE(quint8(entry.at(14)) & 7, 4);  // comfort level 5
+    QCOMPARE(quint8(entry.at(1)) >> 3, 12); // error state
     int capacity = 0, count = 0, oldest = 0;
     m_Sim->ringInfo(0, &capacity, &count, &oldest);
     QCOMPARE(capacity, 96);

@@ -86,7 +86,7 @@ QByteArray request(int size, quint8 number, std::initializer_list<quint8> head =
 
 QByteArray secLogRequest(int span, int start, int count)
 {
-    QByteArray r = request(166, 20, {quint8(span)});
+    QByteArray r = request(166, 20, { quint8(span) });
     r[2] = char(start & 0xFF);
     r[3] = char(start >> 8);
     r[4] = char(count & 0xFF);
@@ -111,7 +111,7 @@ void tst_CSimDispatcher::counters()
         const QByteArray& a = reply.answers.at(i);
         QCOMPARE(a.size(), 37);
         QCOMPARE(quint8(a.at(0)), quint8(13));
-        QCOMPARE(dword(a, 1), quint32(74 - 8 * i));     // 74, 66, ... 10, 2
+        QCOMPARE(dword(a, 1), quint32(74 - 8 * i)); // 74, 66, ... 10, 2
         for (int k = 0; k < 8; ++k)
             values << dword(a, 5 + 4 * k);
     }
@@ -124,10 +124,10 @@ void tst_CSimDispatcher::primLog_data()
     QTest::addColumn<bool>("family70");
     QTest::addColumn<int>("entries");
     QTest::addColumn<QList<int>>("remaining");
-    QTest::newRow("100: 15 entries") << false << 15 << QList<int>{15, 8, 1};
-    QTest::newRow("100: 7 entries") << false << 7 << QList<int>{7};
-    QTest::newRow("100: empty log") << false << 0 << QList<int>{0};
-    QTest::newRow("70: 8 entries") << true << 8 << QList<int>{8, 1};
+    QTest::newRow("100: 15 entries") << false << 15 << QList<int> { 15, 8, 1 };
+    QTest::newRow("100: 7 entries") << false << 7 << QList<int> { 7 };
+    QTest::newRow("100: empty log") << false << 0 << QList<int> { 0 };
+    QTest::newRow("70: 8 entries") << true << 8 << QList<int> { 8, 1 };
 }
 
 void tst_CSimDispatcher::primLog()
@@ -161,7 +161,7 @@ void tst_CSimDispatcher::secLogAcrossRingEnd()
     m_State->configureRing(0, 96, 25, 90);
     const CSimSecLogRing& ring = m_State->ring(0);
     QList<QByteArray> entries;
-    const int pages[3][3] = {{90, 10, 2}, {4, 10, 2}, {14, 5, 1}};
+    const int pages[3][3] = { { 90, 10, 2 }, { 4, 10, 2 }, { 14, 5, 1 } };
     for (const auto& page : pages) {
         const SSimReply reply = send(secLogRequest(0, page[0], page[1]));
         QCOMPARE(reply.answers.size(), page[2]);
@@ -239,11 +239,11 @@ void tst_CSimDispatcher::bootLoaderAnswersOnlyIdent()
 void tst_CSimDispatcher::setSerialNumber()
 {
     QByteArray r = request(39, 3);
-    r[1] = char(0x67);              // 4711 = 0x1267
+    r[1] = char(0x67); // 4711 = 0x1267
     r[2] = char(0x12);
     QVERIFY(send(r).answers.isEmpty());
     QCOMPARE(dword(send(single(1)).answers.first(), 1), quint32(4711));
-    send(request(39, 3));           // serial 0 is never stored
+    send(request(39, 3)); // serial 0 is never stored
     QCOMPARE(dword(send(single(1)).answers.first(), 1), quint32(4711));
 }
 
@@ -283,7 +283,7 @@ void tst_CSimDispatcher::singleCounter()
     QFETCH(quint32, value);
     QFETCH(int, answerAction);
     QFETCH(quint32, answerValue);
-    QByteArray r = request(7, 27, {quint8(id), quint8(action)});
+    QByteArray r = request(7, 27, { quint8(id), quint8(action) });
     setDword(r, 3, value);
     const SSimReply reply = send(r);
     QCOMPARE(reply.answers.size(), 1);
@@ -321,13 +321,13 @@ void tst_CSimDispatcher::reportMemory()
 void tst_CSimDispatcher::eraseAndCheckSecLog()
 {
     const quint32 erasedBefore = m_State->counters().at(CSimUnitState::C_Erased1Day);
-    QVERIFY(send(request(2, 21, {1})).answers.isEmpty());
+    QVERIFY(send(request(2, 21, { 1 })).answers.isEmpty());
     QCOMPARE(m_State->ring(1).count(), 0);
     QCOMPARE(m_State->counters().at(CSimUnitState::C_Erased1Day), erasedBefore + 1);
     QVERIFY(m_State->ring(0).count() > 0);
 
     m_State->setCheckResult(2, 7);
-    const SSimReply reply = send(request(3, 23, {2, 0}));
+    const SSimReply reply = send(request(3, 23, { 2, 0 }));
     QCOMPARE(reply.answers.size(), 1);
     QCOMPARE(reply.answers.first(), QByteArray::fromHex("17 02 07"));
 }
@@ -337,9 +337,9 @@ void tst_CSimDispatcher::eraseAndCheckSecLog()
 void tst_CSimDispatcher::simulationValues100()
 {
     const QByteArray before = send(single(19)).answers.first().mid(2);
-    QByteArray r = request(22, 16, {4, 0x31, 1});
+    QByteArray r = request(22, 16, { 4, 0x31, 1 });
     // 20.5 °C, -5 °C, 90 %, 2 °C, 21 °C, 60 %, 1600 ppm.
-    const quint16 values[8] = {164, quint16(-40), 90, 16, 168, 60, 1600, 0};
+    const quint16 values[8] = { 164, quint16(-40), 90, 16, 168, 60, 1600, 0 };
     for (int i = 0; i < 8; ++i)
         setWord(r, 6 + 2 * i, values[i]);
     QVERIFY(send(r).answers.isEmpty());
@@ -352,10 +352,10 @@ void tst_CSimDispatcher::simulationValues100()
     QCOMPARE(word(e, 6) & 0x7FF, 168);
     QCOMPARE(quint8(e.at(10)) & 0x7F, 90);
     QCOMPARE(quint8(e.at(11)) & 0x7F, 60);
-    QCOMPARE(quint8(e.at(12)), quint8(100));                       // 1600 / 16
-    QCOMPARE(quint8(e.at(13)) >> 5, 4);                             // comfort level 5
+    QCOMPARE(quint8(e.at(12)), quint8(100)); // 1600 / 16
+    QCOMPARE(quint8(e.at(13)) >> 5, 4);      // comfort level 5
     QCOMPARE(quint8(e.at(20)), quint8(0x31));
-    QCOMPARE((word(e, 18) >> 12) & 1, 1);                           // humidity reduction
+    QCOMPARE((word(e, 18) >> 12) & 1, 1); // humidity reduction
     // No pressure in the record: the unit keeps measuring it.
     QCOMPARE(word(e, 2) >> 11, word(before, 2) >> 11);
     QCOMPARE((word(e, 8) >> 11) & 0x0F, (word(before, 8) >> 11) & 0x0F);
@@ -371,21 +371,21 @@ void tst_CSimDispatcher::simulationValues70()
 {
     m_State->setFamily70(true);
     const QByteArray before = send(single(19)).answers.first().mid(2);
-    QByteArray r = request(30, 16, {1, 0x18});
+    QByteArray r = request(30, 16, { 1, 0x18 });
     // 1.25 °C, 1.375 °C, 45 %, 55 %, 480 ppm, 800 ppm.
-    const quint16 values[6] = {10, 11, 45, 55, 480, 800};
+    const quint16 values[6] = { 10, 11, 45, 55, 480, 800 };
     for (int i = 0; i < 6; ++i)
         setWord(r, 6 + 2 * i, values[i]);
     QVERIFY(send(r).answers.isEmpty());
     const QByteArray e = send(single(19)).answers.first().mid(2);
     QCOMPARE(e.size(), 28);
-    QCOMPARE(word(e, 0) & 0x7FF, 10);                               // supply, 1/8 °C
-    QCOMPARE(word(e, 6) & 0x7FF, 11);                               // extract
-    QCOMPARE(quint8(e.at(10)), quint8(45));                         // outdoor (supply sensor) humidity
-    QCOMPARE(quint8(e.at(11)), quint8(55));                         // extract humidity
-    QCOMPARE(quint8(e.at(21)), quint8(480 / 16));                   // supply air quality
-    QCOMPARE(quint8(e.at(20)), quint8(800 / 16));                   // extract air quality
-    QCOMPARE(quint8(e.at(14)) & 7, 1);                              // comfort level 2
+    QCOMPARE(word(e, 0) & 0x7FF, 10);             // supply, 1/8 °C
+    QCOMPARE(word(e, 6) & 0x7FF, 11);             // extract
+    QCOMPARE(quint8(e.at(10)), quint8(45));       // outdoor (supply sensor) humidity
+    QCOMPARE(quint8(e.at(11)), quint8(55));       // extract humidity
+    QCOMPARE(quint8(e.at(21)), quint8(480 / 16)); // supply air quality
+    QCOMPARE(quint8(e.at(20)), quint8(800 / 16)); // extract air quality
+    QCOMPARE(quint8(e.at(14)) & 7, 1);            // comfort level 2
     QCOMPARE(quint8(e.at(22)), quint8(0x18));
     // The fan is not simulated: its speed stays the unit's own.
     QCOMPARE(quint8(e.at(16)) | ((quint8(e.at(17)) & 0x0F) << 8),
@@ -410,10 +410,10 @@ void tst_CSimDispatcher::moveVent()
     QFETCH(int, flap);
     QFETCH(int, command);
     QFETCH(int, code);
-    QVERIFY(send(request(3, 28, {quint8(flap), quint8(command)})).answers.isEmpty());
+    QVERIFY(send(request(3, 28, { quint8(flap), quint8(command) })).answers.isEmpty());
     const QByteArray e = send(single(19)).answers.first().mid(2);
     // Extract w4 bits 11-15, bath b13 bits 0-4, supply b14 bits 0-4, bypass w6 bits 11-15.
-    const int positions[4] = {word(e, 4) >> 11, quint8(e.at(13)) & 0x1F, quint8(e.at(14)) & 0x1F, word(e, 6) >> 11};
+    const int positions[4] = { word(e, 4) >> 11, quint8(e.at(13)) & 0x1F, quint8(e.at(14)) & 0x1F, word(e, 6) >> 11 };
     QCOMPARE(positions[flap], code);
 }
 
@@ -424,11 +424,16 @@ void tst_CSimDispatcher::wifiFlow_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("forceFail");
     QTest::addColumn<QList<int>>("statuses");
-    QTest::newRow("update, good password") << 2 << "HomeNet" << "secret123" << false << QList<int>{1, 2, 3, 3, 3, 0, 0};
-    QTest::newRow("update, password of 7") << 2 << "HomeNet" << "secret1" << false << QList<int>{1, 2, 4, 4, 4, 0};
-    QTest::newRow("update, module fails") << 2 << "HomeNet" << "secret123" << true << QList<int>{1, 2, 4, 4, 4, 0};
-    QTest::newRow("delete") << 1 << "" << "" << false << QList<int>{1, 2, 5, 5, 5, 0};
-    QTest::newRow("delete fails") << 1 << "" << "" << true << QList<int>{1, 2, 6, 6, 6, 0};
+    QTest::newRow("update, good password") << 2 << "HomeNet"
+                                           << "secret123" << false << QList<int> { 1, 2, 3, 3, 3, 0, 0 };
+    QTest::newRow("update, password of 7") << 2 << "HomeNet"
+                                           << "secret1" << false << QList<int> { 1, 2, 4, 4, 4, 0 };
+    QTest::newRow("update, module fails") << 2 << "HomeNet"
+                                          << "secret123" << true << QList<int> { 1, 2, 4, 4, 4, 0 };
+    QTest::newRow("delete") << 1 << ""
+                            << "" << false << QList<int> { 1, 2, 5, 5, 5, 0 };
+    QTest::newRow("delete fails") << 1 << ""
+                                  << "" << true << QList<int> { 1, 2, 6, 6, 6, 0 };
 }
 
 void tst_CSimDispatcher::wifiFlow()

@@ -94,7 +94,7 @@ private:
     void pcSends(const QByteArray& bytes, qint64 nowMs = 0) { m_Link->receive(bytes.constData(), bytes.size(), nowMs); }
     QList<SFrame> unitWrote();
 
-    int m_Fds[2] = {-1, -1};
+    int m_Fds[2] = { -1, -1 };
     CSimLink* m_Link = nullptr;
     QList<QByteArray> m_Commands;
     QList<QByteArray> m_Answers;
@@ -108,7 +108,9 @@ void tst_CSimLink::init()
     m_Link = new CSimLink(7);
     m_Link->attach(m_Fds[0]);
     m_Commands.clear();
-    m_Answers = {QByteArray("\x13" "answer-1", 9)};
+    m_Answers = { QByteArray("\x13"
+                             "answer-1",
+                             9) };
     m_Link->setCommandHandler([this](const QByteArray& record) {
         m_Commands << record;
         m_Link->queueAnswers(m_Answers, 0);
@@ -154,17 +156,25 @@ void tst_CSimLink::acknowledgesThenAnswers()
     QCOMPARE(out[1].flags, quint8(0));
     QCOMPARE(out[1].data, m_Answers.first());
     QVERIFY(out[1].crcOk);
-    QCOMPARE(m_Commands, QList<QByteArray>{QByteArray(1, char(19))});
+    QCOMPARE(m_Commands, QList<QByteArray> { QByteArray(1, char(19)) });
 }
 
 void tst_CSimLink::multiPacketAnswerWaitsForEachAck()
 {
-    m_Answers = {QByteArray("\x0D" "a", 2), QByteArray("\x0D" "b", 2), QByteArray("\x0D" "c", 2)};
+    m_Answers = { QByteArray("\x0D"
+                             "a",
+                             2),
+                  QByteArray("\x0D"
+                             "b",
+                             2),
+                  QByteArray("\x0D"
+                             "c",
+                             2) };
     pcSends(wireFrame(1, 0x10, QByteArray(1, char(13))));
     m_Link->tick(1);
     m_Link->tick(2);
     QList<SFrame> out = unitWrote();
-    QCOMPARE(out.size(), 2);                // ACK and the first answer only
+    QCOMPARE(out.size(), 2); // ACK and the first answer only
     QCOMPARE(out[1].data, m_Answers[0]);
     for (int i = 1; i < 3; ++i) {
         pcSends(wireFrame(1, kAck, QByteArray()), 10 * i);
@@ -200,11 +210,18 @@ void tst_CSimLink::corruptCommandIgnored()
 
 void tst_CSimLink::newCommandAbandonsAnswer()
 {
-    m_Answers = {QByteArray("\x0D" "a", 2), QByteArray("\x0D" "b", 2)};
+    m_Answers = { QByteArray("\x0D"
+                             "a",
+                             2),
+                  QByteArray("\x0D"
+                             "b",
+                             2) };
     pcSends(wireFrame(1, 0x10, QByteArray(1, char(13))));
     m_Link->tick(1);
     unitWrote();
-    m_Answers = {QByteArray("\x0E" "t", 2)};
+    m_Answers = { QByteArray("\x0E"
+                             "t",
+                             2) };
     pcSends(wireFrame(1, 0x10, QByteArray(1, char(14))), 5);
     m_Link->tick(5);
     const QList<SFrame> out = unitWrote();
@@ -212,19 +229,24 @@ void tst_CSimLink::newCommandAbandonsAnswer()
     QCOMPARE(out[1].data, m_Answers[0]);
     pcSends(wireFrame(1, kAck, QByteArray()), 6);
     m_Link->tick(6);
-    QVERIFY(unitWrote().isEmpty());         // "b" of the abandoned answer never comes
+    QVERIFY(unitWrote().isEmpty()); // "b" of the abandoned answer never comes
 }
 
 void tst_CSimLink::silenceAbandonsAnswer()
 {
     m_Link->setAckTimeoutMs(100);
-    m_Answers = {QByteArray("\x0D" "a", 2), QByteArray("\x0D" "b", 2)};
+    m_Answers = { QByteArray("\x0D"
+                             "a",
+                             2),
+                  QByteArray("\x0D"
+                             "b",
+                             2) };
     pcSends(wireFrame(1, 0x10, QByteArray(1, char(13))));
     m_Link->tick(1);
     unitWrote();
     m_Link->tick(200);
     QVERIFY(m_Link->idle());
-    pcSends(wireFrame(1, kAck, QByteArray()), 201);     // a late ACK changes nothing
+    pcSends(wireFrame(1, kAck, QByteArray()), 201); // a late ACK changes nothing
     m_Link->tick(201);
     QVERIFY(unitWrote().isEmpty());
 }

@@ -30,29 +30,29 @@ QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text).r
 SSimSample sample100()
 {
     SSimSample s;
-    s.supplyTemp = 18.5;        // 148 = 0x094
+    s.supplyTemp = 18.5; // 148 = 0x094
     s.errorState = 2;
-    s.outdoorTemp = -3.25;      // -26 -> 0x7E6
-    s.pressureHpa = 1013;       // 313 above 700: high 19, low 9
+    s.outdoorTemp = -3.25; // -26 -> 0x7E6
+    s.pressureHpa = 1013;  // 313 above 700: high 19, low 9
     s.exhaustTemp = 1.0;
-    s.extractTemp = 21.125;     // 169 = 0xA9
-    s.supplyTempVirt = 18.75;   // 150 = 0x96
+    s.extractTemp = 21.125;   // 169 = 0xA9
+    s.supplyTempVirt = 18.75; // 150 = 0x96
     s.deicing = true;
     s.outdoorHum = 85;
     s.filterSupplyFull = true;
     s.extractHum = 45;
-    s.co2Ppm = 800;             // /16 = 50
-    s.flapPos[0] = 31;          // extract
-    s.flapPos[1] = 26;          // bath
-    s.flapPos[2] = 31;          // supply
-    s.flapPos[3] = 25;          // bypass
+    s.co2Ppm = 800;    // /16 = 50
+    s.flapPos[0] = 31; // extract
+    s.flapPos[1] = 26; // bath
+    s.flapPos[2] = 31; // supply
+    s.flapPos[3] = 25; // bypass
     s.comfortLevel = 4;
     s.operationMode = 2;
     s.ventReason = 4;
     s.avgFlowCode = 20;
-    s.fanRpmExtract = 1340;     // 0x53C
+    s.fanRpmExtract = 1340; // 0x53C
     s.fanFlow = 60;
-    s.fanRpmSupply = 1320;      // 0x528
+    s.fanRpmSupply = 1320; // 0x528
     s.humReduction = true;
     s.secondRoomAbove20 = true;
     s.dipSwitch = 0x21;
@@ -118,7 +118,7 @@ void tst_CSimRecords::secEntry100()
     p.co2Div16 = 45;
     p.warningCode = -1;
     for (int d = SSimPeriod::D_SupCond; d <= SSimPeriod::D_MinAir; ++d)
-        p.time[d] = d + 1;          // 1 to 15 in bit order
+        p.time[d] = d + 1; // 1 to 15 in bit order
     p.filterSupplyFull = true;
     p.humRedModeSet = true;
     p.restarted = true;
@@ -128,8 +128,8 @@ void tst_CSimRecords::secEntry100()
     p.entryState = 3;
     p.errorState = 2;
     p.waterRemoved = -20;
-    p.count = 130;                  // only 7 bits travel: 2
-    p.pressureHpa = 1013;           // (1013 - 700) / 2 = 156
+    p.count = 130;        // only 7 bits travel: 2
+    p.pressureHpa = 1013; // (1013 - 700) / 2 = 156
     p.noCO2Sensor = true;
     p.warningLine = 300;
     p.warningFile = 9;
@@ -146,24 +146,24 @@ void tst_CSimRecords::primEntry70_data()
     QTest::addColumn<QByteArray>("expected");
 
     SSimSample s;
-    s.supplyTemp = 17.0;        // 136 = 0x88, error 9 -> w0 0x4888
+    s.supplyTemp = 17.0; // 136 = 0x88, error 9 -> w0 0x4888
     s.errorState = 9;
     s.hUEx70 = 44;
-    s.hUSu70 = 71;              // bit 0 into b2 bit 7, 35 into b3
-    s.hTExt70 = 20.5;           // 82 quarter degrees, file 5 -> w4 0x1452
+    s.hUSu70 = 71;    // bit 0 into b2 bit 7, 35 into b3
+    s.hTExt70 = 20.5; // 82 quarter degrees, file 5 -> w4 0x1452
     s.errorFileNr = 5;
-    s.extractTemp = 21.0;       // 168, fan state 1 -> w6 0x08A8
+    s.extractTemp = 21.0; // 168, fan state 1 -> w6 0x08A8
     s.fanState70 = 1;
     s.sbFlow70 = 60;
-    s.airFlow70 = -1;           // b8 bit 7 set, b9 0x7F
+    s.airFlow70 = -1; // b8 bit 7 set, b9 0x7F
     s.outdoorHum = 80;
     s.extractHum = 44;
     s.serviceStep70 = 5;
-    s.summer70 = true;          // b13 0xA8
+    s.summer70 = true; // b13 0xA8
     s.comfortLevel = 3;
     s.operationMode = 1;
-    s.hTSup70 = 18.25;          // 73 quarter degrees: b14 bits 6-7 = 1, b15 = 18
-    s.fanRpmExtract = 1500;     // 0x5DC
+    s.hTSup70 = 18.25;      // 73 quarter degrees: b14 bits 6-7 = 1, b15 = 18
+    s.fanRpmExtract = 1500; // 0x5DC
     s.ventReason = 7;
     s.extCO2UnCor70 = 52;
     s.supCO2UnCor70 = 27;
@@ -176,11 +176,11 @@ void tst_CSimRecords::primEntry70_data()
     QTest::newRow("air flow -1")
         << s << hex("88 48 AC 23 52 14 A8 08 BC 7F 50 2C 00 A8 4A 12 DC 75 34 1B 32 1A 30 E2 D2 04 FE FF");
 
-    s.airFlow70 = 30;           // b8 bit 7 clear, b9 0x0F
+    s.airFlow70 = 30; // b8 bit 7 clear, b9 0x0F
     QTest::newRow("air flow +30")
         << s << hex("88 48 AC 23 52 14 A8 08 3C 0F 50 2C 00 A8 4A 12 DC 75 34 1B 32 1A 30 E2 D2 04 FE FF");
 
-    s.hTExt70 = -2.0;           // -8 quarter degrees in 10 bits: 0x3F8, file 5 -> w4 0x17F8
+    s.hTExt70 = -2.0; // -8 quarter degrees in 10 bits: 0x3F8, file 5 -> w4 0x17F8
     QTest::newRow("negative report temperature")
         << s << hex("88 48 AC 23 F8 17 A8 08 3C 0F 50 2C 00 A8 4A 12 DC 75 34 1B 32 1A 30 E2 D2 04 FE FF");
 }
@@ -220,7 +220,7 @@ void tst_CSimRecords::secEntry70()
     p.airExchanged = 900;
     p.entryState = 3;
     p.waterRemoved = -1;
-    p.count = 200;                  // 7 bits: 72
+    p.count = 200; // 7 bits: 72
     p.warningCode = 7;
     p.warningLine = 1023;
     p.warningFile = 63;

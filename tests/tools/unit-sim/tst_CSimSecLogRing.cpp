@@ -82,7 +82,7 @@ void tst_CSimSecLogRing::resetClamps()
     QTEST(ring.capacity(), "expCapacity");
     QTEST(ring.count(), "expCount");
     QTEST(ring.oldest(), "expOldest");
-    ring.append(entry(1));          // must not crash on an empty ring
+    ring.append(entry(1)); // must not crash on an empty ring
 }
 
 void tst_CSimSecLogRing::unwrittenSlotsAreEmptyEntries()
@@ -91,7 +91,7 @@ void tst_CSimSecLogRing::unwrittenSlotsAreEmptyEntries()
     CSimSecLogRing ring(empty);
     ring.reset(8, 0, 0);
     QCOMPARE(ring.slot(5), empty);
-    QCOMPARE(ring.slot(13), empty);             // ring index taken modulo the capacity
+    QCOMPARE(ring.slot(13), empty); // ring index taken modulo the capacity
     ring.append(entry(7));
     QCOMPARE(ring.slot(8), entry(7));
     ring.erase();

@@ -136,7 +136,7 @@ void tst_CSimUnitState::restartMarksNextEntry()
     m_State->advance();
     const CSimSecLogRing& r = m_State->ring(0);
     QCOMPARE(r.count(), before + 1);
-    QVERIFY(word(r.slot(r.indexOfAge(r.count() - 1)), 16) & 0x8000);        // Restarted
+    QVERIFY(word(r.slot(r.indexOfAge(r.count() - 1)), 16) & 0x8000); // Restarted
     QVERIFY(!(word(r.slot(r.indexOfAge(r.count() - 2)), 16) & 0x8000));
 }
 

@@ -256,7 +256,7 @@ void tst_DevicesAgainstSim::secLogPagesAcrossRingEnd()
         QVERIFY(readWholeRing(fan100(), CLogging::EMaxTimeSpan(span), entries, &starts));
         images = imagesOf(entries);
     }
-    QCOMPARE(starts, (QVector<int>{90, 4, 14}));
+    QCOMPARE(starts, (QVector<int> { 90, 4, 14 }));
     // Every stored entry exactly once, oldest first: 90 to 95, then 0 to 18.
     QCOMPARE(images.size(), 25);
     for (int k = 0; k < 25; ++k)
@@ -281,7 +281,7 @@ void tst_DevicesAgainstSim::wifiCredentials()
     QSignalSpy rejected(&fan100(), &CFan::signalNOKMsg);
     QSignalSpy idle(&fan100(), &CFan::signalEnableButtons);
 
-    const quint8 ip[4] = {192, 168, 4, 20};
+    const quint8 ip[4] = { 192, 168, 4, 20 };
     QVERIFY(fan100().setNetworkCredentials(QStringLiteral("Haus-WLAN"), password, QString(),
                                            QStringLiteral("a@example.org"), QString(),
                                            QStringLiteral("Keller"), 0, ip));
@@ -293,7 +293,7 @@ void tst_DevicesAgainstSim::wifiCredentials()
         ++polls;
     }
     QCOMPARE(result.size(), 1);
-    QVERIFY(polls > 1);              // the module reports its progress first
+    QVERIFY(polls > 1); // the module reports its progress first
     QCOMPARE((accepted ? rejected : connected).size(), 0);
     QCOMPARE(idle.size(), 0);
     if (accepted)
@@ -314,12 +314,12 @@ void tst_DevicesAgainstSim::simulationValues100()
     SPrimLogEntry before;
     QVERIFY(fan100().getCurrentState(before));
     SHLP_SetSimulationValues v;
-    v.m_ComfortLevel = 3;                 // level 4
+    v.m_ComfortLevel = 3; // level 4
     v.m_DIPSwitch = 0x32;
-    v.m_Flag = 1;                         // humidity reduction
+    v.m_Flag = 1; // humidity reduction
     // Supply 19.5 °C, outdoor -3.25 °C (× 8), outdoor humidity, exhaust 12 °C,
     // extract 22.125 °C, extract humidity, CO2 in ppm, unused.
-    const qint16 values[8] = {156, -26, 55, 96, 177, 48, 800, 0};
+    const qint16 values[8] = { 156, -26, 55, 96, 177, 48, 800, 0 };
     for (int i = 0; i < 8; ++i)
         v.m_Values[size_t(i)] = quint16(values[i]);
     QVERIFY(fan100().setSimulationValues(v));
@@ -336,7 +336,7 @@ void tst_DevicesAgainstSim::simulationValues100()
     QCOMPARE(e.comfortLevelCode(), 3);
     QCOMPARE(e.dipSwitch(), 0x32);
     QVERIFY(e.humReductionMode());
-    QCOMPARE(e.pressure(), before.pressure());    // not simulated
+    QCOMPARE(e.pressure(), before.pressure()); // not simulated
     QCOMPARE(e.toBytes(), sim().currentEntry());
 }
 
@@ -346,11 +346,11 @@ void tst_DevicesAgainstSim::simulationValues70()
     SPrimLogEntry_70 before;
     QVERIFY(fan70().getCurrentState(before));
     SHLP_SetSimulationValues_70 v;
-    v.m_ComfortLevel = 1;                 // level 2
-    v.m_DIPSwitch = 0x0A;                 // room-area index 1, cooling-temperature index 1
+    v.m_ComfortLevel = 1; // level 2
+    v.m_DIPSwitch = 0x0A; // room-area index 1, cooling-temperature index 1
     // Supply 18.75 °C, extract 21.5 °C (× 8), supply and extract humidity,
     // supply and extract CO2 in ppm; slots 6 to 11 unused.
-    const qint16 values[6] = {150, 172, 61, 44, 432, 800};
+    const qint16 values[6] = { 150, 172, 61, 44, 432, 800 };
     for (int i = 0; i < 6; ++i)
         v.m_Values[size_t(i)] = quint16(values[i]);
     QVERIFY(fan70().setSimulationValues(v));
@@ -368,7 +368,7 @@ void tst_DevicesAgainstSim::simulationValues70()
     QCOMPARE(e.comfortLevelCode(), 1);
     QCOMPARE(e.dipSwitch(), 0x0A);
     QCOMPARE(e.roomAreaCode(), 1);
-    QCOMPARE(e.fanRPM70(), before.fanRPM70());    // not simulated
+    QCOMPARE(e.fanRPM70(), before.fanRPM70()); // not simulated
     QCOMPARE(e.toBytes(), sim().currentEntry());
 }
 

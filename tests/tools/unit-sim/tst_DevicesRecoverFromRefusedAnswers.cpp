@@ -22,7 +22,11 @@ private slots:
     void keepsMakingProgress();
 
 private:
-    enum EOutcome { Failed, Exact, WrongData };
+    enum EOutcome {
+        Failed,
+        Exact,
+        WrongData
+    };
     static EOutcome exactIf(bool same) { return same ? Exact : WrongData; }
     EOutcome runOperation(int op);
     CUnitSimulator& sim() { return m_Unit->simulator(); }
@@ -84,9 +88,9 @@ void tst_DevicesRecoverFromRefusedAnswers::keepsMakingProgress_data()
     // With a pause between operations, as between the supervisor's polls, the
     // rest of a refused answer has arrived before the next request goes out.
     QTest::addColumn<int>("pauseMs");
-    const QList<int> wrongNumber{SSimFaults::WrongNumber};
-    const QList<int> wrongSize{SSimFaults::WrongSize};
-    const QList<int> both{SSimFaults::WrongNumber, SSimFaults::WrongSize};
+    const QList<int> wrongNumber { SSimFaults::WrongNumber };
+    const QList<int> wrongSize { SSimFaults::WrongSize };
+    const QList<int> both { SSimFaults::WrongNumber, SSimFaults::WrongSize };
     QTest::newRow("100 family, wrong numbers, back to back") << false << wrongNumber << 0;
     QTest::newRow("100 family, wrong numbers, paused") << false << wrongNumber << 20;
     QTest::newRow("100 family, wrong sizes, paused") << false << wrongSize << 20;

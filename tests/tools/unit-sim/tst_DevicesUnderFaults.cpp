@@ -26,7 +26,11 @@ private slots:
     void unplugDuringOperation();
 
 private:
-    enum EOutcome { Failed, Exact, WrongData };
+    enum EOutcome {
+        Failed,
+        Exact,
+        WrongData
+    };
     static EOutcome exactIf(bool same) { return same ? Exact : WrongData; }
 
     void start(const SSimConfig& config, const QString& portName = QString());
@@ -233,7 +237,7 @@ void tst_DevicesUnderFaults::unplugDuringOperation()
 
     sim().setFault(SSimFaults::LateAnswer, 0.0);
     if (viaLink)
-        QVERIFY(!fan.openPort(QString()));   // discovery finds no unit: the port is closed
+        QVERIFY(!fan.openPort(QString())); // discovery finds no unit: the port is closed
     QVERIFY(sim().plugIn());
     const QString portName = viaLink ? config.linkPath : m_Unit->devicePath();
     // Without the empty candidate the port still holds the old terminal open,

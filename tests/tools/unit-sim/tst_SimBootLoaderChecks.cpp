@@ -11,7 +11,8 @@
 
 namespace {
 
-struct SRec {
+struct SRec
+{
     QByteArray data;
     bool user = false;
 };
@@ -89,52 +90,52 @@ private slots:
 void tst_SimBootLoaderChecks::sequence_data()
 {
     QTest::addColumn<Sequence>("records");
-    QTest::addColumn<QString>("breach");        // part of the one violation noted; empty: none
-    QTest::addColumn<bool>("intact");           // application entry afterwards (a start record
-                                                // without a valid type names no partition)
+    QTest::addColumn<QString>("breach"); // part of the one violation noted; empty: none
+    QTest::addColumn<bool>("intact");    // application entry afterwards (a start record
+                                         // without a valid type names no partition)
 
     const SRec four = Single(4), five = Single(5), nine = Single(9);
-    QTest::newRow("correct upload") << Sequence{ four, Start(3), First(), Last(), nine, five } << "" << true;
+    QTest::newRow("correct upload") << Sequence { four, Start(3), First(), Last(), nine, five } << "" << true;
     QTest::newRow("enciphered: user flag on every chunk, CRC not checked")
-        << Sequence{ four, Start(3, kAdr, kPlain, 0x1234, false), First(true), Last(true), nine, five } << "" << true;
+        << Sequence { four, Start(3, kAdr, kPlain, 0x1234, false), First(true), Last(true), nine, five } << "" << true;
     QTest::newRow("repeated records after lost ACKs are taken once")
-        << Sequence{ four, four, Start(3), Start(3), First(), First(), Last(), Last(), nine, nine, five, five } << ""
+        << Sequence { four, four, Start(3), Start(3), First(), First(), Last(), Last(), nine, nine, five, five } << ""
         << true;
     QTest::newRow("partition start without command 4")
-        << Sequence{ Start(3), First(), Last(), nine, five } << "without command 4" << false;
-    QTest::newRow("chunk skipped") << Sequence{ four, Start(3), Last(), nine, five } << "expected 40000" << false;
+        << Sequence { Start(3), First(), Last(), nine, five } << "without command 4" << false;
+    QTest::newRow("chunk skipped") << Sequence { four, Start(3), Last(), nine, five } << "expected 40000" << false;
     QTest::newRow("chunk at a wrong address")
-        << Sequence{ four, Start(3), First(), Chunk(192, 108, 7, kAdr + 200), nine, five } << "expected 40192" << false;
+        << Sequence { four, Start(3), First(), Chunk(192, 108, 7, kAdr + 200), nine, five } << "expected 40192" << false;
     QTest::newRow("no beyond-plain count in the last chunk")
-        << Sequence{ four, Start(3), First(), Chunk(192, 108, 0, kAdr + 192), nine, five } << "beyond the plain length"
+        << Sequence { four, Start(3), First(), Chunk(192, 108, 0, kAdr + 192), nine, five } << "beyond the plain length"
         << false;
     QTest::newRow("beyond-plain count in a full chunk")
-        << Sequence{ four, Start(3), Chunk(0, 192, 7, kAdr), Last(), nine, five } << "beyond the plain length" << false;
+        << Sequence { four, Start(3), Chunk(0, 192, 7, kAdr), Last(), nine, five } << "beyond the plain length" << false;
     SRec tooLong = First();
     put16(tooLong.data, 2, 193);
-    QTest::newRow("chunk length 193") << Sequence{ four, Start(3), tooLong, nine, five } << "chunk length 193" << false;
+    QTest::newRow("chunk length 193") << Sequence { four, Start(3), tooLong, nine, five } << "chunk length 193" << false;
     QTest::newRow("data record of 199 bytes")
-        << Sequence{ four, Start(3), SRec{ First().data.left(199) }, nine, five } << "199 bytes" << false;
+        << Sequence { four, Start(3), SRec { First().data.left(199) }, nine, five } << "199 bytes" << false;
     QTest::newRow("fewer plain bytes than announced")
-        << Sequence{ four, Start(3), First(), nine, five } << "192 plain bytes received, 293 announced" << false;
+        << Sequence { four, Start(3), First(), nine, five } << "192 plain bytes received, 293 announced" << false;
     QTest::newRow("CRC of plain data differs")
-        << Sequence{ four, Start(3, kAdr, kPlain, 0x1234, false), First(), Last(), nine, five } << "CRC-16 differs"
+        << Sequence { four, Start(3, kAdr, kPlain, 0x1234, false), First(), Last(), nine, five } << "CRC-16 differs"
         << false;
     QTest::newRow("user flag changes inside the image")
-        << Sequence{ four, Start(3), First(true), Last(false), nine, five } << "user flag changes" << false;
+        << Sequence { four, Start(3), First(true), Last(false), nine, five } << "user flag changes" << false;
     QTest::newRow("length nibble on an application block")
-        << Sequence{ four, Start(0x13), First(), Last(), nine, five } << "type byte 0x13" << false;
+        << Sequence { four, Start(0x13), First(), Last(), nine, five } << "type byte 0x13" << false;
     QTest::newRow("type 5 in the start record")
-        << Sequence{ four, Start(5), First(), Last(), nine, five } << "type byte 0x05" << true;
+        << Sequence { four, Start(5), First(), Last(), nine, five } << "type byte 0x05" << true;
     QTest::newRow("the running boot loader 1 overwritten")
-        << Sequence{ four, Start(1, 1024), First(), Last(), nine, five } << "running boot loader 1" << true;
-    QTest::newRow("block beyond 64 KiB") << Sequence{ four, Start(3, 65400), nine, five } << "leaves the address space"
+        << Sequence { four, Start(1, 1024), First(), Last(), nine, five } << "running boot loader 1" << true;
+    QTest::newRow("block beyond 64 KiB") << Sequence { four, Start(3, 65400), nine, five } << "leaves the address space"
                                          << false;
     QTest::newRow("data outside a partition")
-        << Sequence{ four, Start(3), First(), Last(), nine, First(), five } << "outside a partition" << false;
+        << Sequence { four, Start(3), First(), Last(), nine, First(), five } << "outside a partition" << false;
     QTest::newRow("command 5 while a partition is open")
-        << Sequence{ four, Start(3), First(), Last(), five } << "while a partition is open" << false;
-    QTest::newRow("command 9 without a partition") << Sequence{ four, Start(3), First(), Last(), nine, five, nine }
+        << Sequence { four, Start(3), First(), Last(), five } << "while a partition is open" << false;
+    QTest::newRow("command 9 without a partition") << Sequence { four, Start(3), First(), Last(), nine, five, nine }
                                                    << "command 9 without" << true;
 }
 

@@ -28,7 +28,7 @@ private:
     bool coin() { return m_Random.bounded(2) == 1; }
     void randomTimes(SSimPeriod& p);
 
-    QRandomGenerator m_Random{20261211};
+    QRandomGenerator m_Random { 20261211 };
 };
 
 namespace {
@@ -41,7 +41,10 @@ void compareFields(const Record& r, const std::vector<std::pair<Field, int>>& ex
     for (const auto& e : expected)
         QVERIFY2(r.field(e.first) == e.second,
                  qPrintable(QStringLiteral("round %1, field %2: decoded %3, packed %4")
-                                .arg(round).arg(int(e.first)).arg(r.field(e.first)).arg(e.second)));
+                                .arg(round)
+                                .arg(int(e.first))
+                                .arg(r.field(e.first))
+                                .arg(e.second)));
 }
 
 } // namespace
@@ -57,7 +60,7 @@ void tst_SimRecordsVsDecoders::primEntry100()
     using E = SPrimLogEntry;
     for (int round = 0; round < kRounds; ++round) {
         SSimSample s;
-        const int t[5] = {pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023)};
+        const int t[5] = { pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023), pick(-1024, 1023) };
         s.supplyTemp = t[0] / 8.0;
         s.outdoorTemp = t[1] / 8.0;
         s.exhaustTemp = t[2] / 8.0;
@@ -100,25 +103,7 @@ void tst_SimRecordsVsDecoders::primEntry100()
         QVERIFY(r.decode(CSimRecords100::primEntry(s)));
         const int p = s.pressureHpa - 700;
         const int line = s.errorFileNr ? s.errorLineNr : (s.swMajor << 7) | s.swMinor;
-        compareFields<E, E::EField>(r, {
-            {E::F_SupplyTemp, t[0]}, {E::F_ErrorState, s.errorState}, {E::F_OutdoorTemp, t[1]},
-            {E::F_PressureHigh, p >> 4}, {E::F_ExhaustTemp, t[2]}, {E::F_VentPosExtract, s.flapPos[0]},
-            {E::F_ExtractTemp, t[3]}, {E::F_VentPosBypass, s.flapPos[3]}, {E::F_SupplyTempVirt, t[4]},
-            {E::F_PressureLow, p & 15}, {E::F_Deicing, s.deicing}, {E::F_OutdoorHum, s.outdoorHum},
-            {E::F_FilterSupplyFull, s.filterSupplyFull}, {E::F_ExtractHum, s.extractHum},
-            {E::F_FilterExtractFull, s.filterExtractFull}, {E::F_CO2, s.co2Ppm / 16},
-            {E::F_VentPosBath, s.flapPos[1]}, {E::F_ComfortLevel, s.comfortLevel - 1},
-            {E::F_VentPosSupply, s.flapPos[2]}, {E::F_OperationMode, s.operationMode},
-            {E::F_Reason, s.ventReason}, {E::F_AverageFlow, s.avgFlowCode}, {E::F_FanSpeedA, s.fanRpmExtract},
-            {E::F_FanFlow, s.fanFlow / 10}, {E::F_FanSpeedB, s.fanRpmSupply},
-            {E::F_HumReductionMode, s.humReduction}, {E::F_FanLimited, s.fanLimited},
-            {E::F_SecondRoomOver20, s.secondRoomAbove20}, {E::F_SumCoolBypassOpen, s.sumCoolBypassOpen},
-            {E::F_DIPSwitch, s.dipSwitch}, {E::F_SecondRoomFlowStep, s.dipSwitch & 3},
-            {E::F_RoomArea, (s.dipSwitch >> 4) & 7}, {E::F_Defrost, s.defrost},
-            {E::F_ErrorFileNr, s.errorFileNr}, {E::F_ErrorLineNr, line}, {E::F_NoCO2Sensor, s.noCO2Sensor},
-            {E::F_DIPSwitch2, s.dipSwitch2}, {E::F_ErrorCode, s.errorCode},
-            {E::F_VentCtrlSetExtract, s.flapCtrl[0]}, {E::F_VentCtrlSetBath, s.flapCtrl[1]},
-            {E::F_VentCtrlSetSupply, s.flapCtrl[2]}, {E::F_VentCtrlSetBypass, s.flapCtrl[3]}}, round);
+        compareFields<E, E::EField>(r, { { E::F_SupplyTemp, t[0] }, { E::F_ErrorState, s.errorState }, { E::F_OutdoorTemp, t[1] }, { E::F_PressureHigh, p >> 4 }, { E::F_ExhaustTemp, t[2] }, { E::F_VentPosExtract, s.flapPos[0] }, { E::F_ExtractTemp, t[3] }, { E::F_VentPosBypass, s.flapPos[3] }, { E::F_SupplyTempVirt, t[4] }, { E::F_PressureLow, p & 15 }, { E::F_Deicing, s.deicing }, { E::F_OutdoorHum, s.outdoorHum }, { E::F_FilterSupplyFull, s.filterSupplyFull }, { E::F_ExtractHum, s.extractHum }, { E::F_FilterExtractFull, s.filterExtractFull }, { E::F_CO2, s.co2Ppm / 16 }, { E::F_VentPosBath, s.flapPos[1] }, { E::F_ComfortLevel, s.comfortLevel - 1 }, { E::F_VentPosSupply, s.flapPos[2] }, { E::F_OperationMode, s.operationMode }, { E::F_Reason, s.ventReason }, { E::F_AverageFlow, s.avgFlowCode }, { E::F_FanSpeedA, s.fanRpmExtract }, { E::F_FanFlow, s.fanFlow / 10 }, { E::F_FanSpeedB, s.fanRpmSupply }, { E::F_HumReductionMode, s.humReduction }, { E::F_FanLimited, s.fanLimited }, { E::F_SecondRoomOver20, s.secondRoomAbove20 }, { E::F_SumCoolBypassOpen, s.sumCoolBypassOpen }, { E::F_DIPSwitch, s.dipSwitch }, { E::F_SecondRoomFlowStep, s.dipSwitch & 3 }, { E::F_RoomArea, (s.dipSwitch >> 4) & 7 }, { E::F_Defrost, s.defrost }, { E::F_ErrorFileNr, s.errorFileNr }, { E::F_ErrorLineNr, line }, { E::F_NoCO2Sensor, s.noCO2Sensor }, { E::F_DIPSwitch2, s.dipSwitch2 }, { E::F_ErrorCode, s.errorCode }, { E::F_VentCtrlSetExtract, s.flapCtrl[0] }, { E::F_VentCtrlSetBath, s.flapCtrl[1] }, { E::F_VentCtrlSetSupply, s.flapCtrl[2] }, { E::F_VentCtrlSetBypass, s.flapCtrl[3] } }, round);
     }
 }
 
@@ -157,26 +142,7 @@ void tst_SimRecordsVsDecoders::secEntry100()
         SSecLogEntry r;
         QVERIFY(r.decode(CSimRecords100::secEntry(p)));
         const int* t = p.time;
-        compareFields<E, E::EField>(r, {
-            {E::F_SupplyTemp, p.supplyTemp}, {E::F_OutdoorTemp, p.outdoorTemp}, {E::F_OutdoorHum, p.outdoorHum},
-            {E::F_ExhaustTemp, p.exhaustTemp}, {E::F_ExtractTemp, p.extractTemp}, {E::F_ExtractHum, p.extractHum},
-            {E::F_CO2, p.co2Div16}, {E::F_ErrorCode, p.warningCode},
-            {E::F_TimeSupCond, t[SSimPeriod::D_SupCond]}, {E::F_TimeHumInp, t[SSimPeriod::D_HumInp]},
-            {E::F_TimeComLev0, t[SSimPeriod::D_ComLev0]}, {E::F_FilterSupplyFull, p.filterSupplyFull},
-            {E::F_TimeAbsDrying, t[SSimPeriod::D_AbsDrying]}, {E::F_TimeRelDrying, t[SSimPeriod::D_RelDrying]},
-            {E::F_TimeComLev1, t[SSimPeriod::D_ComLev1]}, {E::F_FilterExtractFull, p.filterExtractFull},
-            {E::F_TimeCooling, t[SSimPeriod::D_Cooling]}, {E::F_TimeCO2Ventilation, t[SSimPeriod::D_CO2Ventilation]},
-            {E::F_TimeComLev2, t[SSimPeriod::D_ComLev2]}, {E::F_HumRedModeSet, p.humRedModeSet},
-            {E::F_TimeSleepMode, t[SSimPeriod::D_SleepMode]}, {E::F_TimeTurboMode, t[SSimPeriod::D_TurboMode]},
-            {E::F_TimeComLev3, t[SSimPeriod::D_ComLev3]}, {E::F_HumRedModeClr, p.humRedModeClr},
-            {E::F_TimeAutoAlt, t[SSimPeriod::D_AutoAlt]}, {E::F_TimeDefExh, t[SSimPeriod::D_DefExh]},
-            {E::F_TimeMinAir, t[SSimPeriod::D_MinAir]}, {E::F_Restarted, p.restarted},
-            {E::F_EnergyExtracted, p.energyExtracted}, {E::F_EnergyRecovered, p.energyRecovered},
-            {E::F_EnergyCooled, p.energyCooled}, {E::F_AirExchanged, p.airExchanged},
-            {E::F_EntryState, p.entryState}, {E::F_ErrorState, p.errorState}, {E::F_WaterRemoved, p.waterRemoved},
-            {E::F_AccCount, p.count}, {E::F_PressureCode, (p.pressureHpa - 700) / 2},
-            {E::F_NoCO2Sensor, p.noCO2Sensor}, {E::F_WarningLine, p.warningLine},
-            {E::F_WarningFile, p.warningFile}}, round);
+        compareFields<E, E::EField>(r, { { E::F_SupplyTemp, p.supplyTemp }, { E::F_OutdoorTemp, p.outdoorTemp }, { E::F_OutdoorHum, p.outdoorHum }, { E::F_ExhaustTemp, p.exhaustTemp }, { E::F_ExtractTemp, p.extractTemp }, { E::F_ExtractHum, p.extractHum }, { E::F_CO2, p.co2Div16 }, { E::F_ErrorCode, p.warningCode }, { E::F_TimeSupCond, t[SSimPeriod::D_SupCond] }, { E::F_TimeHumInp, t[SSimPeriod::D_HumInp] }, { E::F_TimeComLev0, t[SSimPeriod::D_ComLev0] }, { E::F_FilterSupplyFull, p.filterSupplyFull }, { E::F_TimeAbsDrying, t[SSimPeriod::D_AbsDrying] }, { E::F_TimeRelDrying, t[SSimPeriod::D_RelDrying] }, { E::F_TimeComLev1, t[SSimPeriod::D_ComLev1] }, { E::F_FilterExtractFull, p.filterExtractFull }, { E::F_TimeCooling, t[SSimPeriod::D_Cooling] }, { E::F_TimeCO2Ventilation, t[SSimPeriod::D_CO2Ventilation] }, { E::F_TimeComLev2, t[SSimPeriod::D_ComLev2] }, { E::F_HumRedModeSet, p.humRedModeSet }, { E::F_TimeSleepMode, t[SSimPeriod::D_SleepMode] }, { E::F_TimeTurboMode, t[SSimPeriod::D_TurboMode] }, { E::F_TimeComLev3, t[SSimPeriod::D_ComLev3] }, { E::F_HumRedModeClr, p.humRedModeClr }, { E::F_TimeAutoAlt, t[SSimPeriod::D_AutoAlt] }, { E::F_TimeDefExh, t[SSimPeriod::D_DefExh] }, { E::F_TimeMinAir, t[SSimPeriod::D_MinAir] }, { E::F_Restarted, p.restarted }, { E::F_EnergyExtracted, p.energyExtracted }, { E::F_EnergyRecovered, p.energyRecovered }, { E::F_EnergyCooled, p.energyCooled }, { E::F_AirExchanged, p.airExchanged }, { E::F_EntryState, p.entryState }, { E::F_ErrorState, p.errorState }, { E::F_WaterRemoved, p.waterRemoved }, { E::F_AccCount, p.count }, { E::F_PressureCode, (p.pressureHpa - 700) / 2 }, { E::F_NoCO2Sensor, p.noCO2Sensor }, { E::F_WarningLine, p.warningLine }, { E::F_WarningFile, p.warningFile } }, round);
     }
 }
 
@@ -219,19 +185,7 @@ void tst_SimRecordsVsDecoders::primEntry70()
 
         SPrimLogEntry_70 r;
         QVERIFY(r.decode(CSimRecords70::primEntry(s)));
-        compareFields<E, E::EField>(r, {
-            {E::F_SupplyTemp70, supply}, {E::F_ErrorState, s.errorState}, {E::F_HUEx, s.hUEx70},
-            {E::F_HUSu, s.hUSu70}, {E::F_HTExt, htExt}, {E::F_ErrorFileNr, s.errorFileNr},
-            {E::F_ExtractTemp, extract}, {E::F_FanState, s.fanState70}, {E::F_SBFlow, s.sbFlow70},
-            {E::F_AirFlow, s.airFlow70}, {E::F_OutdoorHum, s.outdoorHum}, {E::F_ExtractHum, s.extractHum},
-            {E::F_ServiceStep, s.serviceStep70}, {E::F_SummerCooling, s.summer70},
-            {E::F_ComfortLevel, s.comfortLevel - 1}, {E::F_OperationMode, s.operationMode},
-            {E::F_HTSup, htSup}, {E::F_FanRPM70, s.fanRpmExtract}, {E::F_Reason, s.ventReason},
-            {E::F_ExtCO2UnCor70, s.extCO2UnCor70}, {E::F_SupCO2UnCor70, s.supCO2UnCor70},
-            {E::F_ExtractCO270, s.extractCO270}, {E::F_SupplyCO270, s.supplyCO270},
-            {E::F_DIPSwitch, s.dipSwitch}, {E::F_SwitchSetting, s.dipSwitch & 7},
-            {E::F_RoomArea, (s.dipSwitch >> 3) & 7}, {E::F_Flow, s.flow70},
-            {E::F_ErrorLineNr, s.errorLineNr}, {E::F_ErrorCode, s.errorCode}}, round);
+        compareFields<E, E::EField>(r, { { E::F_SupplyTemp70, supply }, { E::F_ErrorState, s.errorState }, { E::F_HUEx, s.hUEx70 }, { E::F_HUSu, s.hUSu70 }, { E::F_HTExt, htExt }, { E::F_ErrorFileNr, s.errorFileNr }, { E::F_ExtractTemp, extract }, { E::F_FanState, s.fanState70 }, { E::F_SBFlow, s.sbFlow70 }, { E::F_AirFlow, s.airFlow70 }, { E::F_OutdoorHum, s.outdoorHum }, { E::F_ExtractHum, s.extractHum }, { E::F_ServiceStep, s.serviceStep70 }, { E::F_SummerCooling, s.summer70 }, { E::F_ComfortLevel, s.comfortLevel - 1 }, { E::F_OperationMode, s.operationMode }, { E::F_HTSup, htSup }, { E::F_FanRPM70, s.fanRpmExtract }, { E::F_Reason, s.ventReason }, { E::F_ExtCO2UnCor70, s.extCO2UnCor70 }, { E::F_SupCO2UnCor70, s.supCO2UnCor70 }, { E::F_ExtractCO270, s.extractCO270 }, { E::F_SupplyCO270, s.supplyCO270 }, { E::F_DIPSwitch, s.dipSwitch }, { E::F_SwitchSetting, s.dipSwitch & 7 }, { E::F_RoomArea, (s.dipSwitch >> 3) & 7 }, { E::F_Flow, s.flow70 }, { E::F_ErrorLineNr, s.errorLineNr }, { E::F_ErrorCode, s.errorCode } }, round);
     }
 }
 
@@ -260,20 +214,7 @@ void tst_SimRecordsVsDecoders::secEntry70()
         SSecLogEntry_70 r;
         QVERIFY(r.decode(CSimRecords70::secEntry(p)));
         const int* t = p.time;
-        compareFields<E, E::EField>(r, {
-            {E::F_SupplyTemp70, p.supplyTemp}, {E::F_ExtractTemp, p.extractTemp}, {E::F_OutdoorHum, p.outdoorHum},
-            {E::F_ExtractHum, p.extractHum}, {E::F_SupplyCO270, p.supplyCO270}, {E::F_ExtractCO270, p.extractCO270},
-            {E::F_TimeHumInp, t[SSimPeriod::D_HumInp]}, {E::F_TimeCO2Inp, t[SSimPeriod::D_CO2Inp]},
-            {E::F_TimeHumCO2Inp, t[SSimPeriod::D_HumCO2Inp]}, {E::F_TimeComLev0, t[SSimPeriod::D_ComLev0]},
-            {E::F_TimeAbsDrying, t[SSimPeriod::D_AbsDrying]}, {E::F_TimeRelDrying, t[SSimPeriod::D_RelDrying]},
-            {E::F_TimeComLev1, t[SSimPeriod::D_ComLev1]}, {E::F_TimeCooling, t[SSimPeriod::D_Cooling]},
-            {E::F_TimeCO2Ventilation, t[SSimPeriod::D_CO2Ventilation]}, {E::F_TimeComLev2, t[SSimPeriod::D_ComLev2]},
-            {E::F_TimeServiceMode, t[SSimPeriod::D_ServiceMode]}, {E::F_TimeTurboMode, t[SSimPeriod::D_TurboMode]},
-            {E::F_TimeComLev3, t[SSimPeriod::D_ComLev3]}, {E::F_TimeMinAir, t[SSimPeriod::D_MinAir]},
-            {E::F_Restarted, p.restarted}, {E::F_EnergyCooled, p.energyCooled},
-            {E::F_AirExchanged, p.airExchanged}, {E::F_EntryState, p.entryState},
-            {E::F_WaterRemoved, p.waterRemoved}, {E::F_AccCount, p.count}, {E::F_ErrorCode, p.warningCode},
-            {E::F_WarningLine, p.warningLine}, {E::F_WarningFile, p.warningFile}}, round);
+        compareFields<E, E::EField>(r, { { E::F_SupplyTemp70, p.supplyTemp }, { E::F_ExtractTemp, p.extractTemp }, { E::F_OutdoorHum, p.outdoorHum }, { E::F_ExtractHum, p.extractHum }, { E::F_SupplyCO270, p.supplyCO270 }, { E::F_ExtractCO270, p.extractCO270 }, { E::F_TimeHumInp, t[SSimPeriod::D_HumInp] }, { E::F_TimeCO2Inp, t[SSimPeriod::D_CO2Inp] }, { E::F_TimeHumCO2Inp, t[SSimPeriod::D_HumCO2Inp] }, { E::F_TimeComLev0, t[SSimPeriod::D_ComLev0] }, { E::F_TimeAbsDrying, t[SSimPeriod::D_AbsDrying] }, { E::F_TimeRelDrying, t[SSimPeriod::D_RelDrying] }, { E::F_TimeComLev1, t[SSimPeriod::D_ComLev1] }, { E::F_TimeCooling, t[SSimPeriod::D_Cooling] }, { E::F_TimeCO2Ventilation, t[SSimPeriod::D_CO2Ventilation] }, { E::F_TimeComLev2, t[SSimPeriod::D_ComLev2] }, { E::F_TimeServiceMode, t[SSimPeriod::D_ServiceMode] }, { E::F_TimeTurboMode, t[SSimPeriod::D_TurboMode] }, { E::F_TimeComLev3, t[SSimPeriod::D_ComLev3] }, { E::F_TimeMinAir, t[SSimPeriod::D_MinAir] }, { E::F_Restarted, p.restarted }, { E::F_EnergyCooled, p.energyCooled }, { E::F_AirExchanged, p.airExchanged }, { E::F_EntryState, p.entryState }, { E::F_WaterRemoved, p.waterRemoved }, { E::F_AccCount, p.count }, { E::F_ErrorCode, p.warningCode }, { E::F_WarningLine, p.warningLine }, { E::F_WarningFile, p.warningFile } }, round);
     }
 }
 

@@ -73,7 +73,7 @@ SSimConfig baseConfig()
 {
     SSimConfig c;
     c.startUnixSec = kStart;
-    c.clockSpeed = 0.0;             // frozen: what the unit reports equals its truth
+    c.clockSpeed = 0.0; // frozen: what the unit reports equals its truth
     return c;
 }
 
@@ -276,7 +276,7 @@ void tst_UnitSimOverPty::secLogPagesAcrossRingEnd()
         remaining -= n;
         index = index + 10 < capacity ? index + 10 : index + 10 - capacity;
     }
-    QCOMPARE(starts, (QList<int>{90, 4, 14}));
+    QCOMPARE(starts, (QList<int> { 90, 4, 14 }));
     QCOMPARE(entries.size(), 25);
     for (int k = 0; k < 25; ++k)
         QCOMPARE(entries[k], m_Unit->simulator().secLogSlot(0, (90 + k) % 96));
